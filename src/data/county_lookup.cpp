@@ -1,0 +1,10 @@
+#include "county_table.h"
+
+const CountyRow *cty_find(std::string_view text)
+{
+    for (std::size_t i = 0; i < geo.size(); ++i) {
+        if (geo[i].find(text) != std::string_view::npos)
+            return &dat[first_county_row + i];
+    }
+    return nullptr;
+}

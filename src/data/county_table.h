@@ -1,0 +1,28 @@
+#pragma once
+
+// The county table built into the program: one code row, one unit row, then
+// one row per Illinois county, every cell the display text the window shows.
+// The table is constant data generated at build time from
+// data/county_table.tsv; nothing here allocates, parses or depends on a
+// toolkit, so the lookup stays a plain scan over string views.
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+inline constexpr std::size_t column_count = 52;
+inline constexpr std::size_t county_count = 102;
+inline constexpr std::size_t first_county_row = 2; // after the code and unit rows
+
+using CountyRow = std::array<std::string_view, column_count>;
+using CountyTable = std::array<CountyRow, first_county_row + county_count>;
+
+// The whole table; column 0 of a county row is its name.
+extern const CountyTable dat;
+
+// The county names in table order: the lookup's keys.
+extern const std::array<std::string_view, county_count> geo;
+
+// The first county row, in table order, whose name contains text exactly as
+// typed (case, spaces and punctuation all count); nullptr when none does.
+const CountyRow *cty_find(std::string_view text);
