@@ -1,0 +1,17 @@
+#include "main_window.h"
+
+#include <QApplication>
+#include <QWidget>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Veltrane"));
+    QApplication::setApplicationVersion(QStringLiteral(VELTRANE_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral(VELTRANE_APP_ID));
+
+    QWidget root;
+    Projapp my_gui(root);
+    root.show();
+    return QApplication::exec();
+}

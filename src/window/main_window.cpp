@@ -1,0 +1,157 @@
+#include "main_window.h"
+
+#include "county_entry.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+#include <QWidget>
+
+namespace {
+
+constexpr int entry_width_chars = 20;
+constexpr int heading_point_size = 16;
+
+void paint_red(QWidget *widget)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, Qt::red);
+    widget->setPalette(palette);
+}
+
+// Accessible descriptions of the panels' rows and columns.
+QString race_group(int race)
+{
+    switch (race) {
+    case 0: return Projapp::tr("White households");
+    case 1: return Projapp::tr("Black households");
+    default: return Projapp::tr("Other-races households");
+    }
+}
+
+QString activity(int column)
+{
+    switch (column) {
+    case 1: return Projapp::tr("socializing");
+    case 2: return Projapp::tr("volunteering");
+    default: return Projapp::tr("civic obligations");
+    }
+}
+
+} // namespace
+
+Projapp::Projapp(QWidget &master)
+    : master(&master)
+{
+    master.setWindowTitle(tr("Veltrane"));
+
+    frame4 = new QWidget(&master);
+    grid = new QGridLayout(frame4);
+
+    add_label(0, 0, tr("  "));
+    QLabel *heading = add_label(1, 0, tr("   Veltrane"));
+    paint_red(heading);
+    heading->setFont(QFont(QStringLiteral("Helvetica"), heading_point_size));
+    paint_red(add_label(2, 0, tr("  Version 1.2019 Developed by Drummelow")));
+
+    // The grid keeps its natural size in the window's top-left corner,
+    // however large the user makes the window.
+    auto *top = new QGridLayout(&master);
+    top->setContentsMargins(0, 0, 0, 0);
+    top->addWidget(frame4, 0, 0, Qt::AlignLeft | Qt::AlignTop);
+
+    int rr = 4;
+    QLabel *prompt = add_label(rr, 0, tr("Input County Name, for example, \"Adams County\":"));
+    paint_red(prompt);
+    cty = new CountyEntry(entry_width_chars, frame4);
+    cty->setText(tr("County"));
+    cty->setAccessibleName(tr("County name"));
+    prompt->setBuddy(cty);
+    grid->addWidget(cty, rr, 1, Qt::AlignCenter);
+    ++rr;
+
+    b1 = add_button(rr, tr("Population by Race"), &Projapp::cty_c);
+    pop = rr++;
+    const std::array household_rows{tr("Whites Households"), tr(" Black Households"), tr(" Other-Races Households")};
+    const std::array household_fields{&W, &B, &othr};
+    for (int race = 0; race < panel_races; ++race) {
+        add_label(rr, 0, household_rows[std::size_t(race)]);
+        add_result_cell(rr, 1, tr("%1, number of households").arg(race_group(race)));
+        *household_fields[std::size_t(race)] = rr++;
+    }
+
+    b2 = add_button(rr, tr("Time-Use Choices"), &Projapp::tspent);
+    add_label(rr, 1, tr("Socializing Hours"));
+    add_label(rr, 2, tr("Volunteering Hours"));
+    add_label(rr, 3, tr("Civic Obligations Hours"));
+    time = rr++;
+    w2017 = add_panel_rows(rr, tr("hours"));
+    b2017 = w2017 + 1;
+    othr2017 = w2017 + 2;
+    rr += panel_races;
+
+    b3 = add_button(rr, tr("Dynamics of Social Capital (ACGR)"), &Projapp::Over);
+    chngsc = rr++;
+    fiveyr = add_panel_rows(rr, tr("growth rate"));
+    bchng = fiveyr + 1;
+    othrchng = fiveyr + 2;
+    rr += panel_races;
+
+    b4 = add_button(rr, tr("Monetary Values of Soc. Cap: "), &Projapp::prod);
+    ++rr;
+    mv2017 = add_panel_rows(rr, tr("money value"));
+    bmv2017 = mv2017 + 1;
+    omv2017 = mv2017 + 2;
+
+    QWidget::setTabOrder(cty, b1);
+    QWidget::setTabOrder(b1, b2);
+    QWidget::setTabOrder(b2, b3);
+    QWidget::setTabOrder(b3, b4);
+    cty->setFocus();
+}
+
+QLabel *Projapp::add_label(int row, int column, const QString &text)
+{
+    auto *label = new QLabel(text, frame4);
+    label->setTextFormat(Qt::PlainText);
+    grid->addWidget(label, row, column, Qt::AlignCenter);
+    return label;
+}
+
+QPushButton *Projapp::add_button(int row, const QString &text, void (Projapp::*handler)())
+{
+    auto *button = new QPushButton(text, frame4);
+    button->setAutoDefault(false);
+    QObject::connect(button, &QPushButton::clicked, frame4, [this, handler] { (this->*handler)(); });
+    grid->addWidget(button, row, 0, Qt::AlignCenter);
+    return button;
+}
+
+void Projapp::add_result_cell(int row, int column, const QString &description)
+{
+    QLabel *cell = add_label(row, column, QString());
+    cell->setAccessibleDescription(description);
+    cell->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    result_cells[std::size_t(row)][std::size_t(column)] = cell;
+}
+
+int Projapp::add_panel_rows(int first_row, const QString &measure)
+{
+    const std::array row_labels{tr("White Households: "), tr("Black Households:"), tr("Other-Races Households:")};
+    for (int race = 0; race < panel_races; ++race) {
+        add_label(first_row + race, 0, row_labels[std::size_t(race)]);
+        for (int column = 1; column <= panel_activities; ++column) {
+            add_result_cell(first_row + race, column, tr("%1, %2 %3").arg(race_group(race), activity(column), measure));
+        }
+    }
+    return first_row;
+}
+
+void Projapp::put_cell(int row, int column, const QString &text)
+{
+    Q_ASSERT(row >= 0 && row < grid_rows && column >= 0 && column < grid_columns);
+    QLabel *cell = result_cells[std::size_t(row)][std::size_t(column)];
+    Q_ASSERT(cell);
+    cell->setText(text);
+}

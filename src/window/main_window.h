@@ -1,0 +1,68 @@
+#pragma once
+
+// The program's one window. Projapp lays out a fixed grid on the top-level
+// widget it is given: a heading, the county entry, four query buttons with
+// their row labels and column headers, and 30 result cells. Each button runs
+// the same query procedure with its own query map: read the entry, find the
+// county, copy the mapped cells of its row into the result cells. The window
+// holds no county data; it asks cty_find for a row and shows its texts.
+
+#include "query_map.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+#include <array>
+#include <span>
+
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+class Projapp
+{
+    Q_DECLARE_TR_FUNCTIONS(Projapp)
+
+public:
+    // Builds the whole window on master; master's children own every widget.
+    explicit Projapp(QWidget &master);
+
+    // Shows text in the result cell at (row, column), replacing what it showed.
+    void put_cell(int row, int column, const QString &text);
+
+    // The four buttons' handlers.
+    void cty_c();
+    void tspent();
+    void Over();
+    void prod();
+
+private:
+    static constexpr int grid_rows = 21;
+    static constexpr int grid_columns = 4;
+
+    QLabel *add_label(int row, int column, const QString &text);
+    QPushButton *add_button(int row, const QString &text, void (Projapp::*handler)());
+    void add_result_cell(int row, int column, const QString &description);
+    int add_panel_rows(int first_row, const QString &measure);
+    void run_query(std::span<const QueryEntry> map);
+
+    QWidget *master;
+    QWidget *frame4;
+    QGridLayout *grid;
+    QLineEdit *cty;
+    QPushButton *b1;
+    int pop{};
+    int W{}, B{}, othr{};
+    QPushButton *b2;
+    int time{};
+    int w2017{}, b2017{}, othr2017{};
+    QPushButton *b3;
+    int chngsc{};
+    int fiveyr{}, bchng{}, othrchng{};
+    QPushButton *b4;
+    int mv2017{}, bmv2017{}, omv2017{};
+
+    std::array<std::array<QLabel *, grid_columns>, grid_rows> result_cells{};
+};
