@@ -1,0 +1,18 @@
+# Sourced by the run and test scripts: installs the Debian packages they need.
+
+# What building and running the program takes.
+build_packages=(cmake make g++ pkg-config qt6-base-dev python3 fonts-dejavu-core fonts-urw-base35)
+
+# Installs whichever of the named packages are missing; nothing when all are there.
+need_packages() {
+    local missing=() package
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    echo "Installing ${missing[*]}" >&2
+    "${sudo[@]}" apt-get update -qq
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}

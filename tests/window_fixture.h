@@ -1,0 +1,76 @@
+#pragma once
+
+// A real Projapp window for tests, with ways to reach its widgets by grid
+// position and to use it through input events as a person would.
+#include "main_window.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QWidget>
+
+#include <utility>
+#include <vector>
+
+struct WindowFixture {
+    QWidget root;
+    Projapp app{root};
+
+    WindowFixture()
+    {
+        root.show();
+        if (!QTest::qWaitForWindowExposed(&root))
+            qFatal("the window was not exposed");
+    }
+
+    QWidget *frame() const { return root.layout()->itemAt(0)->widget(); }
+    QGridLayout *grid() const { return qobject_cast<QGridLayout *>(frame()->layout()); }
+
+    QWidget *at(int row, int column) const
+    {
+        QLayoutItem *item = grid()->itemAtPosition(row, column);
+        return item ? item->widget() : nullptr;
+    }
+
+    QLabel *cell(int row, int column) const { return qobject_cast<QLabel *>(at(row, column)); }
+    QLineEdit *entry() const { return qobject_cast<QLineEdit *>(at(4, 1)); }
+    QPushButton *button(int row) const { return qobject_cast<QPushButton *>(at(row, 0)); }
+
+    // The 30 result cells, row by row.
+    static std::vector<std::pair<int, int>> result_positions()
+    {
+        std::vector<std::pair<int, int>> positions{{6, 1}, {7, 1}, {8, 1}};
+        for (const int first : {10, 14, 18}) {
+            for (int row = first; row < first + 3; ++row) {
+                for (int column = 1; column <= 3; ++column)
+                    positions.emplace_back(row, column);
+            }
+        }
+        return positions;
+    }
+
+    QStringList result_texts() const
+    {
+        QStringList texts;
+        for (const auto &[row, column] : result_positions())
+            texts << cell(row, column)->text();
+        return texts;
+    }
+
+    // Replaces the entry's text by typing, as a person would.
+    void type(const QString &text) const
+    {
+        QTest::keyClick(entry(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(entry(), Qt::Key_Delete);
+        for (const QChar ch : text) {
+            if (ch.unicode() < 0x80)
+                QTest::keyClick(entry(), ch.toLatin1());
+            else // beyond what QTest::keyClick can spell
+                QTest::sendKeyEvent(QTest::Click, entry(), Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        }
+    }
+
+    void press(int button_row) const { QTest::mouseClick(button(button_row), Qt::LeftButton); }
+};
