@@ -3,6 +3,9 @@
 # What building and running the program takes.
 build_packages=(cmake make g++ pkg-config qt6-base-dev python3 fonts-dejavu-core fonts-urw-base35)
 
+# What the tests add: formatting, desktop metadata checks and Debian packaging.
+test_packages=(clang-format desktop-file-utils appstream dpkg-dev file)
+
 # Installs whichever of the named packages are missing; nothing when all are there.
 need_packages() {
     local missing=() package
