@@ -34,7 +34,7 @@ private slots:
     void cellDescriptions_data();
     void cellDescriptions();
     void cellNamesAreTheirFigures();
-    void entryAndButtonsAreNamed();
+    void windowEntryAndButtonsAreNamed();
     void tabOrder();
     void spaceRunsFocusedButton();
     void figuresCanBeCopied();
@@ -78,8 +78,12 @@ void TestAccessibility::cellNamesAreTheirFigures()
     QCOMPARE(accessible(window->cell(6, 1), QAccessible::Name), QString()); // still empty
 }
 
-void TestAccessibility::entryAndButtonsAreNamed()
+void TestAccessibility::windowEntryAndButtonsAreNamed()
 {
+    QAccessibleInterface *root = QAccessible::queryAccessibleInterface(&window->root);
+    QCOMPARE(root->role(), QAccessible::Window);
+    QCOMPARE(root->text(QAccessible::Name), u"Veltrane"_qs);
+
     QAccessibleInterface *entry = QAccessible::queryAccessibleInterface(window->entry());
     QCOMPARE(entry->text(QAccessible::Name), u"County name"_qs);
     QCOMPARE(entry->role(), QAccessible::EditableText);

@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include "accessible_window.h"
 #include "county_entry.h"
 
 #include <QGridLayout>
@@ -45,6 +46,7 @@ Projapp::Projapp(QWidget &master)
     : master(&master)
 {
     master.setWindowTitle(tr("Veltrane"));
+    present_plain_windows_as_windows();
 
     frame4 = new QWidget(&master);
     grid = new QGridLayout(frame4);
