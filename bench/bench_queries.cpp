@@ -1,0 +1,92 @@
+// Prints how long a lookup and a whole query take, in-process: the median of
+// many timed batches, so that one slow batch does not move the figure.
+#include "county_table.h"
+#include "main_window.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWidget>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+template <typename Work> double median_ns(int batches, int per_batch, Work work)
+{
+    std::vector<double> samples;
+    for (int b = 0; b < batches; ++b) {
+        const auto start = Clock::now();
+        for (int i = 0; i < per_batch; ++i)
+            work();
+        const std::chrono::duration<double, std::nano> spent = Clock::now() - start;
+        samples.push_back(spent.count() / per_batch);
+    }
+    std::nth_element(samples.begin(), samples.begin() + samples.size() / 2, samples.end());
+    return samples[samples.size() / 2];
+}
+
+void lookups()
+{
+    struct Case {
+        const char *what;
+        std::string_view typed;
+    };
+    const Case cases[] = {
+        {"first county (Adams County)", "Adams County"},
+        {"last county (Woodford County)", "Woodford County"},
+        {"miss (adams county)", "adams county"},
+        {"miss (Zzz)", "Zzz"},
+    };
+    std::printf("cty_find, median of 101 batches of 100000 calls\n");
+    for (const Case &c : cases) {
+        const CountyRow *volatile found = nullptr;
+        const double ns = median_ns(101, 100000, [&] {
+            std::string_view typed = c.typed;
+            asm volatile("" : "+r"(typed)); // keep the compiler from folding the call away
+            found = cty_find(typed);
+        });
+        std::printf("  %-32s %8.1f ns\n", c.what, ns);
+    }
+}
+
+void queries()
+{
+    QWidget root;
+    Projapp app(root);
+    root.show();
+    auto *entry = root.findChild<QLineEdit *>();
+    // Two counties in turn, so that every press really changes its cells;
+    // Woodford is the last county, the longest scan.
+    const QString counties[] = {QStringLiteral("Woodford County"), QStringLiteral("Cook County")};
+    int turn = 0;
+    std::printf("button press to cells written, Woodford and Cook in turn, median of 101 batches of 200\n");
+    std::printf("  %-36s %12s %22s\n", "", "write", "write and relayout");
+    for (QPushButton *button : root.findChildren<QPushButton *>()) {
+        const auto press = [&] {
+            entry->setText(counties[turn ^= 1]);
+            button->click();
+        };
+        const double write = median_ns(101, 200, press);
+        const double relayout = median_ns(101, 200, [&] {
+            press();
+            QCoreApplication::sendPostedEvents(); // the layout pass the writes ask for
+        });
+        std::printf("  %-36s %9.2f us %19.2f us\n", qPrintable(button->text()), write / 1000, relayout / 1000);
+    }
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    lookups();
+    QApplication application(argc, argv);
+    queries();
+    return 0;
+}
