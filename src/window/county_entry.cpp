@@ -7,6 +7,11 @@ CountyEntry::CountyEntry(int width_in_chars, QWidget *parent)
     : QLineEdit(parent)
     , width_in_chars(width_in_chars)
 {
+    setMaxLength(max_chars);
+    connect(this, &QLineEdit::textEdited, this, [this] {
+        if (++edits >= history_edits)
+            forget_history();
+    });
 }
 
 QSize CountyEntry::sizeHint() const
@@ -15,4 +20,19 @@ QSize CountyEntry::sizeHint() const
     const QFontMetrics metrics = fontMetrics();
     size.rwidth() += width_in_chars * metrics.averageCharWidth() - qt_default_chars * metrics.horizontalAdvance(u'x');
     return size;
+}
+
+void CountyEntry::forget_history()
+{
+    edits = 0;
+    const int cursor = cursorPosition();
+    const int start = selectionStart();
+    const int length = int(selectedText().size());
+    setText(text()); // setText clears the undo history, and the cursor and selection with it
+    if (start < 0)
+        setCursorPosition(cursor);
+    else if (cursor == start)
+        setSelection(start + length, -length);
+    else
+        setSelection(start, length);
 }

@@ -22,19 +22,18 @@ constexpr std::array<QueryEntry, 3> household_map(int white_row, int black_row, 
 
 inline constexpr int panel_races = 3;         // rows: white, black, other races
 inline constexpr int panel_activities = 3;    // columns: socializing, volunteering, civic obligations
+inline constexpr std::size_t panel_cells = 9; // panel_races * panel_activities
 inline constexpr std::size_t race_stride = 4; // three figures and an empty separator column
 
 // A three-by-three panel: race r's activity a is table column
 // base + 4r + a, shown at grid row first_row + r, grid column a + 1.
-constexpr std::array<QueryEntry, panel_races * panel_activities> panel_map(std::size_t base, int first_row,
-                                                                           std::string_view prefix)
+constexpr std::array<QueryEntry, panel_cells> panel_map(std::size_t base, int first_row, std::string_view prefix)
 {
-    std::array<QueryEntry, panel_races * panel_activities> map{};
+    std::array<QueryEntry, panel_cells> map{};
+    std::size_t entry = 0;
     for (int r = 0; r < panel_races; ++r) {
-        for (int a = 0; a < panel_activities; ++a) {
-            map[std::size_t(r * panel_activities + a)] = {base + race_stride * std::size_t(r) + std::size_t(a),
-                                                          first_row + r, a + 1, prefix};
-        }
+        for (int a = 0; a < panel_activities; ++a)
+            map.at(entry++) = {base + race_stride * std::size_t(r) + std::size_t(a), first_row + r, a + 1, prefix};
     }
     return map;
 }

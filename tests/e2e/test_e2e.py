@@ -45,8 +45,11 @@ def walk(node):
 class Veltrane:
     """One run of the program, reached through its accessible tree."""
 
-    def __init__(self):
-        self.process = subprocess.Popen([PROGRAM], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    def __init__(self, wrapper=(), env=None):
+        """wrapper: a command that runs the program as its child, such as strace;
+        env: variables to add to the program's environment."""
+        self.process = subprocess.Popen([*wrapper, PROGRAM], env={**os.environ, **(env or {})},
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.app = wait_for("the program on the accessibility bus", self._application)
         self.frame = wait_for("the window", lambda: self._find(pyatspi.ROLE_FRAME, "Veltrane", self.app))
         self.xid = int(wait_for("the X window", self._x_window))
@@ -55,12 +58,27 @@ class Veltrane:
         self.buttons = {n.name: n for n in nodes if n.getRole() == pyatspi.ROLE_PUSH_BUTTON}
         self.cells = {n.description: n for n in nodes if n.description}
 
+    def pids(self):
+        """The started process and its descendants."""
+        found, queue = [], [self.process.pid]
+        while queue:
+            pid = queue.pop()
+            found.append(pid)
+            try:
+                for task in os.listdir(f"/proc/{pid}/task"):
+                    with open(f"/proc/{pid}/task/{task}/children") as children:
+                        queue.extend(int(c) for c in children.read().split())
+            except OSError:
+                pass
+        return found
+
     def _application(self):
         desktop = pyatspi.Registry.getDesktop(0)
+        pids = self.pids()
         for i in range(desktop.childCount):
             app = desktop.getChildAtIndex(i)
             try:
-                if app is not None and app.get_process_id() == self.process.pid:
+                if app is not None and app.get_process_id() in pids:
                     return app
             except Exception:  # an application that left the bus meanwhile
                 continue
@@ -71,9 +89,12 @@ class Veltrane:
         return next((n for n in walk(root) if n.getRole() == role and n.name == name), None)
 
     def _x_window(self):
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid)],
-                               capture_output=True, text=True).stdout.split()
-        return found[0] if found else None
+        for pid in self.pids():
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
+                                   capture_output=True, text=True).stdout.split()
+            if found:
+                return found[0]
+        return None
 
     def click(self, node):
         box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
@@ -113,7 +134,7 @@ class Veltrane:
         event = protocol.event.ClientMessage(window=window, client_type=protocols,
                                              data=(32, [delete, X.CurrentTime, 0, 0, 0]))
         window.send_event(event, event_mask=X.NoEventMask)
-        x.flush()
+        x.sync()  # a round trip: the server has delivered the event before we disconnect
         x.close()
 
     def end(self):
