@@ -23,12 +23,7 @@ class TestAccessibility : public QObject
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        window = std::make_unique<WindowFixture>();
-        QApplication::setActiveWindow(&window->root);
-        QVERIFY(QTest::qWaitForWindowActive(&window->root));
-    }
+    void init() { window = std::make_unique<WindowFixture>(); }
     void cleanup() { window.reset(); }
 
     void cellDescriptions_data();

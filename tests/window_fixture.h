@@ -4,6 +4,7 @@
 // position and to use it through input events as a person would.
 #include "main_window.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,8 +22,9 @@ struct WindowFixture {
     WindowFixture()
     {
         root.show();
-        if (!QTest::qWaitForWindowExposed(&root))
-            qFatal("the window was not exposed");
+        QApplication::setActiveWindow(&root);
+        if (!QTest::qWaitForWindowActive(&root))
+            qFatal("the window was not activated");
     }
 
     QWidget *frame() const { return root.layout()->itemAt(0)->widget(); }

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <tuple>
+
 namespace {
 
 constexpr int entry_width_chars = 20;
@@ -88,23 +90,15 @@ Projapp::Projapp(QWidget &master)
     add_label(rr, 2, tr("Volunteering Hours"));
     add_label(rr, 3, tr("Civic Obligations Hours"));
     time = rr++;
-    w2017 = add_panel_rows(rr, tr("hours"));
-    b2017 = w2017 + 1;
-    othr2017 = w2017 + 2;
-    rr += panel_races;
+    std::tie(w2017, b2017, othr2017) = add_panel_rows(rr, tr("hours"));
 
     b3 = add_button(rr, tr("Dynamics of Social Capital (ACGR)"), &Projapp::Over);
     chngsc = rr++;
-    fiveyr = add_panel_rows(rr, tr("growth rate"));
-    bchng = fiveyr + 1;
-    othrchng = fiveyr + 2;
-    rr += panel_races;
+    std::tie(fiveyr, bchng, othrchng) = add_panel_rows(rr, tr("growth rate"));
 
     b4 = add_button(rr, tr("Monetary Values of Soc. Cap: "), &Projapp::prod);
     ++rr;
-    mv2017 = add_panel_rows(rr, tr("money value"));
-    bmv2017 = mv2017 + 1;
-    omv2017 = mv2017 + 2;
+    std::tie(mv2017, bmv2017, omv2017) = add_panel_rows(rr, tr("money value"));
 
     QWidget::setTabOrder(cty, b1);
     QWidget::setTabOrder(b1, b2);
@@ -138,16 +132,16 @@ void Projapp::add_result_cell(int row, int column, const QString &description)
     result_cells[std::size_t(row)][std::size_t(column)] = cell;
 }
 
-int Projapp::add_panel_rows(int first_row, const QString &measure)
+std::tuple<int, int, int> Projapp::add_panel_rows(int &rr, const QString &measure)
 {
+    const int first_row = rr;
     const std::array row_labels{tr("White Households: "), tr("Black Households:"), tr("Other-Races Households:")};
-    for (int race = 0; race < panel_races; ++race) {
-        add_label(first_row + race, 0, row_labels[std::size_t(race)]);
-        for (int column = 1; column <= panel_activities; ++column) {
-            add_result_cell(first_row + race, column, tr("%1, %2 %3").arg(race_group(race), activity(column), measure));
-        }
+    for (int race = 0; race < panel_races; ++race, ++rr) {
+        add_label(rr, 0, row_labels[std::size_t(race)]);
+        for (int column = 1; column <= panel_activities; ++column)
+            add_result_cell(rr, column, tr("%1, %2 %3").arg(race_group(race), activity(column), measure));
     }
-    return first_row;
+    return {first_row, first_row + 1, first_row + 2};
 }
 
 void Projapp::put_cell(int row, int column, const QString &text)

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <span>
+#include <tuple>
 
 class QGridLayout;
 class QLabel;
@@ -45,7 +46,8 @@ private:
     QLabel *add_label(int row, int column, const QString &text);
     QPushButton *add_button(int row, const QString &text, void (Projapp::*handler)());
     void add_result_cell(int row, int column, const QString &description);
-    int add_panel_rows(int first_row, const QString &measure);
+    // Lays out a panel's three rows from rr on, advancing rr; returns their grid rows.
+    std::tuple<int, int, int> add_panel_rows(int &rr, const QString &measure);
     void run_query(std::span<const QueryEntry> map);
 
     QWidget *master;
