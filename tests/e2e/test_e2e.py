@@ -166,6 +166,13 @@ class EndToEnd(unittest.TestCase):
         self.assertEqual(sorted(p.buttons), sorted([HOUSEHOLDS, HOURS, GROWTH, MONEY]))
         self.assertEqual(len(p.cells), 30)
         self.assertEqual(set(p.all_cells().values()), {""})
+        # Once the window has the input focus (a window manager's job; there is
+        # none here), focus is in the entry, whose label is the prompt.
+        xdotool("windowfocus", "--sync", p.xid)
+        wait_for("focus in the entry", lambda: p.entry.getState().contains(pyatspi.STATE_FOCUSED))
+        labelled_by = [r for r in p.entry.getRelationSet() if r.getRelationType() == pyatspi.RELATION_LABELLED_BY]
+        self.assertEqual([r.getTarget(0).name for r in labelled_by],
+                         ["Input County Name, for example, \"Adams County\":"])
         labels = {n.name for n in walk(p.frame) if n.getRole() == pyatspi.ROLE_LABEL}
         for text in ("   Veltrane", "Input County Name, for example, \"Adams County\":",
                      "Socializing Hours", "Volunteering Hours", "Civic Obligations Hours"):
