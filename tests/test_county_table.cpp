@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -64,6 +65,32 @@ constexpr std::array<std::array<std::array<long long, 2>, 3>, 3> rates{{
     {{{9, 5}, {9, 4}, {227, 60}}},
     {{{19, 10}, {59, 30}, {0, 1}}},
 }};
+
+// Hours per household for the hours in column c (5 to 15).
+std::array<long long, 2> rate(std::size_t column)
+{
+    return rates[hours_race(column)][(column - 5) % 4];
+}
+
+// The unrounded hours of a county row's column c: households times rate.
+double exact_hours(const CountyRow &row, std::size_t column)
+{
+    const auto [num, den] = rate(column);
+    return number(row[1 + hours_race(column)]) * double(num) / double(den);
+}
+
+// Every county row with each of its hours columns (5 to 15, separators skipped).
+std::vector<std::pair<const CountyRow &, std::size_t>> hours_cells()
+{
+    std::vector<std::pair<const CountyRow &, std::size_t>> cells;
+    for (std::size_t r = first_county_row; r < dat.size(); ++r) {
+        for (std::size_t c = 5; c <= 15; ++c) {
+            if (!is_separator(c))
+                cells.emplace_back(dat[r], c);
+        }
+    }
+    return cells;
+}
 
 } // namespace
 
@@ -174,60 +201,41 @@ void TestCountyTable::cellKinds()
 
 void TestCountyTable::hoursFollowHouseholds()
 {
-    for (std::size_t r = first_county_row; r < dat.size(); ++r) {
-        const CountyRow &row = dat[r];
-        for (std::size_t c = 5; c <= 15; ++c) {
-            if (is_separator(c))
-                continue;
-            const auto households = static_cast<long long>(number(row[1 + hours_race(c)]));
-            const auto [num, den] = rates[hours_race(c)][(c - 5) % 4];
-            const long long rounded_half_up = (2 * households * num + den) / (2 * den);
-            if (row[0] == "Alexander County, Illinois" && c == 5) // published unrounded
-                QCOMPARE(number(row[c]), double(households * num) / double(den));
-            else
-                QCOMPARE(number(row[c]), double(rounded_half_up));
-        }
+    for (const auto &[row, c] : hours_cells()) {
+        const auto households = static_cast<long long>(number(row[1 + hours_race(c)]));
+        const auto [num, den] = rate(c);
+        const long long rounded_half_up = (2 * households * num + den) / (2 * den);
+        if (row[0] == "Alexander County, Illinois" && c == 5) // published unrounded
+            QCOMPARE(number(row[c]), exact_hours(row, c));
+        else
+            QCOMPARE(number(row[c]), double(rounded_half_up));
     }
 }
 
 void TestCountyTable::moneyValuesHours()
 {
-    for (std::size_t r = first_county_row; r < dat.size(); ++r) {
-        const CountyRow &row = dat[r];
-        for (std::size_t c = 5; c <= 15; ++c) {
-            if (is_separator(c))
-                continue;
-            const auto households = number(row[1 + hours_race(c)]);
-            const auto [num, den] = rates[hours_race(c)][(c - 5) % 4];
-            const double value = households * double(num) / double(den) * 8.25;
-            QVERIFY2(std::abs(number(row[c + 36]) - value) <= 5.0,
-                     qPrintable(QStringLiteral("%1 column %2").arg(text(row[0])).arg(c + 36)));
-        }
+    for (const auto &[row, c] : hours_cells()) {
+        QVERIFY2(std::abs(number(row[c + 36]) - exact_hours(row, c) * 8.25) <= 5.0,
+                 qPrintable(QStringLiteral("%1 column %2").arg(text(row[0])).arg(c + 36)));
     }
 }
 
 void TestCountyTable::growthFollowsBothPeriods()
 {
-    for (std::size_t r = first_county_row; r < dat.size(); ++r) {
-        const CountyRow &row = dat[r];
-        for (std::size_t c = 5; c <= 15; ++c) {
-            if (is_separator(c))
-                continue;
-            const double now = number(row[c]);
-            const double before = number(row[c + 12]);
-            const std::string_view growth = row[c + 24];
-            if (before == 0) {
-                QCOMPARE(growth, "NA");
-                continue;
-            }
-            const double expected = std::round(std::log(std::max(now, 1.0) / before) / 5 * 100) / 100;
-            QVERIFY2(std::abs(number(growth) - expected) < 1e-9,
-                     qPrintable(QStringLiteral("%1 column %2: %3, expected %4")
-                                    .arg(text(row[0]))
-                                    .arg(c + 24)
-                                    .arg(text(growth))
-                                    .arg(expected)));
+    for (const auto &[row, c] : hours_cells()) {
+        const double now = number(row[c]);
+        const double before = number(row[c + 12]);
+        const std::string_view growth = row[c + 24];
+        if (before == 0) {
+            QCOMPARE(growth, "NA");
+            continue;
         }
+        const double expected = std::round(std::log(std::max(now, 1.0) / before) / 5 * 100) / 100;
+        QVERIFY2(std::abs(number(growth) - expected) < 1e-9, qPrintable(QStringLiteral("%1 column %2: %3, expected %4")
+                                                                            .arg(text(row[0]))
+                                                                            .arg(c + 24)
+                                                                            .arg(text(growth))
+                                                                            .arg(expected)));
     }
 }
 
