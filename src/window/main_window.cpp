@@ -100,6 +100,11 @@ Projapp::Projapp(QWidget &master)
     ++rr;
     std::tie(mv2017, bmv2017, omv2017) = add_panel_rows(rr, tr("money value"));
 
+    // The window opens at the grid's natural size; left to itself, Qt would
+    // cap a new window at two thirds of a screen narrower than 1100 pixels or
+    // so, and squeeze the entry.
+    master.resize(master.sizeHint());
+
     QWidget::setTabOrder(cty, b1);
     QWidget::setTabOrder(b1, b2);
     QWidget::setTabOrder(b2, b3);
