@@ -53,7 +53,7 @@ Projapp::Projapp(QWidget &master)
     frame4 = new QWidget(&master);
     grid = new QGridLayout(frame4);
 
-    add_label(0, 0, tr("  "));
+    add_label(0, 0, QStringLiteral("  ")); // a spacer above the heading
     QLabel *heading = add_label(1, 0, tr("   Veltrane"));
     paint_red(heading);
     heading->setFont(QFont(QStringLiteral("Helvetica"), heading_point_size));
