@@ -7,7 +7,7 @@ build_packages=(cmake make g++ pkg-config qt6-base-dev python3 fonts-dejavu-core
 # Debian packaging, a real X server with an accessibility bus for the
 # end-to-end tests, strace, and clang's libFuzzer for fuzzing.
 test_packages=(clang-format clang-tidy desktop-file-utils appstream dpkg-dev file
-    xvfb xauth xdotool dbus-daemon at-spi2-core python3-pyatspi python3-xlib strace
+    xvfb xdotool dbus-daemon at-spi2-core python3-pyatspi python3-xlib strace
     clang libclang-rt-14-dev)
 
 # Installs whichever of the named packages are missing; nothing when all are there.

@@ -57,6 +57,14 @@ public:
 
     QString shown(int row, int column) const { return cells.value({row, column}); }
 
+    QStringList county_names() const
+    {
+        QStringList names;
+        for (const QStringList &row : counties)
+            names << row[0];
+        return names;
+    }
+
 private:
     QList<QStringList> counties;
     QMap<Cell, QString> cells;

@@ -134,16 +134,7 @@ void TestRobustness::randomRun()
     };
 
     QueryModel model;
-    QStringList counties; // fragments of real names give hits as well as misses
-    {
-        QFile file(QStringLiteral(VELTRANE_DATA_DIR "/county_table.tsv"));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QList<QByteArray> lines = file.readAll().split('\n');
-        for (qsizetype i = 2; i < lines.size(); ++i) {
-            if (!lines[i].isEmpty())
-                counties << QString::fromLatin1(lines[i].split('\t').front());
-        }
-    }
+    const QStringList counties = model.county_names(); // fragments give hits as well as misses
     const int max = window->entry()->maxLength();
     long warm_kib = 0;
     int presses = 0;
