@@ -1,4 +1,5 @@
 // The built-in table against the rules its columns obey.
+#include "county_provenance.h"
 #include "county_table.h"
 #include "string_view_printing.h"
 
@@ -6,6 +7,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <vector>
@@ -41,16 +43,23 @@ QString filing_key(std::string_view name)
     return key;
 }
 
-std::map<QString, QStringList> read_tsv(const QString &file)
+std::vector<QStringList> read_lines(const QString &file)
 {
-    std::map<QString, QStringList> rows;
+    std::vector<QStringList> lines;
     QFile f(QStringLiteral(VELTRANE_DATA_DIR "/") + file);
     if (!f.open(QIODevice::ReadOnly))
         qFatal("cannot read %s", qPrintable(f.fileName()));
-    while (!f.atEnd()) {
-        const QStringList cells = QString::fromLatin1(f.readLine()).chopped(1).split(u'\t');
-        rows[cells.front()].append(cells.mid(1));
-    }
+    while (!f.atEnd())
+        lines.push_back(QString::fromLatin1(f.readLine()).chopped(1).split(u'\t'));
+    return lines;
+}
+
+// The lines of a file keyed by their first cell, which they no longer hold.
+std::map<QString, QStringList> read_tsv(const QString &file)
+{
+    std::map<QString, QStringList> rows;
+    for (const QStringList &cells : read_lines(file))
+        rows[cells.front()] = cells.mid(1);
     return rows;
 }
 
@@ -65,6 +74,36 @@ constexpr std::array<std::array<std::array<long long, 2>, 3>, 3> rates{{
     {{{9, 5}, {9, 4}, {227, 60}}},
     {{{19, 10}, {59, 30}, {0, 1}}},
 }};
+
+// Hours per household in 2008-2012, for the second set of hours.
+constexpr std::array<std::array<std::array<long long, 2>, 3>, 3> earlier_rates{{
+    {{{11, 6}, {161, 60}, {13, 12}}},
+    {{{119, 60}, {119, 60}, {4, 15}}},
+    {{{103, 60}, {13, 12}, {1, 4}}},
+}};
+
+long long half_up(long long households, std::array<long long, 2> rate)
+{
+    const auto [num, den] = rate;
+    return (2 * households * num + den) / (2 * den);
+}
+
+// The 2008-2012 households of a race whose three second-set hours a county
+// row holds, each households x rate rounded half up; -1 when no count fits.
+long long earlier_households(const CountyRow &row, std::size_t race)
+{
+    const auto hours = [&](std::size_t a) { return static_cast<long long>(number(row[17 + 4 * race + a])); };
+    const auto [num, den] = earlier_rates[race][0];
+    const long long guess = hours(0) * den / num;
+    for (long long n = std::max(0LL, guess - 2); n <= guess + 2; ++n) {
+        bool fits = true;
+        for (std::size_t a = 0; a < 3; ++a)
+            fits = fits && half_up(n, earlier_rates[race][a]) == hours(a);
+        if (fits)
+            return n;
+    }
+    return -1;
+}
 
 // Hours per household for the hours in column c (5 to 15).
 std::array<long long, 2> rate(std::size_t column)
@@ -109,6 +148,11 @@ private slots:
     void notAvailableOnlyForBlackHouseholds();
     void householdsAddUpToRealTotals();
     void publishedFiguresKept();
+    void earlierHoursFollowHouseholds();
+    void realCountiesEqualSources();
+    void provenanceFollowsSources();
+    void cellOrigins_data();
+    void cellOrigins();
 };
 
 void TestCountyTable::codeAndUnitRows()
@@ -203,8 +247,7 @@ void TestCountyTable::hoursFollowHouseholds()
 {
     for (const auto &[row, c] : hours_cells()) {
         const auto households = static_cast<long long>(number(row[1 + hours_race(c)]));
-        const auto [num, den] = rate(c);
-        const long long rounded_half_up = (2 * households * num + den) / (2 * den);
+        const long long rounded_half_up = half_up(households, rate(c));
         if (row[0] == "Alexander County, Illinois" && c == 5) // published unrounded
             QCOMPARE(number(row[c]), exact_hours(row, c));
         else
@@ -280,6 +323,94 @@ void TestCountyTable::publishedFiguresKept()
     QCOMPARE(cty_find("Brown")->at(2), "7");
     QCOMPARE(cty_find("Brown")->at(3), "18");
     QCOMPARE(cty_find("Boone")->at(5), "28,103");
+}
+
+void TestCountyTable::earlierHoursFollowHouseholds()
+{
+    for (std::size_t r = first_county_row; r < dat.size(); ++r) {
+        for (std::size_t race = 0; race < 3; ++race)
+            QVERIFY2(earlier_households(dat[r], race) >= 0, qPrintable(text(dat[r][0]) + QString::number(race)));
+    }
+}
+
+void TestCountyTable::realCountiesEqualSources()
+{
+    const auto lines = read_lines(QStringLiteral("sources/households_by_race_acs5_15_counties.tsv"));
+    QCOMPARE(lines.size(), std::size_t(31));
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const QStringList &cells = lines[i];
+        const CountyRow *row = cty_find(cells[0].toStdString());
+        QVERIFY(row);
+        for (std::size_t race = 0; race < 3; ++race) {
+            const QString real = cells[qsizetype(3 + race)];
+            if (cells[1] == u"2013-2017")
+                QCOMPARE(text((*row)[1 + race]), real);
+            else
+                QCOMPARE(earlier_households(*row, race), real.toLongLong());
+        }
+    }
+    // The published rows' 2008-2012 households, as their hours imply them.
+    const CountyRow &cook = *cty_find("Cook");
+    QCOMPARE(earlier_households(cook, 0), 1184570);
+    QCOMPARE(earlier_households(cook, 1), 470131);
+    QCOMPARE(earlier_households(cook, 2), 278969);
+}
+
+void TestCountyTable::provenanceFollowsSources()
+{
+    const auto given_rows = read_tsv(QStringLiteral("given_rows.tsv"));
+    std::map<QString, int> given_counts; // how many of columns 1-3 a single published cell gives
+    for (const QStringList &cells : read_lines(QStringLiteral("given_cells.tsv")))
+        given_counts[cells[0]] += cells[1].toInt() <= 3;
+    std::map<QString, std::vector<QString>> census_periods;
+    for (const QStringList &cells : read_lines(QStringLiteral("sources/households_by_race_acs5_15_counties.tsv")))
+        census_periods[cells[0]].push_back(cells[1]);
+    const auto has_census = [&](const QString &county, const char *period) {
+        const auto found = census_periods.find(county);
+        return found != census_periods.end() && std::ranges::count(found->second, QLatin1String(period)) == 1;
+    };
+    for (std::size_t i = 0; i < county_count; ++i) {
+        const CountyRow &row = dat[first_county_row + i];
+        const QString name = text(row[0]);
+        const CountyProvenance &origin = county_provenance(row);
+        QCOMPARE(&origin, &provenance.at(i));
+        const bool published_row = given_rows.count(name) > 0;
+        const auto expected = [&](bool published, bool census) {
+            return published ? Origin::published : census ? Origin::census_count : Origin::estimate;
+        };
+        QVERIFY2(origin.households_2013_2017 ==
+                     expected(published_row || given_counts[name] == 3, has_census(name, "2013-2017")),
+                 qPrintable(name));
+        QVERIFY2(origin.households_2008_2012 == expected(published_row, has_census(name, "2008-2012")),
+                 qPrintable(name));
+    }
+    const auto real = [](const CountyProvenance &p) { return p.households_2013_2017 != Origin::estimate; };
+    QCOMPARE(std::ranges::count_if(provenance, real), 21);
+}
+
+void TestCountyTable::cellOrigins_data()
+{
+    QTest::addColumn<QByteArray>("county");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<Origin>("origin");
+    QTest::newRow("published row, growth") << QByteArray("Cook") << 33 << Origin::published;
+    QTest::newRow("census count, hours") << QByteArray("Lake") << 10 << Origin::census_count;
+    QTest::newRow("census count, growth") << QByteArray("Lake") << 38 << Origin::census_count;
+    QTest::newRow("published counts") << QByteArray("Brown") << 2 << Origin::published;
+    QTest::newRow("published counts, money") << QByteArray("Brown") << 45 << Origin::published;
+    QTest::newRow("estimated earlier hours") << QByteArray("Brown") << 21 << Origin::estimate;
+    QTest::newRow("growth from an estimate") << QByteArray("Brown") << 29 << Origin::estimate;
+    QTest::newRow("estimated county") << QByteArray("Woodford") << 1 << Origin::estimate;
+}
+
+void TestCountyTable::cellOrigins()
+{
+    QFETCH(QByteArray, county);
+    QFETCH(int, column);
+    QFETCH(Origin, origin);
+    const CountyRow *row = cty_find(county.toStdString());
+    QVERIFY(row);
+    QVERIFY(cell_origin(*row, std::size_t(column)) == origin);
 }
 
 QTEST_APPLESS_MAIN(TestCountyTable)

@@ -1,6 +1,7 @@
-// Turns the county table's tab-separated source into a C++ source file of
-// constant data, so that the program carries the table and reads no file.
-// A malformed source stops the build with a message that names the line.
+// Turns the county table's tab-separated source, and the provenance of its
+// counties, into a C++ source file of constant data, so that the program
+// carries both and reads no file. A malformed source stops the build with a
+// message that names the line.
 #include <array>
 #include <cstdio>
 #include <fstream>
@@ -71,20 +72,67 @@ bool read_table(const std::string &source, std::vector<std::vector<std::string>>
     return true;
 }
 
+// One provenance word of the source as the C++ enumerator it stands for.
+bool origin_enumerator(const std::string &word, std::string &enumerator)
+{
+    static const std::array<std::array<std::string, 2>, 3> words{{
+        {"published", "Origin::published"},
+        {"census", "Origin::census_count"},
+        {"estimate", "Origin::estimate"},
+    }};
+    for (const auto &[from, to] : words) {
+        if (word == from) {
+            enumerator = to;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The provenance source: a header line, then per county in table order its
+// name and the origin of its 2013-2017 and its 2008-2012 households.
+bool read_provenance(const std::string &source, const std::vector<std::vector<std::string>> &table,
+                     std::vector<std::array<std::string, 2>> &origins)
+{
+    std::ifstream in(source, std::ios::binary);
+    if (!in)
+        return fail(source, 0, "cannot open the provenance");
+    std::string line;
+    std::getline(in, line); // the header
+    for (std::size_t number = 2; std::getline(in, line); ++number) {
+        const std::vector<std::string> cells = split_tabs(line);
+        const std::size_t county = first_county_row + origins.size();
+        if (county >= table.size() || cells.size() != 3 || cells[0] != table[county][0])
+            return fail(source, number, "is not the next county of the table with two origins");
+        std::array<std::string, 2> row;
+        for (std::size_t period = 0; period < 2; ++period) {
+            if (!origin_enumerator(cells[period + 1], row.at(period)))
+                return fail(source, number, "unknown origin \"" + cells[period + 1] + '"');
+        }
+        origins.push_back(row);
+    }
+    if (first_county_row + origins.size() != table.size())
+        return fail(source, origins.size() + 1, "the provenance does not cover every county");
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (argc != 3) {
-        std::cerr << "usage: embed_table TABLE.tsv OUTPUT.cpp\n";
+    if (argc != 4) {
+        std::cerr << "usage: embed_table TABLE.tsv PROVENANCE.tsv OUTPUT.cpp\n";
         return 2;
     }
     std::vector<std::vector<std::string>> rows;
-    if (!read_table(argv[1], rows))
+    std::vector<std::array<std::string, 2>> origins;
+    if (!read_table(argv[1], rows) || !read_provenance(argv[2], rows, origins))
         return 1;
 
     std::ostringstream out;
-    out << "// Generated from county_table.tsv by embed_table: edit the table, not this file.\n"
+    out << "// Generated from county_table.tsv and county_provenance.tsv by embed_table:\n"
+           "// edit those, not this file.\n"
+           "#include \"county_provenance.h\"\n"
            "#include \"county_table.h\"\n\n"
            "constinit const CountyTable dat = {{\n";
     for (const auto &row : rows) {
@@ -96,11 +144,14 @@ int main(int argc, char **argv)
     out << "}};\n\nconstinit const std::array<std::string_view, county_count> geo = {{\n";
     for (std::size_t r = first_county_row; r < rows.size(); ++r)
         out << "    " << quoted(rows[r][0]) << ",\n";
+    out << "}};\n\nconstinit const std::array<CountyProvenance, county_count> provenance = {{\n";
+    for (const auto &[now, earlier] : origins)
+        out << "    {" << now << ", " << earlier << "},\n";
     out << "}};\n";
 
-    std::ofstream file(argv[2], std::ios::binary | std::ios::trunc);
+    std::ofstream file(argv[3], std::ios::binary | std::ios::trunc);
     file << out.str();
     if (!file)
-        return fail(argv[2], 0, "cannot write the generated source"), 1;
+        return fail(argv[3], 0, "cannot write the generated source"), 1;
     return 0;
 }

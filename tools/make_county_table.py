@@ -1,22 +1,24 @@
 #!/usr/bin/env python3
-"""Writes data/county_table.tsv, the table built into Veltrane.
+"""Writes data/county_table.tsv, the table built into Veltrane, and
+data/county_provenance.tsv, where each county's households come from.
 
 Inputs, all in data/:
-  sources/households_total.tsv         real household totals, 2006-2010 and 2013-2017
-  sources/persons_by_race_2013_2017.tsv persons by race, 2013-2017
-  given_rows.tsv                        published county rows, kept exactly as they stand
-  given_cells.tsv                       single published cells (county, column, text)
+  sources/households_total.tsv                  real totals, 2006-2010 and 2013-2017, every county
+  sources/households_by_race_acs5_15_counties.tsv  real households by race, 2008-2012 and 2013-2017, 15 counties
+  sources/households_by_race_census_2010.tsv    2010 Census households by race, every county
+  given_rows.tsv                                published county rows, kept exactly as they stand
+  given_cells.tsv                               single published cells (county, column, text)
 
-Every other cell is derived from the household counts with the relations the
-published rows obey; the race split and the earlier period are estimates (see
-the Data section of README.md). Standard library only; the output is
-deterministic, and `--check` verifies that the committed table is up to date.
+Households by race are real where a source gives them and estimated from the
+2010 Census shares elsewhere (the model is estimate_split); every other cell
+follows from the households by the relations the published rows obey. See the
+Data section of README.md and docs/data.md. Standard library only; the output
+is deterministic, and `--check` verifies that the committed files are current.
 """
 
 import argparse
 import csv
 import math
-import statistics
 import sys
 from fractions import Fraction
 from pathlib import Path
@@ -27,17 +29,29 @@ WIDTH = 52
 RACES = ("White", "Black", "Others")
 ACTIVITIES = ("T120101", "T150402", "T100201")  # socializing, volunteering, civic
 
-# Hours per household in 2013-2017, by race and activity.
+# Hours per household by race and activity, 2013-2017 and 2008-2012.
 RATES = (
     (Fraction(49, 30), Fraction(11, 3), Fraction(19, 30)),
     (Fraction(9, 5), Fraction(9, 4), Fraction(227, 60)),
     (Fraction(19, 10), Fraction(59, 30), Fraction(0)),
 )
+EARLIER_RATES = (
+    (Fraction(11, 6), Fraction(161, 60), Fraction(13, 12)),
+    (Fraction(119, 60), Fraction(119, 60), Fraction(4, 15)),
+    (Fraction(103, 60), Fraction(13, 12), Fraction(1, 4)),
+)
 DOLLARS_PER_HOUR = Fraction(33, 4)
-NA_COUNTIES = 26  # counties without black households in the earlier period
+NA_COUNTIES = 26  # counties without black households in 2008-2012
+
+# 2006-2010, 2008-2012 and 2013-2017 centre on 2008, 2010 and 2015: the
+# 2008-2012 total lies two sevenths of the way from the first to the last.
+EARLIER_TOTAL_STEP = Fraction(2, 7)
 
 # First column of each block of three; block b covers race b % 3.
 HOURS, EARLIER, GROWTH, MONEY = 5, 17, 29, 41
+
+# Where a county's households by race come from, for each period.
+PUBLISHED, CENSUS, ESTIMATE = "published", "census", "estimate"
 
 
 def column(block, race, activity):
@@ -91,134 +105,189 @@ def number(text):
     return Fraction(text.replace(",", ""))
 
 
-def estimate_weights(given_counts, persons):
-    """Households per person of black and other householders, relative to white.
+def invert(texts, rates):
+    """The one household count whose hours, rounded half up, are the given texts."""
+    guess = math.floor(number(texts[0]) / rates[0])  # rounding moves a count by less than 1 / rate
+    fits = [n for n in range(max(guess - 2, 0), guess + 3) if all(half_up(n * r) == number(t) for t, r in zip(texts, rates))]
+    if len(fits) != 1:
+        sys.exit(f"hours {texts} fit {len(fits)} household counts, not one")
+    return fits[0]
 
-    The median of the ratios over the published counties: household shares are
-    person shares times these weights, renormalised.
-    """
-    weights = [Fraction(1)]
+
+class Sources:
+    """Everything the table is made from, keyed by stored county name in table order."""
+
+    def __init__(self):
+        totals = read_tsv(DATA / "sources/households_total.tsv")
+        self.names = [r[0] for r in totals]
+        self.total_2010 = {r[0]: int(r[1]) for r in totals}  # ACS 2006-2010
+        self.total = {r[0]: int(r[2]) for r in totals}  # ACS 2013-2017
+        self.census = {r[0]: [int(x) for x in r[2:5]] for r in read_tsv(DATA / "sources/households_by_race_census_2010.tsv")}
+        self.acs = {"2008-2012": {}, "2013-2017": {}}
+        for r in read_tsv(DATA / "sources/households_by_race_acs5_15_counties.tsv"):
+            self.acs[r[1]][r[0]] = [int(x) for x in r[3:6]]
+        self.given_rows = {r[0]: r for r in read_tsv(DATA / "given_rows.tsv", header=False)}
+        self.given_cells = {}
+        for county, col, text in read_tsv(DATA / "given_cells.tsv", header=False):
+            self.given_cells.setdefault(county, {})[int(col)] = text
+        if len(self.names) != 102 or list(self.census) != self.names:
+            sys.exit("source files disagree on the counties or their order")
+
+    def real_now(self):
+        """Real 2013-2017 households by race, and where each comes from."""
+        counts, origin = {}, {}
+        for county, cells in self.given_cells.items():
+            if all(c in cells for c in (1, 2, 3)):
+                counts[county], origin[county] = [int(cells[c]) for c in (1, 2, 3)], PUBLISHED
+        for county, counts_acs in self.acs["2013-2017"].items():
+            counts[county], origin[county] = counts_acs, CENSUS
+        for county, row in self.given_rows.items():
+            counts[county], origin[county] = [int(x) for x in row[1:4]], PUBLISHED
+        return counts, origin
+
+    def real_earlier(self):
+        """Real 2008-2012 households by race, and where each comes from: the
+        published rows' follow from their stored hours."""
+        counts, origin = {}, {}
+        for county, counts_acs in self.acs["2008-2012"].items():
+            counts[county], origin[county] = counts_acs, CENSUS
+        for county, row in self.given_rows.items():
+            counts[county] = [invert([row[column(EARLIER, r, a)] for a in range(3)], EARLIER_RATES[r]) for r in range(3)]
+            origin[county] = PUBLISHED
+        return counts, origin
+
+    def earlier_total(self, county):
+        """The 2008-2012 total, interpolated between the two real periods."""
+        before, after = self.total_2010[county], self.total[county]
+        return half_up(before + EARLIER_TOTAL_STEP * (after - before))
+
+
+def census_share(sources, county, race):
+    households = sources.census[county]
+    return households[race] / sum(households)
+
+
+def fit_powers(sources, real, counties):
+    """For black and other households, the power p for which census share ** p
+    best fits the real share (least squares on the logarithms, through the
+    origin, over the given real counties)."""
+    powers = [None]
     for race in (1, 2):
-        ratios = []
-        for county, counts in given_counts.items():
-            p = persons[county]
-            if p[race] and counts[0]:
-                ratios.append(Fraction(counts[race], p[race]) / Fraction(counts[0], p[0]))
-        weights.append(Fraction(statistics.median(ratios)))
-    return weights
+        pairs = []
+        for county in counties:
+            households = real[county]
+            share = census_share(sources, county, race)
+            if households[race] and share:
+                pairs.append((math.log(share), math.log(households[race] / sum(households))))
+        powers.append(sum(x * y for x, y in pairs) / sum(x * x for x, _ in pairs))
+    return powers
 
 
-def split_households(total, persons, weights, white=None):
-    """White, black, other households summing exactly to total."""
-    scaled = [persons[r] * weights[r] for r in range(3)]
-    if white is None:
-        white = half_up(total * scaled[0] / sum(scaled))
-        black = half_up(total * scaled[1] / sum(scaled))
-    else:
-        rest = total - white
-        black = half_up(rest * scaled[1] / (scaled[1] + scaled[2]))
-    return [white, black, total - white - black]
+def estimate_split(sources, county, total, powers, no_black=False):
+    """White, black, other households summing exactly to total: black and other
+    from the county's 2010 Census shares raised to the fitted powers, white the rest."""
+    black = 0 if no_black else half_up(Fraction(total) * Fraction(census_share(sources, county, 1) ** powers[1]))
+    other = half_up(Fraction(total) * Fraction(census_share(sources, county, 2) ** powers[2]))
+    return [total - black - other, black, other]
+
+
+def black_free_counties(sources, real, estimated):
+    """Counties taken to have had no black households in 2008-2012: the real
+    ones that had none, and the estimated ones with the lowest share of black
+    households in the 2010 Census, 26 in all."""
+    free = [c for c, counts in real.items() if counts[1] == 0]
+    ranked = sorted(estimated, key=lambda c: census_share(sources, c, 1))
+    return set(free + ranked[: NA_COUNTIES - len(free)])
+
+
+def households(sources):
+    """Households by race for both periods, and their provenance, per county."""
+    now, now_origin = sources.real_now()
+    earlier, earlier_origin = sources.real_earlier()
+    now_powers = fit_powers(sources, now, now)
+    earlier_powers = fit_powers(sources, earlier, earlier)
+    estimated_earlier = [c for c in sources.names if c not in earlier]
+    black_free = black_free_counties(sources, earlier, estimated_earlier)
+    for county in sources.names:
+        if county not in now:
+            now[county] = estimate_split(sources, county, sources.total[county], now_powers)
+            now_origin[county] = ESTIMATE
+        if county not in earlier:
+            total = sources.earlier_total(county)
+            earlier[county] = estimate_split(sources, county, total, earlier_powers, county in black_free)
+            earlier_origin[county] = ESTIMATE
+        if sum(now[county]) != sources.total[county]:
+            sys.exit(f"{county}: households do not add up to {sources.total[county]}")
+        if min(earlier[county][0], earlier[county][2]) < 1 or (earlier[county][1] == 0) != (county in black_free):
+            sys.exit(f"{county}: 2008-2012 households {earlier[county]} break the rule for NA")
+    return now, now_origin, earlier, earlier_origin
+
+
+def county_row(county, now, earlier):
+    row = [""] * WIDTH
+    row[0] = county
+    for race in range(3):
+        row[1 + race] = str(now[race])
+        for act in range(3):
+            exact = now[race] * RATES[race][act]
+            hours = half_up(exact)
+            old = half_up(earlier[race] * EARLIER_RATES[race][act])
+            row[column(HOURS, race, act)] = str(hours)
+            row[column(EARLIER, race, act)] = str(old)
+            row[column(GROWTH, race, act)] = growth_text(hours, old)
+            row[column(MONEY, race, act)] = money_text(half_up(exact * DOLLARS_PER_HOUR))
+    return row
 
 
 def build():
-    totals = {r[0]: (int(r[1]), int(r[2])) for r in read_tsv(DATA / "sources/households_total.tsv")}
-    persons = {r[0]: tuple(int(x) for x in r[1:4]) for r in read_tsv(DATA / "sources/persons_by_race_2013_2017.tsv")}
-    names = list(totals)
-    if names != list(persons) or len(names) != 102:
-        sys.exit("source files disagree on the counties or their order")
-
-    given_rows = {r[0]: r for r in read_tsv(DATA / "given_rows.tsv", header=False)}
-    given_cells = {}
-    for county, col, text in read_tsv(DATA / "given_cells.tsv", header=False):
-        given_cells.setdefault(county, {})[int(col)] = text
-
-    # Household counts: published where known, estimated elsewhere.
-    given_counts = {c: [int(x) for x in r[1:4]] for c, r in given_rows.items()}
-    for county, cells in given_cells.items():
-        if all(c in cells for c in (1, 2, 3)):
-            given_counts[county] = [int(cells[c]) for c in (1, 2, 3)]
-    weights = estimate_weights(given_counts, persons)
-
-    counts = {}
-    for county in names:
-        total = totals[county][1]
-        if county in given_counts:
-            counts[county] = given_counts[county]
-        else:
-            white = None
-            hours = given_cells.get(county, {}).get(HOURS)
-            if hours is not None:  # a published white socializing figure fixes the white count
-                target = number(hours)
-                white = next(n for n in range(total + 1) if half_up(n * RATES[0][0]) == target)
-            counts[county] = split_households(total, persons[county], weights, white)
-        if sum(counts[county]) != total:
-            sys.exit(f"{county}: households do not add up to {total}")
-
-    # Earlier period: the 2006-2010 total split by this period's shares.
-    black_free = {c for c, r in given_rows.items() if r[column(EARLIER, 1, 0)] == "0"}
-    ranked = sorted((c for c in names if c not in given_rows), key=lambda c: counts[c][1])
-    black_free.update(ranked[: NA_COUNTIES - len(black_free)])
-
-    def earlier_households(county):
-        old_total, total = totals[county]
-        out = [half_up(Fraction(old_total * n, total)) for n in counts[county]]
-        if county in black_free:
-            out[1] = 0
-        return out
-
-    earlier_rates = []
-    for race in range(3):
-        households = sum(earlier_households(c)[race] for c in given_rows)
-        earlier_rates.append(
-            tuple(
-                Fraction(sum(int(given_rows[c][column(EARLIER, race, a)]) for c in given_rows), households)
-                for a in range(3)
-            )
-        )
-
+    """The table's rows and the provenance rows."""
+    sources = Sources()
+    now, now_origin, earlier, earlier_origin = households(sources)
     table = header_rows()
-    for county in names:
-        if county in given_rows:
-            table.append(list(given_rows[county]))
-            continue
-        row = [""] * WIDTH
-        row[0] = county
-        before = earlier_households(county)
-        for race in range(3):
-            row[1 + race] = str(counts[county][race])
-            for act in range(3):
-                exact = counts[county][race] * RATES[race][act]
-                hours = half_up(exact)
-                old = half_up(before[race] * earlier_rates[race][act])
-                row[column(HOURS, race, act)] = str(hours)
-                row[column(EARLIER, race, act)] = str(old)
-                row[column(GROWTH, race, act)] = growth_text(hours, old)
-                row[column(MONEY, race, act)] = money_text(half_up(exact * DOLLARS_PER_HOUR))
-        for col, text in given_cells.get(county, {}).items():
+    provenance = [["county", "households_2013_2017", "households_2008_2012"]]
+    for county in sources.names:
+        row = county_row(county, now[county], earlier[county])
+        given = sources.given_rows.get(county)
+        if given is not None:
+            # The relations reproduce a published row, money within five dollars,
+            # but for the published exceptions of column 5.
+            def off(c):
+                tolerance = 5 if c >= MONEY else 0
+                if c == HOURS or row[c] == given[c]:
+                    return False
+                return "NA" in (row[c], given[c]) or abs(number(row[c] or "0") - number(given[c] or "0")) > tolerance
+
+            differ = [c for c in range(1, WIDTH) if off(c)]
+            if differ:
+                sys.exit(f"{county}: the relations disagree with published columns {differ}")
+            row = list(given)
+        for col, text in sources.given_cells.get(county, {}).items():
             if number(text) != number(row[col]):
                 sys.exit(f"{county}: published cell {col} {text!r} disagrees with {row[col]!r}")
             row[col] = text
         table.append(row)
-    return table
+        provenance.append([county, now_origin[county], earlier_origin[county]])
+    return table, provenance
 
 
-def render(table):
-    return "".join("\t".join(row) + "\n" for row in table)
+def render(rows):
+    return "".join("\t".join(row) + "\n" for row in rows)
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--out", type=Path, default=DATA / "county_table.tsv")
-    parser.add_argument("--check", action="store_true", help="fail if --out differs from what would be written")
+    parser.add_argument("--check", action="store_true", help="fail if the committed files differ from what would be written")
     args = parser.parse_args()
-    text = render(build())
-    if args.check:
-        current = args.out.read_text(encoding="ascii") if args.out.exists() else ""
-        if current != text:
-            sys.exit(f"{args.out} is out of date: run tools/make_county_table.py")
-        print(f"{args.out} is up to date")
-        return
-    args.out.write_text(text, encoding="ascii")
+    table, provenance = build()
+    outputs = {DATA / "county_table.tsv": render(table), DATA / "county_provenance.tsv": render(provenance)}
+    for path, text in outputs.items():
+        if args.check:
+            current = path.read_text(encoding="ascii") if path.exists() else ""
+            if current != text:
+                sys.exit(f"{path} is out of date: run tools/make_county_table.py")
+            print(f"{path} is up to date")
+        else:
+            path.write_text(text, encoding="ascii")
 
 
 if __name__ == "__main__":
