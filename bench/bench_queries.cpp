@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Drummelow
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Prints how long a lookup and a whole query take, in-process: the median of
 // many timed batches, so that one slow batch does not move the figure.
 #include "county_table.h"

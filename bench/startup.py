@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Drummelow
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Start-up time and memory of a Qt program against floors.
 
 In each round, starts the program and every floor once, in rotating order,

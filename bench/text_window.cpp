@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Drummelow
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor for a window that shows text: the empty window plus one label,
 // which is what first loads the font system.
 #include <QApplication>

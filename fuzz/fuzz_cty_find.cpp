@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Drummelow
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target: cty_find must agree, for any bytes typed, with a plain
 // reference scan of the county names, and must only return a row whose name
 // contains the text.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Drummelow
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts that need a real X server: start_xvfb starts a private
 # Xvfb on a display number nobody uses (-displayfd lets Xvfb choose and tell),
 # exports DISPLAY and a private XDG_RUNTIME_DIR; stop_xvfb ends it.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Drummelow
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the built executable's hardening with readelf: PIE, full RELRO,
 # stack protector, a non-executable stack, and that optimised code was
 # compiled with _FORTIFY_SOURCE. Usage: check_hardening.sh EXECUTABLE BUILD_DIR

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Drummelow
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // An independent model of what the 30 result cells should show: it reads the

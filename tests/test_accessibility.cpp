@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Drummelow
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window for screen-reader and keyboard users: accessible names and
 // descriptions, focus and tab order, keys, and copying figures.
 #include "window_fixture.h"

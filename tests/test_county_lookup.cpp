@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Drummelow
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // cty_find: typed text to the first county row whose name contains it.
 #include "county_table.h"
 #include "string_view_printing.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Drummelow
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The built-in table against the rules its columns obey.
 #include "county_provenance.h"
 #include "county_table.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Drummelow
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Hostile input and a long seeded run of random actions: after every press the
 // 30 cells must equal what an independent model predicts.
 #include "query_model.h"

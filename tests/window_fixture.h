@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Drummelow
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // A real Projapp window for tests, with ways to reach its widgets by grid

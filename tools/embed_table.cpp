@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Drummelow
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Turns the county table's tab-separated source, and the provenance of its
 // counties, into a C++ source file of constant data, so that the program
 // carries both and reads no file. A malformed source stops the build with a

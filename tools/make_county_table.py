@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Drummelow
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes data/county_table.tsv, the table built into Veltrane, and
 data/county_provenance.tsv, where each county's households come from.
 

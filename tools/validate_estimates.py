@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Drummelow
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Measures the county table's estimates against the real counts: writes
 docs/data.md and docs/validation.svg.
 

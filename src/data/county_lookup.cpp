@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Drummelow
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "county_table.h"
 
 const CountyRow *cty_find(std::string_view text)

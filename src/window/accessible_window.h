@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Drummelow
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Qt presents a plain top-level QWidget to screen readers as a nameless

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Drummelow
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "county_entry.h"
 
 // QLineEdit sizes its text area for 17 'x' characters; swap that for the wanted width.
