@@ -1,13 +1,17 @@
+# SPDX-FileCopyrightText: 2026 Drummelow
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the run and test scripts: installs the Debian packages they need.
 
 # What building and running the program takes.
 build_packages=(cmake make g++ pkg-config qt6-base-dev python3 fonts-dejavu-core fonts-urw-base35)
 
 # What the tests add: formatting and static analysis, desktop metadata checks,
-# Debian packaging, a real X server with an accessibility bus for the
+# Debian packaging and its checks (lintian, REUSE, the manual page), a real X
+# server and a headless Wayland compositor with an accessibility bus for the
 # end-to-end tests, strace, and clang's libFuzzer for fuzzing.
 test_packages=(clang-format clang-tidy desktop-file-utils appstream dpkg-dev file
-    xvfb xdotool dbus-daemon at-spi2-core python3-pyatspi python3-xlib strace
+    lintian reuse mandoc groff-base
+    xvfb xdotool weston qt6-wayland dbus-daemon at-spi2-core python3-pyatspi python3-xlib strace
     clang libclang-rt-14-dev)
 
 # Installs whichever of the named packages are missing; nothing when all are there.

@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Builds the Debian package and checks that it declares its dependencies,
-# would install cleanly, and holds a program that starts. With CI=true and
-# as root it also installs the package for real, starts it and removes it.
-# Usage: check_package.sh BUILD_DIR
+# SPDX-FileCopyrightText: 2026 Drummelow
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the Debian package with the one packaging command and checks that
+# lintian finds nothing, that it declares its dependencies, holds a stripped
+# program, its documentation and desktop files, would install cleanly, and
+# starts. With CI=true and as root it also installs the package for real,
+# starts it and removes it.
+# Usage: check_package.sh SOURCE_DIR
 set -euo pipefail
-build=$(realpath "$1")
+source=$(realpath "$1")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -15,24 +19,33 @@ starts() {
     [ "$rc" -eq 124 ] || { echo "$* exited with $rc instead of running"; return 1; }
 }
 
-(cd "$work" && cpack --config "$build/CPackConfig.cmake" -B "$work" >/dev/null)
-deb=$(ls "$work"/veltrane_*.deb)
+deb=$("$source/scripts/package" "$work/build" 2>/dev/null)
 echo "built $(basename "$deb")"
+report=$(lintian --fail-on error,warning "$deb" 2>/dev/null) || { echo "lintian: $report"; exit 1; }
+[ -z "$report" ] || { echo "lintian reports: $report"; exit 1; }
+echo "lintian: nothing to report"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 for library in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
     grep -q "$library" <<<"$depends" || { echo "missing dependency on $library"; exit 1; }
 done
+recommends=$(dpkg-deb -f "$deb" Recommends)
+for package in qt6-wayland fonts-urw-base35; do
+    grep -q "$package" <<<"$recommends" || { echo "does not recommend $package"; exit 1; }
+done
 contents=$(dpkg-deb -c "$deb")
 for path in ./usr/bin/veltrane ./usr/share/applications/org.veltrane.Veltrane.desktop \
-    ./usr/share/metainfo/org.veltrane.Veltrane.metainfo.xml \
-    ./usr/share/icons/hicolor/scalable/apps/org.veltrane.Veltrane.svg; do
+    ./usr/share/metainfo/org.veltrane.Veltrane.metainfo.xml ./usr/share/man/man1/veltrane.1.gz \
+    ./usr/share/doc/veltrane/copyright ./usr/share/doc/veltrane/changelog.Debian.gz \
+    ./usr/share/icons/hicolor/scalable/apps/org.veltrane.Veltrane.svg \
+    ./usr/share/icons/hicolor/48x48/apps/org.veltrane.Veltrane.png; do
     grep -q " $path\$" <<<"$contents" || { echo "package lacks $path"; exit 1; }
 done
 
 apt-get install --simulate -qq "$deb" >/dev/null
 dpkg-deb -x "$deb" "$work/root"
+file "$work/root/usr/bin/veltrane" | grep -q ', stripped' || { echo "the program is not stripped"; exit 1; }
 starts "$work/root/usr/bin/veltrane"
 
 if [ "${CI:-}" = true ] && [ "$(id -u)" -eq 0 ]; then

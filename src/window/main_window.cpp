@@ -1,6 +1,10 @@
+// SPDX-FileCopyrightText: 2026 Drummelow
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "main_window.h"
 
 #include "accessible_window.h"
+#include "app_icon.h"
 #include "county_entry.h"
 
 #include <QGridLayout>
@@ -48,6 +52,7 @@ Projapp::Projapp(QWidget &master)
     : master(&master)
 {
     master.setWindowTitle(tr("Veltrane"));
+    master.setWindowIcon(app_icon());
     present_plain_windows_as_windows();
 
     frame4 = new QWidget(&master);

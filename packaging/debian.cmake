@@ -1,0 +1,46 @@
+# SPDX-FileCopyrightText: 2026 Drummelow
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The manual page and what a Debian package documents: its copyright and its
+# changelog, compressed as Debian wants them (gzip -9, no name or time stamp).
+function(veltrane_gzip source output)
+  add_custom_command(OUTPUT ${output}
+    COMMAND sh -c "gzip -9n -c \"$1\" > \"$2\"" gzip ${source} ${output}
+    DEPENDS ${source} VERBATIM)
+endfunction()
+set(man_page ${CMAKE_CURRENT_BINARY_DIR}/veltrane.1.gz)
+set(changelog ${CMAKE_CURRENT_BINARY_DIR}/changelog.Debian.gz)
+veltrane_gzip(${PROJECT_SOURCE_DIR}/man/veltrane.1 ${man_page})
+veltrane_gzip(${PROJECT_SOURCE_DIR}/packaging/changelog ${changelog})
+add_custom_target(veltrane_docs ALL DEPENDS ${man_page} ${changelog})
+install(FILES ${man_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES packaging/copyright ${changelog} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES packaging/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME veltrane)
+
+# The Debian package: stripped, its library dependencies declared by
+# dpkg-shlibdeps. The project has no mail address of its own yet: the
+# maintainer's address is in example.org, reserved for placeholders.
+set(VELTRANE_MAINTAINER "Veltrane developers <veltrane@example.org>" CACHE STRING "Debian package maintainer")
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME veltrane)
+set(CPACK_PACKAGE_VENDOR "Drummelow")
+set(CPACK_PACKAGE_CONTACT "${VELTRANE_MAINTAINER}")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1) # packaged apart from the source: changelog.Debian
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-urw-base35, qt6-wayland")
+# CPack puts the summary first and indents these lines.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Veltrane is a small desktop program for looking up, county by county, the
+households of Illinois: how many there are of each race group, the hours
+they spend socializing, volunteering and on civic obligations, the annual
+growth rates of those hours and their money value.
+
+All figures are public census data built into the program. The households
+by race are real counts for 21 counties, about 72 % of the state's
+households; for the other 81 counties they are estimates made from the 2010
+Census, and so are the figures that follow from them.")
+include(CPack)
