@@ -1,25 +1,15 @@
 #!/usr/bin/env bash
-# Runs a command in a private desktop session: its own Xvfb display, its own
-# D-Bus session bus and accessibility bus, with Qt exposing its widgets over
-# AT-SPI as it does for a screen reader. Usage: session.sh COMMAND [ARG...]
+# SPDX-FileCopyrightText: 2026 Drummelow
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Runs a command in a private X11 desktop session: its own Xvfb display, D-Bus
+# session bus and accessibility bus. Usage: session.sh COMMAND [ARG...]
 set -euo pipefail
+here=$(dirname "$0")
+source "$here/atspi.sh"
+enter_session "$0" "$@"
 
-if [ -z "${VELTRANE_IN_SESSION:-}" ]; then
-    export VELTRANE_IN_SESSION=1
-    exec dbus-run-session -- "$0" "$@"
-fi
-
-source "$(dirname "$0")/../../scripts/xvfb.sh"
-trap 'kill ${registry:-} ${launcher:-} 2>/dev/null || true; stop_xvfb' EXIT
+source "$here/../../scripts/xvfb.sh"
+trap 'end_session; stop_xvfb' EXIT
 start_xvfb
-
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-export NO_AT_BRIDGE=0
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-launcher=$!
-sleep 0.3
-/usr/libexec/at-spi2-registryd >/dev/null 2>&1 &
-registry=$!
-sleep 0.3
-
+start_atspi
 "$@"

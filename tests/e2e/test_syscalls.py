@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Drummelow
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The program writes no file and opens no network socket: run under strace
 through a session of real use (start, a query per button, close), every
 file it opens is opened for reading and every socket it makes is a local

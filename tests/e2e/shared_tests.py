@@ -1,0 +1,78 @@
+# SPDX-FileCopyrightText: 2026 Drummelow
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""What the real program must do on any display server: a mixin for a
+unittest.TestCase whose setUp starts self.program, a Veltrane that can type,
+press and close."""
+
+import pyatspi
+
+from program import walk
+
+HOUSEHOLDS = "Population by Race"
+HOURS = "Time-Use Choices"
+GROWTH = "Dynamics of Social Capital (ACGR)"
+MONEY = "Monetary Values of Soc. Cap: "
+PROMPT = "Input County Name, for example, \"Adams County\":"
+
+
+def cell(race, what):
+    return f"{race} households, {what}"
+
+
+class SharedTests:
+    def test_start_state(self):
+        p = self.program
+        self.assertEqual(p.frame.name, "Veltrane")
+        self.assertEqual(p.entry_text(), "County")
+        self.assertEqual(p.entry.name, "County name")
+        self.assertEqual(sorted(p.buttons), sorted([HOUSEHOLDS, HOURS, GROWTH, MONEY]))
+        self.assertEqual(len(p.cells), 30)
+        self.assertEqual(set(p.all_cells().values()), {""})
+        labelled_by = [r for r in p.entry.getRelationSet() if r.getRelationType() == pyatspi.RELATION_LABELLED_BY]
+        self.assertEqual([r.getTarget(0).name for r in labelled_by], [PROMPT])
+        labels = {n.name for n in walk(p.frame) if n.getRole() == pyatspi.ROLE_LABEL}
+        for text in ("   Veltrane", PROMPT, "Socializing Hours", "Volunteering Hours", "Civic Obligations Hours"):
+            self.assertIn(text, labels)
+
+    def test_each_button_shows_its_figures(self):
+        p = self.program
+        p.type("Cook County")
+        p.press(HOUSEHOLDS)
+        p.wait_for_cell(cell("Other-races", "number of households"), "299121")
+        self.assertEqual(p.cell(cell("White", "number of households")), "1192408")
+        p.press(HOURS)
+        p.wait_for_cell(cell("White", "socializing hours"), "1947600")
+        self.assertEqual(p.cell(cell("Other-races", "civic obligations hours")), "0")
+        p.type("Calhoun")
+        p.press(GROWTH)
+        p.wait_for_cell(cell("Black", "volunteering growth rate"), "NA")
+        self.assertEqual(p.cell(cell("White", "socializing growth rate")), "-0.05")
+        p.type("Henry County")
+        p.press(MONEY)
+        p.wait_for_cell(cell("White", "socializing money value"), "$259,760")
+        # Each panel kept its own county.
+        self.assertEqual(p.cell(cell("White", "number of households")), "1192408")
+        self.assertEqual(p.cell(cell("White", "socializing hours")), "1947600")
+
+    def test_unknown_county_changes_nothing(self):
+        p = self.program
+        p.type("Adams County")
+        p.press(HOUSEHOLDS)
+        p.wait_for_cell(cell("White", "number of households"), "26035")
+        before = p.all_cells()
+        p.type("adams county")
+        for button in (HOUSEHOLDS, HOURS, GROWTH, MONEY):
+            p.press(button)
+        # Once a later query shows, the earlier presses have run.
+        p.type("Bond County")
+        p.press(HOURS)
+        p.wait_for_cell(cell("White", "socializing hours"), "9,563")
+        after = p.all_cells()
+        for description, text in before.items():
+            if not description.endswith("hours"):
+                self.assertEqual(after[description], text, description)
+
+    def test_closing_the_window_ends_the_program(self):
+        p = self.program
+        p.close()
+        self.assertEqual(p.process.wait(timeout=5), 0)

@@ -1,0 +1,55 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Drummelow
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The real veltrane executable as a native Wayland client of a headless
+Weston, driven and read over the accessibility bus: a headless compositor
+takes no input events from outside, so text goes in through the entry's
+editable text and buttons are pressed through their actions, as assistive
+technologies do. Run inside wayland_session.sh; the executable's path is the
+first argument."""
+
+import os
+import sys
+import unittest
+
+import pyatspi
+
+import program
+from shared_tests import SharedTests
+
+PROGRAM = None
+APP_ID = "org.veltrane.Veltrane"
+
+
+class Veltrane(program.Veltrane):
+    def __init__(self):
+        super().__init__(PROGRAM, env={"QT_QPA_PLATFORM": "wayland"})
+
+    def type(self, text):
+        self.entry.queryEditableText().setTextContents(text)
+        program.wait_for(f"the entry to show {text!r}", lambda: self.entry_text() == text)
+
+    def press(self, button):
+        node = self.buttons[button]
+        action = node.queryAction()
+        names = [action.getName(i) for i in range(action.nActions)]
+        action.doAction(names.index("Press"))
+        # Qt presses the button down and clicks it a moment later, as a click
+        # looks on screen: the query has run once the button is up again.
+        program.wait_for(f"{button!r} to come up", lambda: not node.getState().contains(pyatspi.STATE_PRESSED))
+
+    def close(self):
+        # Only the compositor can ask a Wayland window to close, and a headless
+        # Weston does so only on input it cannot be given from outside.
+        raise unittest.SkipTest("a headless Weston cannot be asked to close a window")
+
+
+class WaylandEndToEnd(SharedTests, unittest.TestCase):
+    def setUp(self):
+        self.program = Veltrane()
+        self.addCleanup(self.program.end)
+
+
+if __name__ == "__main__":
+    PROGRAM = os.path.abspath(sys.argv.pop(1))
+    unittest.main(verbosity=2)
