@@ -3,6 +3,7 @@
 
 // The window as a person sees and uses it: layout, queries and grid rules.
 #include "app_icon.h"
+#include "readable_red.h"
 #include "window_fixture.h"
 
 #include <QApplication>
@@ -42,6 +43,8 @@ private slots:
     void enlargingMovesNothing();
     void returnStartsNoQuery();
     void windowIcon();
+    void redReadsWell_data();
+    void redReadsWell();
 
 private:
     std::unique_ptr<WindowFixture> window;
@@ -93,7 +96,10 @@ void TestMainWindow::staticLayout()
     QVERIFY(widget);
     QVERIFY(widget->inherits(kind.toLatin1()));
     QCOMPARE(widget->property("text").toString(), text);
-    QCOMPARE(widget->palette().color(QPalette::WindowText) == QColor(Qt::red), red);
+    const QColor colour = widget->palette().color(QPalette::WindowText);
+    QCOMPARE(colour.hslHue() == 0 && colour.hslSaturation() == 255, red);
+    if (red)
+        QVERIFY(contrast_ratio(colour, widget->palette().color(QPalette::Window)) >= 4.5);
 
     int r = 0, c = 0, rows = 0, columns = 0;
     window->grid()->getItemPosition(window->grid()->indexOf(widget), &r, &c, &rows, &columns);
@@ -317,6 +323,36 @@ void TestMainWindow::windowIcon()
     QIcon::setThemeName(theme_name);
     QCOMPARE(themed_name, QStringLiteral("org.veltrane.Veltrane"));
     QCOMPARE(themed_sizes, QList<QSize>{QSize(64, 64)});
+}
+
+void TestMainWindow::redReadsWell_data()
+{
+    QTest::addColumn<QColor>("background");
+    QTest::newRow("light, as Fusion") << QColor(0xef, 0xef, 0xef);
+    QTest::newRow("white") << QColor(Qt::white);
+    QTest::newRow("dark, as Fusion") << QColor(0x35, 0x35, 0x35);
+    QTest::newRow("black") << QColor(Qt::black);
+    QTest::newRow("mid grey") << QColor(0x80, 0x80, 0x80);
+}
+
+void TestMainWindow::redReadsWell()
+{
+    QFETCH(QColor, background);
+    QWidget root;
+    QPalette palette = root.palette();
+    palette.setColor(QPalette::Window, background);
+    root.setPalette(palette);
+    const Projapp dark_or_light(root);
+    const auto *frame = root.layout()->itemAt(0)->widget();
+    const auto *grid = qobject_cast<QGridLayout *>(frame->layout());
+    for (const int row : {1, 2, 4}) {
+        const QColor red = grid->itemAtPosition(row, 0)->widget()->palette().color(QPalette::WindowText);
+        QCOMPARE(red.hslHue(), 0);
+        QCOMPARE(red.hslSaturation(), 255);
+        const double ratio = contrast_ratio(red, background);
+        QVERIFY2(ratio >= 4.5,
+                 qPrintable(QStringLiteral("%1 on %2: %3:1").arg(red.name(), background.name()).arg(ratio)));
+    }
 }
 
 QTEST_MAIN(TestMainWindow)

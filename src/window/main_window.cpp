@@ -5,7 +5,12 @@
 
 #include "accessible_window.h"
 #include "app_icon.h"
+#include "copy_menu.h"
 #include "county_entry.h"
+#include "county_suggestions_list.h"
+#include "figure_texts.h"
+#include "readable_red.h"
+#include "result_cell.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -20,30 +25,17 @@ namespace {
 constexpr int entry_width_chars = 20;
 constexpr int heading_point_size = 16;
 
+// Red that reads well on the window's own background.
 void paint_red(QWidget *widget)
 {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, Qt::red);
+    palette.setColor(QPalette::WindowText, readable_red(palette.color(QPalette::Window)));
     widget->setPalette(palette);
 }
 
-// Accessible descriptions of the panels' rows and columns.
-QString race_group(int race)
+std::size_t index(Panel panel)
 {
-    switch (race) {
-    case 0: return Projapp::tr("White households");
-    case 1: return Projapp::tr("Black households");
-    default: return Projapp::tr("Other-races households");
-    }
-}
-
-QString activity(int column)
-{
-    switch (column) {
-    case 1: return Projapp::tr("socializing");
-    case 2: return Projapp::tr("volunteering");
-    default: return Projapp::tr("civic obligations");
-    }
+    return std::size_t(panel);
 }
 
 } // namespace
@@ -76,34 +68,38 @@ Projapp::Projapp(QWidget &master)
     cty = new CountyEntry(entry_width_chars, frame4);
     cty->setText(tr("County"));
     cty->setAccessibleName(tr("County name"));
+    cty->setToolTip(entry_tooltip());
+    cty->selectAll(); // typing replaces the example text
+    attach_county_suggestions(cty);
     prompt->setBuddy(cty);
     grid->addWidget(cty, rr, 1, Qt::AlignCenter);
     ++rr;
 
-    b1 = add_button(rr, tr("Population by Race"), &Projapp::cty_c);
+    b1 = add_button(rr, tr("Population by Race"), &Projapp::cty_c, Panel::households);
     pop = rr++;
     const std::array household_rows{tr("Whites Households"), tr(" Black Households"), tr(" Other-Races Households")};
     const std::array household_fields{&W, &B, &othr};
+    panel_rows[index(Panel::households)] = rr;
     for (int race = 0; race < panel_races; ++race) {
         add_label(rr, 0, household_rows[std::size_t(race)]);
-        add_result_cell(rr, 1, tr("%1, number of households").arg(race_group(race)));
+        add_result_cell(rr, 1, Panel::households, cell_label(Panel::households, race, 0));
         *household_fields[std::size_t(race)] = rr++;
     }
 
-    b2 = add_button(rr, tr("Time-Use Choices"), &Projapp::tspent);
-    add_label(rr, 1, tr("Socializing Hours"));
-    add_label(rr, 2, tr("Volunteering Hours"));
-    add_label(rr, 3, tr("Civic Obligations Hours"));
+    b2 = add_button(rr, tr("Time-Use Choices"), &Projapp::tspent, Panel::hours);
+    const std::array headers{tr("Socializing Hours"), tr("Volunteering Hours"), tr("Civic Obligations Hours")};
+    for (int column = 1; column <= panel_activities; ++column)
+        add_label(rr, column, headers[std::size_t(column - 1)])->setToolTip(activity_header_tooltip(column));
     time = rr++;
-    std::tie(w2017, b2017, othr2017) = add_panel_rows(rr, tr("hours"));
+    std::tie(w2017, b2017, othr2017) = add_panel_rows(rr, Panel::hours);
 
-    b3 = add_button(rr, tr("Dynamics of Social Capital (ACGR)"), &Projapp::Over);
+    b3 = add_button(rr, tr("Dynamics of Social Capital (ACGR)"), &Projapp::Over, Panel::growth);
     chngsc = rr++;
-    std::tie(fiveyr, bchng, othrchng) = add_panel_rows(rr, tr("growth rate"));
+    std::tie(fiveyr, bchng, othrchng) = add_panel_rows(rr, Panel::growth);
 
-    b4 = add_button(rr, tr("Monetary Values of Soc. Cap: "), &Projapp::prod);
+    b4 = add_button(rr, tr("Monetary Values of Soc. Cap: "), &Projapp::prod, Panel::money);
     ++rr;
-    std::tie(mv2017, bmv2017, omv2017) = add_panel_rows(rr, tr("money value"));
+    std::tie(mv2017, bmv2017, omv2017) = add_panel_rows(rr, Panel::money);
 
     // The window opens at the grid's natural size; left to itself, Qt would
     // cap a new window at two thirds of a screen narrower than 1100 pixels or
@@ -125,31 +121,37 @@ QLabel *Projapp::add_label(int row, int column, const QString &text)
     return label;
 }
 
-QPushButton *Projapp::add_button(int row, const QString &text, void (Projapp::*handler)())
+QPushButton *Projapp::add_button(int row, const QString &text, void (Projapp::*handler)(), Panel panel)
 {
     auto *button = new QPushButton(text, frame4);
     button->setAutoDefault(false);
+    button->setToolTip(panel_tooltip(panel));
+    panel_buttons[index(panel)] = button;
+    attach_copy_menu(button, {{tr("Copy panel"), [this, panel] { return panel_text(panel); }}});
     QObject::connect(button, &QPushButton::clicked, frame4, [this, handler] { (this->*handler)(); });
     grid->addWidget(button, row, 0, Qt::AlignCenter);
     return button;
 }
 
-void Projapp::add_result_cell(int row, int column, const QString &description)
+void Projapp::add_result_cell(int row, int column, Panel panel, const QString &description)
 {
-    QLabel *cell = add_label(row, column, QString());
+    auto *cell = new ResultCell(frame4);
     cell->setAccessibleDescription(description);
-    cell->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    grid->addWidget(cell, row, column, Qt::AlignCenter);
+    attach_copy_menu(cell, {{tr("Copy"), [cell] { return cell->text(); }},
+                            {tr("Copy panel"), [this, panel] { return panel_text(panel); }}});
     result_cells[std::size_t(row)][std::size_t(column)] = cell;
 }
 
-std::tuple<int, int, int> Projapp::add_panel_rows(int &rr, const QString &measure)
+std::tuple<int, int, int> Projapp::add_panel_rows(int &rr, Panel panel)
 {
     const int first_row = rr;
+    panel_rows[index(panel)] = first_row;
     const std::array row_labels{tr("White Households: "), tr("Black Households:"), tr("Other-Races Households:")};
     for (int race = 0; race < panel_races; ++race, ++rr) {
         add_label(rr, 0, row_labels[std::size_t(race)]);
         for (int column = 1; column <= panel_activities; ++column)
-            add_result_cell(rr, column, tr("%1, %2 %3").arg(race_group(race), activity(column), measure));
+            add_result_cell(rr, column, panel, cell_label(panel, race, column));
     }
     return {first_row, first_row + 1, first_row + 2};
 }

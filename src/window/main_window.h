@@ -46,12 +46,16 @@ private:
     static constexpr int grid_rows = 21;
     static constexpr int grid_columns = 4;
 
+    static constexpr int panel_count = 4;
+
     QLabel *add_label(int row, int column, const QString &text);
-    QPushButton *add_button(int row, const QString &text, void (Projapp::*handler)());
-    void add_result_cell(int row, int column, const QString &description);
+    QPushButton *add_button(int row, const QString &text, void (Projapp::*handler)(), Panel panel);
+    void add_result_cell(int row, int column, Panel panel, const QString &description);
     // Lays out a panel's three rows from rr on, advancing rr; returns their grid rows.
-    std::tuple<int, int, int> add_panel_rows(int &rr, const QString &measure);
-    void run_query(std::span<const QueryEntry> map);
+    std::tuple<int, int, int> add_panel_rows(int &rr, Panel panel);
+    void run_query(std::span<const QueryEntry> map, Panel panel);
+    // A panel's figures with their labels and county, tab-separated; empty before its first query.
+    QString panel_text(Panel panel) const;
 
     QWidget *master;
     QWidget *frame4;
@@ -70,4 +74,8 @@ private:
     int mv2017{}, bmv2017{}, omv2017{};
 
     std::array<std::array<QLabel *, grid_columns>, grid_rows> result_cells{};
+    // Each panel's button, first grid row and the county its figures are of.
+    std::array<QPushButton *, panel_count> panel_buttons{};
+    std::array<int, panel_count> panel_rows{};
+    std::array<QString, panel_count> panel_counties;
 };

@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "county_table.h"
+#include "figure_texts.h"
 #include "main_window.h"
 
 #include <QByteArray>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace {
@@ -16,7 +18,7 @@ constexpr std::size_t money_column = 41;
 
 } // namespace
 
-void Projapp::run_query(std::span<const QueryEntry> map)
+void Projapp::run_query(std::span<const QueryEntry> map, Panel panel)
 {
     // Non-ASCII characters become bytes no county name holds, so they match nothing.
     const QByteArray typed = cty->text().toUtf8();
@@ -28,25 +30,31 @@ void Projapp::run_query(std::span<const QueryEntry> map)
         QString text = QLatin1String(entry.prefix.data(), qsizetype(entry.prefix.size()));
         text += QLatin1String(cell.data(), qsizetype(cell.size()));
         put_cell(entry.row, entry.column, text);
+        // Whose figure it now is, for the tooltip and for screen readers.
+        QLabel *shown = result_cells[std::size_t(entry.row)][std::size_t(entry.column)];
+        const QString description = figure_description(*county, entry.table_column);
+        shown->setToolTip(description);
+        shown->setAccessibleDescription(description);
     }
+    panel_counties[std::size_t(panel)] = QString::fromLatin1((*county)[0].data(), qsizetype((*county)[0].size()));
 }
 
 void Projapp::cty_c()
 {
-    run_query(household_map(W, B, othr));
+    run_query(household_map(W, B, othr), Panel::households);
 }
 
 void Projapp::tspent()
 {
-    run_query(panel_map(hours_column, w2017, {}));
+    run_query(panel_map(hours_column, w2017, {}), Panel::hours);
 }
 
 void Projapp::Over()
 {
-    run_query(panel_map(growth_column, fiveyr, {}));
+    run_query(panel_map(growth_column, fiveyr, {}), Panel::growth);
 }
 
 void Projapp::prod()
 {
-    run_query(panel_map(money_column, mv2017, "$"));
+    run_query(panel_map(money_column, mv2017, "$"), Panel::money);
 }

@@ -10,6 +10,9 @@
 #include <cstddef>
 #include <string_view>
 
+// The window's four panels, one per button.
+enum class Panel { households, hours, growth, money };
+
 struct QueryEntry {
     std::size_t table_column;
     int row;

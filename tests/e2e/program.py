@@ -49,7 +49,9 @@ class Veltrane:
             nodes = list(walk(self.frame))
             self.entry = next(n for n in nodes if n.getRole() == pyatspi.ROLE_TEXT)
             self.buttons = {n.name: n for n in nodes if n.getRole() == pyatspi.ROLE_PUSH_BUTTON}
-            self.cells = {n.description: n for n in nodes if n.description}
+            # Result cells, by what they show: "Black households, volunteering hours".
+            self.cells = {n.description: n for n in nodes
+                          if n.getRole() == pyatspi.ROLE_LABEL and "households, " in n.description}
             self.started()
         except BaseException:
             self.end()

@@ -33,13 +33,16 @@ class Veltrane(program.Veltrane):
     def started(self):
         self.xid = int(program.wait_for("the X window", self._x_window))
 
-    def _x_window(self):
+    def x_windows(self):
+        """The program's visible X windows."""
+        found = []
         for pid in self.pids():
-            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
-                                   capture_output=True, text=True).stdout.split()
-            if found:
-                return found[0]
-        return None
+            found += subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
+                                    capture_output=True, text=True).stdout.split()
+        return found
+
+    def _x_window(self):
+        return next(iter(self.x_windows()), None)
 
     def click(self, node):
         box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
@@ -82,6 +85,26 @@ class EndToEnd(SharedTests, unittest.TestCase):
         # none here), focus is in the entry.
         xdotool("windowfocus", "--sync", p.xid)
         program.wait_for("focus in the entry", lambda: p.entry.getState().contains(pyatspi.STATE_FOCUSED))
+
+    def test_pick_a_suggestion_with_the_keyboard(self):
+        p = self.program
+        p.type("saint clair")
+        p.key("Down", "Return")  # the list offers St. Clair; pick it
+        program.wait_for("the picked name", lambda: p.entry_text() == "St. Clair County, Illinois")
+        p.key("Tab", "space")  # on to "Population by Race", and press it
+        households = cell("White", "number of households")
+        program.wait_for("St. Clair's households", lambda: p.cell(households) not in ("",))
+        node = p.cells[households]
+        self.assertTrue(node.description.startswith("St. Clair County, Illinois: white households, number of households"),
+                        node.description)
+
+    def test_click_a_button_while_the_list_is_open(self):
+        p = self.program
+        p.type("Cook")  # matches Cook loosely and exactly: the list is open
+        program.wait_for("the list, a second window", lambda: len(p.x_windows()) == 2)
+        p.press(HOUSEHOLDS)
+        p.wait_for_cell(cell("White", "number of households"), "1192408")
+        self.assertEqual(p.entry_text(), "Cook")
 
     def test_keyboard(self):
         p = self.program

@@ -1,0 +1,63 @@
+// SPDX-FileCopyrightText: 2026 Drummelow
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "copy_menu.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QWidget>
+
+namespace {
+
+// Opens the menu for the keys that ask for a context menu.
+class MenuKeys : public QObject
+{
+public:
+    MenuKeys(QWidget *widget, std::function<void()> open)
+        : QObject(widget)
+        , open(std::move(open))
+    {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            if (key->key() == Qt::Key_Menu || (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier)) {
+                open();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> open;
+};
+
+void open_menu(QWidget *widget, const std::vector<CopyAction> &actions, QPoint position)
+{
+    auto *menu = new QMenu(widget);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (const CopyAction &action : actions) {
+        const QString text = action.text();
+        QAction *item = menu->addAction(action.label);
+        item->setEnabled(!text.isEmpty());
+        QObject::connect(item, &QAction::triggered, menu, [text] { QGuiApplication::clipboard()->setText(text); });
+    }
+    menu->popup(widget->mapToGlobal(position));
+}
+
+} // namespace
+
+void attach_copy_menu(QWidget *widget, const std::vector<CopyAction> &actions)
+{
+    widget->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(widget, &QWidget::customContextMenuRequested, widget,
+                     [widget, actions](QPoint position) { open_menu(widget, actions, position); });
+    new MenuKeys(widget, [widget, actions] { open_menu(widget, actions, widget->rect().center()); });
+}

@@ -1,0 +1,86 @@
+// SPDX-FileCopyrightText: 2026 Drummelow
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "county_suggestions_list.h"
+
+#include "county_suggestions.h"
+#include "county_table.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCompleter>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QStringListModel>
+
+namespace {
+
+constexpr int visible_suggestions = 8;
+
+class CountySuggestions : public QObject
+{
+public:
+    explicit CountySuggestions(QLineEdit *entry)
+        : QObject(entry)
+        , entry(entry)
+        , names(new QStringListModel(this))
+        , completer(new QCompleter(names, this))
+    {
+        // Not the entry's own completer: that one would write every highlighted
+        // suggestion into the entry while the user moves through the list.
+        completer->setWidget(entry);
+        completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+        completer->setMaxVisibleItems(visible_suggestions);
+        completer->popup()->setAccessibleName(QCoreApplication::translate("CountySuggestions", "Matching counties"));
+        // Installed after the completer's own filter, so it sees clicks first.
+        completer->popup()->installEventFilter(this);
+        connect(entry, &QLineEdit::textEdited, this, &CountySuggestions::offer);
+        connect(completer, qOverload<const QString &>(&QCompleter::activated), this,
+                [this](const QString &name) { this->entry->setText(name); });
+    }
+
+protected:
+    // A press outside the list closes it, as always; on a button, it also
+    // presses the button, as it would with no list open.
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        QAbstractItemView *popup = completer->popup();
+        if (watched == popup && event->type() == QEvent::MouseButtonPress) {
+            const QPoint where = static_cast<QMouseEvent *>(event)->globalPosition().toPoint();
+            if (!popup->rect().contains(popup->mapFromGlobal(where))) {
+                popup->hide();
+                if (auto *button = qobject_cast<QAbstractButton *>(QApplication::widgetAt(where)))
+                    button->click();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void offer(const QString &text)
+    {
+        const QByteArray typed = text.toUtf8();
+        QStringList matching;
+        for (const std::size_t i : loose_matches(std::string_view(typed.constData(), std::size_t(typed.size()))))
+            matching << QString::fromLatin1(geo.at(i).data(), qsizetype(geo.at(i).size()));
+        if (matching.isEmpty()) {
+            completer->popup()->hide();
+            return;
+        }
+        names->setStringList(matching);
+        completer->complete();
+    }
+
+    QLineEdit *entry;
+    QStringListModel *names;
+    QCompleter *completer;
+};
+
+} // namespace
+
+void attach_county_suggestions(QLineEdit *entry)
+{
+    new CountySuggestions(entry);
+}

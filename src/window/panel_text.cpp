@@ -1,0 +1,43 @@
+// SPDX-FileCopyrightText: 2026 Drummelow
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "main_window.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+QString grid_text(const QGridLayout *grid, int row, int column)
+{
+    const QLayoutItem *item = grid->itemAtPosition(row, column);
+    const auto *label = item ? qobject_cast<const QLabel *>(item->widget()) : nullptr;
+    return label ? label->text().trimmed() : QString();
+}
+
+} // namespace
+
+// Ready for a spreadsheet: the panel and its county, the column headers of a
+// three-by-three panel, then one line per race group with its figures.
+QString Projapp::panel_text(Panel panel) const
+{
+    const auto which = std::size_t(panel);
+    if (panel_counties.at(which).isEmpty())
+        return {};
+    const int columns = panel == Panel::households ? 1 : panel_activities;
+    QStringList lines{panel_buttons.at(which)->text().trimmed() + u'\t' + panel_counties.at(which)};
+    if (columns > 1) {
+        QStringList headers{QString()};
+        for (int column = 1; column <= columns; ++column)
+            headers << grid_text(grid, time, column);
+        lines << headers.join(u'\t');
+    }
+    for (int row = panel_rows.at(which); row < panel_rows.at(which) + panel_races; ++row) {
+        QStringList cells;
+        for (int column = 0; column <= columns; ++column)
+            cells << grid_text(grid, row, column);
+        lines << cells.join(u'\t');
+    }
+    return lines.join(u'\n') + u'\n';
+}

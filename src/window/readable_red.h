@@ -1,0 +1,13 @@
+// SPDX-FileCopyrightText: 2026 Drummelow
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QColor>
+
+// WCAG 2 contrast ratio of two colours, from 1 (none) to 21.
+double contrast_ratio(const QColor &a, const QColor &b);
+
+// Pure red, darkened on a light background or lightened on a dark one just
+// enough to reach the 4.5:1 contrast WCAG AA asks of text: still plainly red.
+QColor readable_red(const QColor &background);

@@ -1,0 +1,194 @@
+// SPDX-FileCopyrightText: 2026 Drummelow
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Help around the figures: whose figure each cell shows, what the buttons,
+// headers and entry mean, and copying a figure or a whole panel.
+#include "window_fixture.h"
+
+#include <QClipboard>
+#include <QMenu>
+
+#include <memory>
+
+class TestFigureHelp : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { window = std::make_unique<WindowFixture>(); }
+    void cleanup() { window.reset(); }
+    void cellsSayWhoseFigureTheyShow_data();
+    void cellsSayWhoseFigureTheyShow();
+    void definitionsOnHover_data();
+    void definitionsOnHover();
+    void copyFromTheContextMenu();
+    void copyPanelFromTheKeyboard_data();
+    void copyPanelFromTheKeyboard();
+    void doubleClickSelectsTheWholeFigure_data();
+    void doubleClickSelectsTheWholeFigure();
+
+private:
+    // Opens the context menu of a widget as the mouse does and triggers an entry.
+    static void choose(QWidget *widget, const QString &entry)
+    {
+        const QPoint centre = widget->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, centre, widget->mapToGlobal(centre));
+        QApplication::sendEvent(widget, &event);
+        trigger_open_menu(entry);
+    }
+
+    static void trigger_open_menu(const QString &entry)
+    {
+        QMenu *menu = nullptr;
+        QTRY_VERIFY((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
+        const QList<QAction *> actions = menu->actions();
+        const auto found = std::ranges::find(actions, entry, &QAction::text);
+        QVERIFY(found != actions.end());
+        QVERIFY((*found)->isEnabled());
+        (*found)->trigger();
+        menu->close();
+    }
+
+    std::unique_ptr<WindowFixture> window;
+};
+
+void TestFigureHelp::cellsSayWhoseFigureTheyShow_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("census count, households")
+        << 7 << 1
+        << QStringLiteral("Lake County, Illinois: black households, number of households, 2013–2017 (census count)");
+    QTest::newRow("census count, hours")
+        << 11 << 2
+        << QStringLiteral("Lake County, Illinois: black households, volunteering hours, 2013–2017 (census count)");
+    QTest::newRow("estimate, growth")
+        << 15 << 2
+        << QStringLiteral(
+               "Brown County, Illinois: black households, volunteering growth rate, 2008–2012 to 2013–2017 (estimate)");
+    QTest::newRow("published, money") << 20 << 3
+                                      << QStringLiteral("Brown County, Illinois: other-races households, civic "
+                                                        "obligations money value, 2013–2017 (published figure)");
+}
+
+void TestFigureHelp::cellsSayWhoseFigureTheyShow()
+{
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, description);
+    // Two counties in two panels each; then a failed lookup, which changes nothing.
+    window->type(QStringLiteral("Lake County"));
+    window->press(5);
+    window->press(9);
+    window->type(QStringLiteral("Brown"));
+    window->press(13);
+    window->press(17);
+    window->type(QStringLiteral("brown"));
+    for (const int button : {5, 9, 13, 17})
+        window->press(button);
+    QCOMPARE(window->cell(row, column)->accessibleDescription(), description);
+    QCOMPARE(window->cell(row, column)->toolTip(), description);
+}
+
+void TestFigureHelp::definitionsOnHover_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("households") << 5 << 0 << QStringLiteral("race of the householder");
+    QTest::newRow("hours") << 9 << 0 << QStringLiteral("hours per household");
+    QTest::newRow("growth: how") << 13 << 0 << QStringLiteral("ln(hours 2013–2017 ÷ hours 2008–2012) ÷ 5");
+    QTest::newRow("growth: NA") << 13 << 0 << QStringLiteral("\"NA\": no such households in 2008–2012");
+    QTest::newRow("money") << 17 << 0 << QStringLiteral("hours × $8.25");
+    QTest::newRow("header") << 9 << 2 << QStringLiteral("volunteering");
+    QTest::newRow("entry: exact") << 4 << 1 << QStringLiteral("case and spaces count");
+    QTest::newRow("entry: examples") << 4 << 1 << QStringLiteral("\"St. Clair\"");
+    QTest::newRow("entry: estimates") << 4 << 1 << QStringLiteral("estimates");
+}
+
+void TestFigureHelp::definitionsOnHover()
+{
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, says);
+    QVERIFY2(window->at(row, column)->toolTip().contains(says), qPrintable(window->at(row, column)->toolTip()));
+}
+
+void TestFigureHelp::copyFromTheContextMenu()
+{
+    window->type(QStringLiteral("Cook County"));
+    window->press(9);
+    choose(window->cell(10, 2), QStringLiteral("Copy"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("4372163"));
+    choose(window->cell(12, 3), QStringLiteral("Copy panel"));
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QStringLiteral("Time-Use Choices\tCook County, Illinois\n"
+                            "\tSocializing Hours\tVolunteering Hours\tCivic Obligations Hours\n"
+                            "White Households:\t1947600\t4372163\t755192\n"
+                            "Black Households:\t837058\t1046322\t1759371\n"
+                            "Other-Races Households:\t568330\t588271\t0\n"));
+    // Before its first query a panel has nothing to copy.
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(1, 1), window->cell(6, 1)->mapToGlobal(QPoint(1, 1)));
+    QApplication::sendEvent(window->cell(6, 1), &event);
+    QMenu *menu = nullptr;
+    QTRY_VERIFY((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
+    for (const QAction *action : menu->actions())
+        QVERIFY(!action->isEnabled());
+    menu->close();
+}
+
+void TestFigureHelp::copyPanelFromTheKeyboard_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Menu key") << int(Qt::Key_Menu) << int(Qt::NoModifier);
+    QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+}
+
+void TestFigureHelp::copyPanelFromTheKeyboard()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    window->type(QStringLiteral("Brown"));
+    window->press(5);
+    window->button(5)->setFocus();
+    QTest::keyClick(window->button(5), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    trigger_open_menu(QStringLiteral("Copy panel"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Population by Race\tBrown County, Illinois\n"
+                                                                  "Whites Households\t2041\n"
+                                                                  "Black Households\t7\n"
+                                                                  "Other-Races Households\t18\n"));
+}
+
+void TestFigureHelp::doubleClickSelectsTheWholeFigure_data()
+{
+    QTest::addColumn<QString>("county");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("figure");
+    QTest::newRow("money") << QStringLiteral("Cook") << 17 << 18 << 3 << QStringLiteral("$6,230,332");
+    QTest::newRow("unrounded hours") << QStringLiteral("Alexander") << 9 << 10 << 1 << QStringLiteral("2489.2");
+    QTest::newRow("negative rate") << QStringLiteral("Adams") << 13 << 14 << 1 << QStringLiteral("-0.02");
+}
+
+void TestFigureHelp::doubleClickSelectsTheWholeFigure()
+{
+    QFETCH(QString, county);
+    QFETCH(int, button);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, figure);
+    window->type(county);
+    window->press(button);
+    QLabel *cell = window->cell(row, column);
+    QCOMPARE(cell->text(), figure);
+    // On a digit in the middle, where a word would be "230" or "0".
+    const QPoint middle = cell->rect().center();
+    QTest::mouseDClick(cell, Qt::LeftButton, {}, middle);
+    QCOMPARE(cell->selectedText(), figure);
+}
+
+QTEST_MAIN(TestFigureHelp)
+#include "test_figure_help.moc"
