@@ -12,7 +12,10 @@
 #include <QCompleter>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QStringListModel>
+
+#include <algorithm>
 
 namespace {
 
@@ -70,7 +73,13 @@ private:
             return;
         }
         names->setStringList(matching);
-        completer->complete();
+        // As wide as the longest name offered, never narrower than the entry.
+        QAbstractItemView *popup = completer->popup();
+        QRect under = entry->rect();
+        under.setWidth(std::max(under.width(), popup->sizeHintForColumn(0) +
+                                                   popup->verticalScrollBar()->sizeHint().width() +
+                                                   2 * popup->frameWidth()));
+        completer->complete(under);
     }
 
     QLineEdit *entry;
