@@ -35,9 +35,6 @@ public:
         completer->setWidget(entry);
         completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
         completer->setMaxVisibleItems(visible_suggestions);
-        completer->popup()->setAccessibleName(QCoreApplication::translate("CountySuggestions", "Matching counties"));
-        // Installed after the completer's own filter, so it sees clicks first.
-        completer->popup()->installEventFilter(this);
         connect(entry, &QLineEdit::textEdited, this, &CountySuggestions::offer);
         connect(completer, qOverload<const QString &>(&QCompleter::activated), this,
                 [this](const QString &name) { this->entry->setText(name); });
@@ -62,6 +59,14 @@ protected:
     }
 
 private:
+    void prepare_list()
+    {
+        list_ready = true;
+        completer->popup()->setAccessibleName(QCoreApplication::translate("CountySuggestions", "Matching counties"));
+        // Installed after the completer's own filter, so it sees clicks first.
+        completer->popup()->installEventFilter(this);
+    }
+
     void offer(const QString &text)
     {
         const QByteArray typed = text.toUtf8();
@@ -69,10 +74,13 @@ private:
         for (const std::size_t i : loose_matches(std::string_view(typed.constData(), std::size_t(typed.size()))))
             matching << QString::fromLatin1(geo.at(i).data(), qsizetype(geo.at(i).size()));
         if (matching.isEmpty()) {
-            completer->popup()->hide();
+            if (list_ready)
+                completer->popup()->hide();
             return;
         }
         names->setStringList(matching);
+        if (!list_ready) // made on first use, so that it costs nothing at start-up
+            prepare_list();
         // As wide as the longest name offered, never narrower than the entry.
         QAbstractItemView *popup = completer->popup();
         QRect under = entry->rect();
@@ -85,6 +93,7 @@ private:
     QLineEdit *entry;
     QStringListModel *names;
     QCompleter *completer;
+    bool list_ready = false;
 };
 
 } // namespace

@@ -4,7 +4,6 @@
 #include "main_window.h"
 
 #include "accessible_window.h"
-#include "app_icon.h"
 #include "copy_menu.h"
 #include "county_entry.h"
 #include "county_suggestions_list.h"
@@ -44,7 +43,6 @@ Projapp::Projapp(QWidget &master)
     : master(&master)
 {
     master.setWindowTitle(tr("Veltrane"));
-    master.setWindowIcon(app_icon());
     present_plain_windows_as_windows();
 
     frame4 = new QWidget(&master);
