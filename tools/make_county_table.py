@@ -276,20 +276,24 @@ def render(rows):
     return "".join("\t".join(row) + "\n" for row in rows)
 
 
+def write_or_check(outputs, check, tool):
+    """Writes each path's text or, with check, fails unless the path holds it already."""
+    for path, text in outputs.items():
+        if check:
+            if not path.exists() or path.read_text(encoding="utf-8") != text:
+                sys.exit(f"{path} is out of date: run {tool}")
+            print(f"{path} is up to date")
+        else:
+            path.write_text(text, encoding="utf-8")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--check", action="store_true", help="fail if the committed files differ from what would be written")
     args = parser.parse_args()
     table, provenance = build()
     outputs = {DATA / "county_table.tsv": render(table), DATA / "county_provenance.tsv": render(provenance)}
-    for path, text in outputs.items():
-        if args.check:
-            current = path.read_text(encoding="ascii") if path.exists() else ""
-            if current != text:
-                sys.exit(f"{path} is out of date: run tools/make_county_table.py")
-            print(f"{path} is up to date")
-        else:
-            path.write_text(text, encoding="ascii")
+    write_or_check(outputs, args.check, "tools/make_county_table.py")
 
 
 if __name__ == "__main__":

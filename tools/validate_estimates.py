@@ -14,7 +14,6 @@ same is done for two simpler models, for comparison. Standard library only;
 import argparse
 import math
 import statistics
-import sys
 from pathlib import Path
 
 from make_county_table import (
@@ -29,6 +28,7 @@ from make_county_table import (
     fit_powers,
     households,
     read_tsv,
+    write_or_check,
 )
 
 DOCS = ROOT / "docs"
@@ -303,13 +303,7 @@ def main():
         "2008-2012": leave_one_out(sources, persons, "2008-2012", {c: earlier[c] for c in sources.names if earlier_origin[c] != "estimate"}),
     }
     outputs = {DOCS / "data.md": report(sources, validation), DOCS / "validation.svg": svg_plot(validation)}
-    for path, text in outputs.items():
-        if args.check:
-            if not path.exists() or path.read_text(encoding="utf-8") != text:
-                sys.exit(f"{path} is out of date: run tools/validate_estimates.py")
-            print(f"{path} is up to date")
-        else:
-            path.write_text(text, encoding="utf-8")
+    write_or_check(outputs, args.check, "tools/validate_estimates.py")
 
 
 if __name__ == "__main__":
