@@ -202,27 +202,39 @@ def black_free_counties(sources, real, estimated):
     return set(free + ranked[: NA_COUNTIES - len(free)])
 
 
-def households(sources):
-    """Households by race for both periods, and their provenance, per county."""
-    now, now_origin = sources.real_now()
-    earlier, earlier_origin = sources.real_earlier()
-    now_powers = fit_powers(sources, now, now)
-    earlier_powers = fit_powers(sources, earlier, earlier)
-    estimated_earlier = [c for c in sources.names if c not in earlier]
-    black_free = black_free_counties(sources, earlier, estimated_earlier)
-    for county in sources.names:
-        if county not in now:
-            now[county] = estimate_split(sources, county, sources.total[county], now_powers)
-            now_origin[county] = ESTIMATE
-        if county not in earlier:
-            total = sources.earlier_total(county)
-            earlier[county] = estimate_split(sources, county, total, earlier_powers, county in black_free)
-            earlier_origin[county] = ESTIMATE
-        if sum(now[county]) != sources.total[county]:
-            sys.exit(f"{county}: households do not add up to {sources.total[county]}")
-        if min(earlier[county][0], earlier[county][2]) < 1 or (earlier[county][1] == 0) != (county in black_free):
-            sys.exit(f"{county}: 2008-2012 households {earlier[county]} break the rule for NA")
-    return now, now_origin, earlier, earlier_origin
+class Households:
+    """Households by race for both periods, per county, with where they come
+    from and what the estimates were made with."""
+
+    def __init__(self, sources):
+        self.names = sources.names
+        self.now, self.now_origin = sources.real_now()
+        self.earlier, self.earlier_origin = sources.real_earlier()
+        # Fitted on the real counties, before any estimate joins them.
+        self.powers = {"2013-2017": fit_powers(sources, self.now, self.now),
+                       "2008-2012": fit_powers(sources, self.earlier, self.earlier)}
+        estimated_earlier = [c for c in sources.names if c not in self.earlier]
+        self.black_free = black_free_counties(sources, self.earlier, estimated_earlier)
+        for county in sources.names:
+            if county not in self.now:
+                self.now[county] = estimate_split(sources, county, sources.total[county], self.powers["2013-2017"])
+                self.now_origin[county] = ESTIMATE
+            if county not in self.earlier:
+                total = sources.earlier_total(county)
+                self.earlier[county] = estimate_split(
+                    sources, county, total, self.powers["2008-2012"], county in self.black_free
+                )
+                self.earlier_origin[county] = ESTIMATE
+            if sum(self.now[county]) != sources.total[county]:
+                sys.exit(f"{county}: households do not add up to {sources.total[county]}")
+            earlier = self.earlier[county]
+            if min(earlier[0], earlier[2]) < 1 or (earlier[1] == 0) != (county in self.black_free):
+                sys.exit(f"{county}: 2008-2012 households {earlier} break the rule for NA")
+
+    def real(self, period):
+        """The real households of a period ("2013-2017" or "2008-2012"), by county in table order."""
+        counts, origin = (self.now, self.now_origin) if period == "2013-2017" else (self.earlier, self.earlier_origin)
+        return {c: counts[c] for c in self.names if origin[c] != ESTIMATE}
 
 
 def county_row(county, now, earlier):
@@ -244,11 +256,11 @@ def county_row(county, now, earlier):
 def build():
     """The table's rows and the provenance rows."""
     sources = Sources()
-    now, now_origin, earlier, earlier_origin = households(sources)
+    households = Households(sources)
     table = header_rows()
     provenance = [["county", "households_2013_2017", "households_2008_2012"]]
     for county in sources.names:
-        row = county_row(county, now[county], earlier[county])
+        row = county_row(county, households.now[county], households.earlier[county])
         given = sources.given_rows.get(county)
         if given is not None:
             # The relations reproduce a published row, money within five dollars,
@@ -268,7 +280,7 @@ def build():
                 sys.exit(f"{county}: published cell {col} {text!r} disagrees with {row[col]!r}")
             row[col] = text
         table.append(row)
-        provenance.append([county, now_origin[county], earlier_origin[county]])
+        provenance.append([county, households.now_origin[county], households.earlier_origin[county]])
     return table, provenance
 
 

@@ -14,19 +14,18 @@ same is done for two simpler models, for comparison. Standard library only;
 import argparse
 import math
 import statistics
-from pathlib import Path
 
 from make_county_table import (
     CENSUS,
+    ESTIMATE,
     NA_COUNTIES,
     PUBLISHED,
     ROOT,
+    Households,
     Sources,
     black_free_counties,
-    census_share,
     estimate_split,
     fit_powers,
-    households,
     read_tsv,
     write_or_check,
 )
@@ -162,13 +161,12 @@ def table_row(cells):
     return "| " + " | ".join(str(c) for c in cells) + " |"
 
 
-def report(sources, validation):
-    now, now_origin, earlier, earlier_origin = households(sources)
-    real_now = [c for c in sources.names if now_origin[c] != "estimate"]
-    real_earlier = [c for c in sources.names if earlier_origin[c] != "estimate"]
-    estimated_earlier = [c for c in sources.names if earlier_origin[c] == "estimate"]
-    black_free = sorted(black_free_counties(sources, {c: earlier[c] for c in real_earlier}, estimated_earlier), key=sources.names.index)
-    powers = {"2013-2017": fit_powers(sources, now, real_now), "2008-2012": fit_powers(sources, earlier, real_earlier)}
+def report(sources, households, validation):
+    now, now_origin = households.now, households.now_origin
+    earlier, earlier_origin = households.earlier, households.earlier_origin
+    real_now, real_earlier = households.real("2013-2017"), households.real("2008-2012")
+    black_free = sorted(households.black_free, key=sources.names.index)
+    powers = households.powers
     share = sum(sources.total[c] for c in real_now) / sum(sources.total.values()) * 100
     total_errors = [error(sources.earlier_total(c), sum(earlier[c])) for c in real_earlier]
 
@@ -187,7 +185,7 @@ def report(sources, validation):
     ]
     for c in sources.names:
         if c in real_now or c in real_earlier:
-            lines.append(table_row([short(c), ORIGIN_WORDS.get(now_origin[c], "estimate"), ORIGIN_WORDS.get(earlier_origin[c], "estimate")]))
+            lines.append(table_row([short(c), ORIGIN_WORDS.get(now_origin[c], ESTIMATE), ORIGIN_WORDS.get(earlier_origin[c], ESTIMATE)]))
     lines += [
         "",
         "A published row's 2008–2012 households follow, uniquely, from its stored 2008–2012 hours. "
@@ -297,12 +295,9 @@ def main():
     args = parser.parse_args()
     sources = Sources()
     persons = {r[0]: [int(x) for x in r[1:]] for r in read_tsv(ROOT / "data/sources/persons_by_race_2013_2017.tsv")}
-    now, now_origin, earlier, earlier_origin = households(sources)
-    validation = {
-        "2013-2017": leave_one_out(sources, persons, "2013-2017", {c: now[c] for c in sources.names if now_origin[c] != "estimate"}),
-        "2008-2012": leave_one_out(sources, persons, "2008-2012", {c: earlier[c] for c in sources.names if earlier_origin[c] != "estimate"}),
-    }
-    outputs = {DOCS / "data.md": report(sources, validation), DOCS / "validation.svg": svg_plot(validation)}
+    households = Households(sources)
+    validation = {period: leave_one_out(sources, persons, period, households.real(period)) for period in PERIODS}
+    outputs = {DOCS / "data.md": report(sources, households, validation), DOCS / "validation.svg": svg_plot(validation)}
     write_or_check(outputs, args.check, "tools/validate_estimates.py")
 
 
