@@ -14,10 +14,6 @@ QString tr(const char *text)
     return QCoreApplication::translate("FigureTexts", text);
 }
 
-constexpr std::size_t first_hours_column = 5;
-constexpr std::size_t first_growth_column = 29;
-constexpr std::size_t first_money_column = 41;
-
 QString activity(int column)
 {
     switch (column) {
@@ -100,23 +96,9 @@ QString cell_label(Panel panel, int race, int activity_column)
     return tr("%1, %2 %3").arg(race_group(race), activity(activity_column), measure(panel));
 }
 
-QString figure_description(const CountyRow &county, std::size_t table_column)
+QString figure_description(const CountyRow &county, std::size_t table_column, Panel panel, int race,
+                           int activity_column)
 {
-    Panel panel = Panel::households;
-    std::size_t first = 1;
-    if (table_column >= first_money_column) {
-        panel = Panel::money;
-        first = first_money_column;
-    } else if (table_column >= first_growth_column) {
-        panel = Panel::growth;
-        first = first_growth_column;
-    } else if (table_column >= first_hours_column) {
-        panel = Panel::hours;
-        first = first_hours_column;
-    }
-    const auto offset = int(table_column - first);
-    const int race = panel == Panel::households ? offset : offset / 4;
-    const int activity_column = panel == Panel::households ? 0 : offset % 4 + 1;
     const QString period = panel == Panel::growth ? tr("2008–2012 to 2013–2017") : tr("2013–2017");
     const QString name = QString::fromLatin1(county[0].data(), qsizetype(county[0].size()));
     return tr("%1: %2, %3 (%4)")

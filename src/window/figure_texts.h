@@ -24,6 +24,7 @@ QString race_group(int race);
 // What a result cell shows before any query: "Black households, volunteering hours".
 QString cell_label(Panel panel, int race, int activity);
 
-// Whose figure a table column of a county row is, and where it comes from:
+// Whose figure a table column of a county row is, shown in a panel's cell of
+// that race and activity, and where it comes from:
 // "Lake County, Illinois: black households, volunteering hours, 2013–2017 (census count)".
-QString figure_description(const CountyRow &county, std::size_t table_column);
+QString figure_description(const CountyRow &county, std::size_t table_column, Panel panel, int race, int activity);

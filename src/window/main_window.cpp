@@ -32,11 +32,6 @@ void paint_red(QWidget *widget)
     widget->setPalette(palette);
 }
 
-std::size_t index(Panel panel)
-{
-    return std::size_t(panel);
-}
-
 } // namespace
 
 Projapp::Projapp(QWidget &master)
@@ -77,7 +72,6 @@ Projapp::Projapp(QWidget &master)
     pop = rr++;
     const std::array household_rows{tr("Whites Households"), tr(" Black Households"), tr(" Other-Races Households")};
     const std::array household_fields{&W, &B, &othr};
-    panel_rows[index(Panel::households)] = rr;
     for (int race = 0; race < panel_races; ++race) {
         add_label(rr, 0, household_rows[std::size_t(race)]);
         add_result_cell(rr, 1, Panel::households, cell_label(Panel::households, race, 0));
@@ -124,7 +118,6 @@ QPushButton *Projapp::add_button(int row, const QString &text, void (Projapp::*h
     auto *button = new QPushButton(text, frame4);
     button->setAutoDefault(false);
     button->setToolTip(panel_tooltip(panel));
-    panel_buttons[index(panel)] = button;
     attach_copy_menu(button, {{tr("Copy panel"), [this, panel] { return panel_text(panel); }}});
     QObject::connect(button, &QPushButton::clicked, frame4, [this, handler] { (this->*handler)(); });
     grid->addWidget(button, row, 0, Qt::AlignCenter);
@@ -144,7 +137,6 @@ void Projapp::add_result_cell(int row, int column, Panel panel, const QString &d
 std::tuple<int, int, int> Projapp::add_panel_rows(int &rr, Panel panel)
 {
     const int first_row = rr;
-    panel_rows[index(panel)] = first_row;
     const std::array row_labels{tr("White Households: "), tr("Black Households:"), tr("Other-Races Households:")};
     for (int race = 0; race < panel_races; ++race, ++rr) {
         add_label(rr, 0, row_labels[std::size_t(race)]);

@@ -47,6 +47,11 @@ private:
     static constexpr int grid_columns = 4;
 
     static constexpr int panel_count = 4;
+    // Where the layout put a panel: its button and the grid row of its first figures.
+    struct PanelPlace {
+        QPushButton *button;
+        int first_row;
+    };
 
     QLabel *add_label(int row, int column, const QString &text);
     QPushButton *add_button(int row, const QString &text, void (Projapp::*handler)(), Panel panel);
@@ -54,6 +59,7 @@ private:
     // Lays out a panel's three rows from rr on, advancing rr; returns their grid rows.
     std::tuple<int, int, int> add_panel_rows(int &rr, Panel panel);
     void run_query(std::span<const QueryEntry> map, Panel panel);
+    PanelPlace panel_place(Panel panel) const;
     // A panel's figures with their labels and county, tab-separated; empty before its first query.
     QString panel_text(Panel panel) const;
 
@@ -74,8 +80,6 @@ private:
     int mv2017{}, bmv2017{}, omv2017{};
 
     std::array<std::array<QLabel *, grid_columns>, grid_rows> result_cells{};
-    // Each panel's button, first grid row and the county its figures are of.
-    std::array<QPushButton *, panel_count> panel_buttons{};
-    std::array<int, panel_count> panel_rows{};
+    // The county whose figures each panel shows; empty before its first query.
     std::array<QString, panel_count> panel_counties;
 };

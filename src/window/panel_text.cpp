@@ -18,6 +18,17 @@ QString grid_text(const QGridLayout *grid, int row, int column)
 
 } // namespace
 
+Projapp::PanelPlace Projapp::panel_place(Panel panel) const
+{
+    switch (panel) {
+    case Panel::households: return {b1, W};
+    case Panel::hours: return {b2, w2017};
+    case Panel::growth: return {b3, fiveyr};
+    case Panel::money: return {b4, mv2017};
+    }
+    return {};
+}
+
 // Ready for a spreadsheet: the panel and its county, the column headers of a
 // three-by-three panel, then one line per race group with its figures.
 QString Projapp::panel_text(Panel panel) const
@@ -25,15 +36,16 @@ QString Projapp::panel_text(Panel panel) const
     const auto which = std::size_t(panel);
     if (panel_counties.at(which).isEmpty())
         return {};
+    const PanelPlace place = panel_place(panel);
     const int columns = panel == Panel::households ? 1 : panel_activities;
-    QStringList lines{panel_buttons.at(which)->text().trimmed() + u'\t' + panel_counties.at(which)};
+    QStringList lines{place.button->text().trimmed() + u'\t' + panel_counties.at(which)};
     if (columns > 1) {
         QStringList headers{QString()};
         for (int column = 1; column <= columns; ++column)
             headers << grid_text(grid, time, column);
         lines << headers.join(u'\t');
     }
-    for (int row = panel_rows.at(which); row < panel_rows.at(which) + panel_races; ++row) {
+    for (int row = place.first_row; row < place.first_row + panel_races; ++row) {
         QStringList cells;
         for (int column = 0; column <= columns; ++column)
             cells << grid_text(grid, row, column);

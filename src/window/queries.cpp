@@ -32,7 +32,8 @@ void Projapp::run_query(std::span<const QueryEntry> map, Panel panel)
         put_cell(entry.row, entry.column, text);
         // Whose figure it now is, for the tooltip and for screen readers.
         QLabel *shown = result_cells[std::size_t(entry.row)][std::size_t(entry.column)];
-        const QString description = figure_description(*county, entry.table_column);
+        const int race = entry.row - panel_place(panel).first_row;
+        const QString description = figure_description(*county, entry.table_column, panel, race, entry.column);
         shown->setToolTip(description);
         shown->setAccessibleDescription(description);
     }
