@@ -28,19 +28,31 @@ private slots:
     void doubleClickSelectsTheWholeFigure();
 
 private:
-    // Opens the context menu of a widget as the mouse does and triggers an entry.
-    static void choose(QWidget *widget, const QString &entry)
+    // Opens the context menu of a widget as the mouse does.
+    static void open_menu(QWidget *widget)
     {
         const QPoint centre = widget->rect().center();
         QContextMenuEvent event(QContextMenuEvent::Mouse, centre, widget->mapToGlobal(centre));
         QApplication::sendEvent(widget, &event);
+    }
+
+    // The context menu that is open, once it is.
+    static void open_menu_shown(QMenu *&menu)
+    {
+        QTRY_VERIFY((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
+    }
+
+    static void choose(QWidget *widget, const QString &entry)
+    {
+        open_menu(widget);
         trigger_open_menu(entry);
     }
 
     static void trigger_open_menu(const QString &entry)
     {
         QMenu *menu = nullptr;
-        QTRY_VERIFY((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
+        open_menu_shown(menu);
+        QVERIFY(menu);
         const QList<QAction *> actions = menu->actions();
         const auto found = std::ranges::find(actions, entry, &QAction::text);
         QVERIFY(found != actions.end());
@@ -129,10 +141,10 @@ void TestFigureHelp::copyFromTheContextMenu()
                             "Black Households:\t837058\t1046322\t1759371\n"
                             "Other-Races Households:\t568330\t588271\t0\n"));
     // Before its first query a panel has nothing to copy.
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(1, 1), window->cell(6, 1)->mapToGlobal(QPoint(1, 1)));
-    QApplication::sendEvent(window->cell(6, 1), &event);
+    open_menu(window->cell(6, 1));
     QMenu *menu = nullptr;
-    QTRY_VERIFY((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
+    open_menu_shown(menu);
+    QVERIFY(menu);
     for (const QAction *action : menu->actions())
         QVERIFY(!action->isEnabled());
     menu->close();
