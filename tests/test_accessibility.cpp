@@ -9,9 +9,69 @@
 #include <QApplication>
 #include <QClipboard>
 
+#include <functional>
 #include <memory>
 
 namespace {
+
+// The text interface's answers about a line edit that a screen reader reads,
+// one line per question, with the character rectangles relative to the widget.
+QStringList text_answers(QWidget *line_edit)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(line_edit);
+    QAccessibleTextInterface *text = iface->textInterface();
+    const int count = text->characterCount();
+    int start = 0;
+    int end = 0;
+    text->selection(0, &start, &end);
+    const QAccessible::State state = iface->state();
+    QStringList answers{u"role %1 value %2"_qs.arg(iface->role()).arg(iface->text(QAccessible::Value)),
+                        u"editable %1 read-only %2 selectable %3 focusable %4 password %5"_qs.arg(state.editable)
+                            .arg(state.readOnly)
+                            .arg(state.selectableText)
+                            .arg(state.focusable)
+                            .arg(state.passwordEdit),
+                        u"count %1 cursor %2 selections %3 first %4-%5 text %6"_qs.arg(count)
+                            .arg(text->cursorPosition())
+                            .arg(text->selectionCount())
+                            .arg(start)
+                            .arg(end)
+                            .arg(text->text(0, count)),
+                        u"editable text %1"_qs.arg(iface->editableTextInterface() != nullptr)};
+    const QPoint origin = line_edit->mapToGlobal(QPoint(0, 0));
+    for (int offset = -2; offset <= count + 1; ++offset) {
+        for (const auto boundary : {QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::SentenceBoundary,
+                                    QAccessible::LineBoundary, QAccessible::NoBoundary}) {
+            // Qt's own search never returns for a word or sentence at the end of the text.
+            const bool at_end = offset == count || offset == -1 || (offset == -2 && text->cursorPosition() == count);
+            const bool qt_hangs =
+                at_end && (boundary == QAccessible::WordBoundary || boundary == QAccessible::SentenceBoundary);
+            QString at = qt_hangs ? u"-"_qs : text->textAtOffset(offset, boundary, &start, &end);
+            at += u"|%1-%2|"_qs.arg(start).arg(end) + text->textBeforeOffset(offset, boundary, &start, &end);
+            at += u"|%1-%2|"_qs.arg(start).arg(end) + text->textAfterOffset(offset, boundary, &start, &end);
+            answers << u"offset %1 boundary %2: %3|%4-%5"_qs.arg(offset).arg(boundary).arg(at).arg(start).arg(end);
+        }
+        const QRect rect = text->characterRect(offset);
+        answers << u"offset %1 rect %2,%3 %4x%5"_qs.arg(offset)
+                       .arg(rect.isNull() ? 0 : rect.x() - origin.x())
+                       .arg(rect.isNull() ? 0 : rect.y() - origin.y())
+                       .arg(rect.width())
+                       .arg(rect.height());
+    }
+    for (int x = 0; x < line_edit->width(); x += 7)
+        answers << u"x %1 offset %2"_qs.arg(x).arg(text->offsetAtPoint(origin + QPoint(x, line_edit->height() / 2)));
+    return answers;
+}
+
+// Puts a line edit in a given state: text, then a selection or a cursor position.
+void set_line(QLineEdit *line_edit, const QString &text, int selection_start, int selection_length, int cursor)
+{
+    line_edit->setText(text);
+    if (selection_length != 0)
+        line_edit->setSelection(selection_start, selection_length);
+    else
+        line_edit->setCursorPosition(cursor);
+}
 
 QString accessible(QWidget *widget, QAccessible::Text text)
 {
@@ -36,6 +96,12 @@ private slots:
     void tabOrder();
     void spaceRunsFocusedButton();
     void figuresCanBeCopied();
+    void entryAnswersAsQtLineEdits_data();
+    void entryAnswersAsQtLineEdits();
+    void entryEditsAsQtLineEdits();
+    void entryTextIsOneAttributeRun();
+    void entryFindsNoWordWhereQtHangs_data();
+    void entryFindsNoWordWhereQtHangs();
 
 private:
     std::unique_ptr<WindowFixture> window;
@@ -134,6 +200,111 @@ void TestAccessibility::figuresCanBeCopied()
     QCOMPARE(cell->font(), font);
     QCOMPARE(cell->palette(), palette);
     QCOMPARE(cell->focusPolicy() & Qt::TabFocus, 0);
+}
+
+void TestAccessibility::entryAnswersAsQtLineEdits_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("selection_start");
+    QTest::addColumn<int>("selection_length");
+    QTest::addColumn<int>("cursor");
+    QTest::newRow("empty") << QString() << 0 << 0 << 0;
+    QTest::newRow("cursor at the end") << u"Lake County"_qs << 0 << 0 << 11;
+    QTest::newRow("cursor inside") << u"St. Clair County, Illinois"_qs << 0 << 0 << 5;
+    QTest::newRow("all selected") << u"County"_qs << 0 << 6 << 0;
+    QTest::newRow("backward selection") << u"La Salle  two spaces"_qs << 8 << -5 << 0;
+    QTest::newRow("beyond ASCII") << u"Dé Kalb – ünïcode"_qs << 0 << 0 << 2;
+}
+
+// Qt's own interface, on a plain line edit of the same font and size, answers
+// every question as the county entry's does, but for the attribute run.
+void TestAccessibility::entryAnswersAsQtLineEdits()
+{
+    QFETCH(QString, text);
+    QFETCH(int, selection_start);
+    QFETCH(int, selection_length);
+    QFETCH(int, cursor);
+    QLineEdit *entry = window->entry();
+    QLineEdit plain;
+    plain.setFont(entry->font());
+    plain.setFixedSize(entry->size());
+    plain.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&plain));
+    set_line(entry, text, selection_start, selection_length, cursor);
+    set_line(&plain, text, selection_start, selection_length, cursor);
+
+    QCOMPARE(text_answers(entry), text_answers(&plain));
+}
+
+void TestAccessibility::entryEditsAsQtLineEdits()
+{
+    QLineEdit *entry = window->entry();
+    QLineEdit plain;
+    const QList<QLineEdit *> both{entry, &plain};
+    const QList<std::function<void(QAccessibleInterface *)>> edits{
+        [](QAccessibleInterface *i) { i->setText(QAccessible::Value, u"Lake County"_qs); },
+        [](QAccessibleInterface *i) { i->editableTextInterface()->insertText(4, u" St."_qs); },
+        [](QAccessibleInterface *i) { i->editableTextInterface()->deleteText(0, 5); },
+        [](QAccessibleInterface *i) { i->editableTextInterface()->replaceText(0, 3, u"Cook"_qs); },
+        [](QAccessibleInterface *i) { i->textInterface()->setSelection(0, 1, 4); },
+        [](QAccessibleInterface *i) { i->textInterface()->removeSelection(0); },
+        [](QAccessibleInterface *i) { i->textInterface()->addSelection(2, 6); },
+        [](QAccessibleInterface *i) { i->textInterface()->setCursorPosition(3); },
+        [](QAccessibleInterface *i) { i->textInterface()->scrollToSubstring(1, 5); },
+    };
+    for (const auto &edit : edits) {
+        QStringList states;
+        for (QLineEdit *line_edit : both) {
+            edit(QAccessible::queryAccessibleInterface(line_edit));
+            states << u"%1 cursor %2 selection %3+%4"_qs.arg(line_edit->text())
+                          .arg(line_edit->cursorPosition())
+                          .arg(line_edit->selectionStart())
+                          .arg(line_edit->selectedText().size());
+        }
+        QCOMPARE(states.at(0), states.at(1));
+    }
+}
+
+// Qt answers a run of no length at every offset, and Orca then drops a line's
+// last character when it reads it; the entry's text is one run.
+void TestAccessibility::entryTextIsOneAttributeRun()
+{
+    window->entry()->setText(u"Lake County"_qs);
+    QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(window->entry())->textInterface();
+    for (const int offset : {0, 5, 10, 11}) {
+        int start = -1;
+        int end = -1;
+        QCOMPARE(text->attributes(offset, &start, &end), QString());
+        QCOMPARE(start, 0);
+        QCOMPARE(end, 11);
+    }
+}
+
+void TestAccessibility::entryFindsNoWordWhereQtHangs_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("boundary");
+    QTest::newRow("word at the end") << u"Lake County"_qs << 11 << int(QAccessible::WordBoundary);
+    QTest::newRow("sentence at the end") << u"Lake County"_qs << 11 << int(QAccessible::SentenceBoundary);
+    QTest::newRow("word at the cursor, at the end") << u"Cook"_qs << -2 << int(QAccessible::WordBoundary);
+    QTest::newRow("word at -1, the end") << u"Lake County"_qs << -1 << int(QAccessible::WordBoundary);
+    QTest::newRow("word in spaces") << u"  "_qs << 0 << int(QAccessible::WordBoundary);
+}
+
+// Qt 6.4's own line edits freeze there, for good, when a screen reader asks.
+void TestAccessibility::entryFindsNoWordWhereQtHangs()
+{
+    QFETCH(QString, text);
+    QFETCH(int, offset);
+    QFETCH(int, boundary);
+    window->entry()->setText(text); // the cursor at the end
+    QAccessibleTextInterface *iface = QAccessible::queryAccessibleInterface(window->entry())->textInterface();
+    int start = 0;
+    int end = 0;
+    QCOMPARE(iface->textAtOffset(offset, QAccessible::TextBoundaryType(boundary), &start, &end), QString());
+    QCOMPARE(start, -1);
+    QCOMPARE(end, -1);
 }
 
 QTEST_MAIN(TestAccessibility)

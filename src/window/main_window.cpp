@@ -3,7 +3,7 @@
 
 #include "main_window.h"
 
-#include "accessible_window.h"
+#include "accessible_interfaces.h"
 #include "copy_menu.h"
 #include "county_entry.h"
 #include "county_suggestions_list.h"
@@ -38,7 +38,7 @@ Projapp::Projapp(QWidget &master)
     : master(&master)
 {
     master.setWindowTitle(tr("Veltrane"));
-    present_plain_windows_as_windows();
+    install_accessible_interfaces();
 
     frame4 = new QWidget(&master);
     grid = new QGridLayout(frame4);
