@@ -14,6 +14,22 @@
 
 namespace {
 
+// Records each time a widget shows, with its accessible name then.
+class ShowRecorder : public QObject
+{
+public:
+    explicit ShowRecorder(QWidget *watched) { watched->installEventFilter(this); }
+    QStringList names_shown;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            names_shown << static_cast<QWidget *>(watched)->accessibleName();
+        return false;
+    }
+};
+
 // The text interface's answers about a line edit that a screen reader reads,
 // one line per question, with the character rectangles relative to the widget.
 QStringList text_answers(QWidget *line_edit)
@@ -102,6 +118,8 @@ private slots:
     void entryTextIsOneAttributeRun();
     void entryFindsNoWordWhereQtHangs_data();
     void entryFindsNoWordWhereQtHangs();
+    void resultsAreAnnounced_data();
+    void resultsAreAnnounced();
 
 private:
     std::unique_ptr<WindowFixture> window;
@@ -305,6 +323,55 @@ void TestAccessibility::entryFindsNoWordWhereQtHangs()
     QCOMPARE(iface->textAtOffset(offset, QAccessible::TextBoundaryType(boundary), &start, &end), QString());
     QCOMPARE(start, -1);
     QCOMPARE(end, -1);
+}
+
+void TestAccessibility::resultsAreAnnounced_data()
+{
+    QTest::addColumn<QString>("county");
+    QTest::addColumn<int>("button_row");
+    QTest::addColumn<QString>("announcement"); // none for a text that matches no county
+    QTest::newRow("households") << u"Lake County"_qs << 5
+                                << u"Lake County, Illinois: Whites Households 200227, Black Households 16941, "
+                                   "Other-Races Households 27355"_qs;
+    QTest::newRow("hours") << u"Lake County"_qs << 9
+                           << u"Lake County, Illinois: White Households: socializing 327037, volunteering 734166, "
+                              "civic obligations 126810. Black Households: socializing 30494, volunteering 38117, "
+                              "civic obligations 64093. Other-Races Households: socializing 51975, volunteering "
+                              "53798, civic obligations 0"_qs;
+    QTest::newRow("money, another county")
+        << u"Adams"_qs << 17
+        << u"Adams County, Illinois: White Households: socializing $350,822, volunteering $787,559, civic "
+           "obligations $136,033. Black Households: socializing $13,621, volunteering $17,020, civic obligations "
+           "$28,619. Other-Races Households: socializing $7,978, volunteering $8,258, civic obligations $0"_qs;
+    QTest::newRow("no such county") << u"Atlantis"_qs << 5 << QString();
+}
+
+// A screen reader is told, once, what a query found, by a notification that
+// shows and hides again, drawing nothing, with the focus left on the button.
+// (What Orca makes of it is tested end to end.)
+void TestAccessibility::resultsAreAnnounced()
+{
+    QFETCH(QString, county);
+    QFETCH(int, button_row);
+    QFETCH(QString, announcement);
+    window->type(county);
+    QPushButton *button = window->button(button_row);
+    button->setFocus();
+    QList<QWidget *> notices;
+    for (QWidget *widget : window->root.findChildren<QWidget *>()) {
+        if (QAccessible::queryAccessibleInterface(widget)->role() == QAccessible::Notification)
+            notices << widget;
+    }
+    QCOMPARE(notices.size(), 1);
+    QWidget *notice = notices.front();
+    const ShowRecorder shows(notice);
+
+    QTest::keyClick(button, Qt::Key_Space);
+    QCoreApplication::processEvents();
+    QCOMPARE(shows.names_shown, announcement.isEmpty() ? QStringList() : QStringList{announcement});
+    QVERIFY(notice->isHidden());
+    QCOMPARE(notice->size(), QSize(0, 0));
+    QCOMPARE(QApplication::focusWidget(), button);
 }
 
 QTEST_MAIN(TestAccessibility)

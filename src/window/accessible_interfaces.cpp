@@ -5,6 +5,7 @@
 
 #include "accessible_county_entry.h"
 #include "county_entry.h"
+#include "result_announcement.h"
 
 #include <QAccessibleWidget>
 #include <QWidget>
@@ -19,6 +20,8 @@ QAccessibleInterface *own_interface(const QString &class_name, QObject *object)
     auto *widget = static_cast<QWidget *>(object);
     if (class_name == u"QWidget" && widget->isWindow())
         return new QAccessibleWidget(widget, QAccessible::Window);
+    if (class_name == u"QWidget" && dynamic_cast<ScreenReaderNotice *>(widget))
+        return new QAccessibleWidget(widget, QAccessible::Notification);
     if (class_name == u"QLineEdit") {
         if (auto *entry = dynamic_cast<CountyEntry *>(widget))
             return new AccessibleCountyEntry(entry);

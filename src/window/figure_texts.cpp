@@ -14,15 +14,6 @@ QString tr(const char *text)
     return QCoreApplication::translate("FigureTexts", text);
 }
 
-QString activity(int column)
-{
-    switch (column) {
-    case 1: return tr("socializing");
-    case 2: return tr("volunteering");
-    default: return tr("civic obligations");
-    }
-}
-
 QString measure(Panel panel)
 {
     switch (panel) {
@@ -46,6 +37,15 @@ QString origin_words(Origin origin)
 
 } // namespace
 
+QString activity_name(int activity)
+{
+    switch (activity) {
+    case 1: return tr("socializing");
+    case 2: return tr("volunteering");
+    default: return tr("civic obligations");
+    }
+}
+
 QString panel_tooltip(Panel panel)
 {
     switch (panel) {
@@ -68,7 +68,7 @@ QString panel_tooltip(Panel panel)
 QString activity_header_tooltip(int activity_column)
 {
     return tr("Column of %1: hours, their growth rate and their money value, by race group.")
-        .arg(activity(activity_column));
+        .arg(activity_name(activity_column));
 }
 
 QString entry_tooltip()
@@ -93,7 +93,7 @@ QString cell_label(Panel panel, int race, int activity_column)
 {
     if (panel == Panel::households)
         return tr("%1, %2").arg(race_group(race), measure(panel));
-    return tr("%1, %2 %3").arg(race_group(race), activity(activity_column), measure(panel));
+    return tr("%1, %2 %3").arg(race_group(race), activity_name(activity_column), measure(panel));
 }
 
 QString figure_description(const CountyRow &county, std::size_t table_column, Panel panel, int race,

@@ -18,6 +18,9 @@ QString panel_tooltip(Panel panel);
 QString activity_header_tooltip(int activity); // 1 socializing, 2 volunteering, 3 civic obligations
 QString entry_tooltip();
 
+// "socializing", "volunteering" or "civic obligations"; activity 1, 2 or 3.
+QString activity_name(int activity);
+
 // "White households" ... "Other-races households"; race 0, 1 or 2.
 QString race_group(int race);
 

@@ -9,6 +9,7 @@
 #include "county_suggestions_list.h"
 #include "figure_texts.h"
 #include "readable_red.h"
+#include "result_announcement.h"
 #include "result_cell.h"
 
 #include <QGridLayout>
@@ -92,6 +93,8 @@ Projapp::Projapp(QWidget &master)
     b4 = add_button(rr, tr("Monetary Values of Soc. Cap: "), &Projapp::prod, Panel::money);
     ++rr;
     std::tie(mv2017, bmv2017, omv2017) = add_panel_rows(rr, Panel::money);
+
+    notice = new ScreenReaderNotice(&master);
 
     // The window opens at the grid's natural size; left to itself, Qt would
     // cap a new window at two thirds of a screen narrower than 1100 pixels or

@@ -24,6 +24,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
+class ScreenReaderNotice;
 
 class Projapp
 {
@@ -62,6 +63,8 @@ private:
     PanelPlace panel_place(Panel panel) const;
     // A panel's figures with their labels and county, tab-separated; empty before its first query.
     QString panel_text(Panel panel) const;
+    // The same for a screen reader to say after a query.
+    QString panel_announcement(Panel panel) const;
 
     QWidget *master;
     QWidget *frame4;
@@ -80,6 +83,7 @@ private:
     int mv2017{}, bmv2017{}, omv2017{};
 
     std::array<std::array<QLabel *, grid_columns>, grid_rows> result_cells{};
+    ScreenReaderNotice *notice;
     // The county whose figures each panel shows; empty before its first query.
     std::array<QString, panel_count> panel_counties;
 };

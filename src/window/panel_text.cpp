@@ -3,6 +3,8 @@
 
 #include "main_window.h"
 
+#include "figure_texts.h"
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -52,4 +54,26 @@ QString Projapp::panel_text(Panel panel) const
         lines << cells.join(u'\t');
     }
     return lines.join(u'\n') + u'\n';
+}
+
+// To be listened to: the county, then each race group's figures in reading
+// order, each after its row label and, in a three-by-three panel, its activity:
+// "Lake County, Illinois: White Households: socializing 327037, volunteering ...".
+QString Projapp::panel_announcement(Panel panel) const
+{
+    const PanelPlace place = panel_place(panel);
+    QStringList rows;
+    for (int row = place.first_row; row < place.first_row + panel_races; ++row) {
+        const QString label = grid_text(grid, row, 0);
+        if (panel == Panel::households) {
+            rows << label + u' ' + grid_text(grid, row, 1);
+            continue;
+        }
+        QStringList figures;
+        for (int column = 1; column <= panel_activities; ++column)
+            figures << activity_name(column) + u' ' + grid_text(grid, row, column);
+        rows << label + u' ' + figures.join(QStringLiteral(", "));
+    }
+    const QString separator = panel == Panel::households ? QStringLiteral(", ") : QStringLiteral(". ");
+    return panel_counties.at(std::size_t(panel)) + QStringLiteral(": ") + rows.join(separator);
 }

@@ -4,6 +4,7 @@
 #include "county_table.h"
 #include "figure_texts.h"
 #include "main_window.h"
+#include "result_announcement.h"
 
 #include <QByteArray>
 #include <QLabel>
@@ -25,7 +26,7 @@ void Projapp::run_query(std::span<const QueryEntry> map, Panel panel)
     const CountyRow *county = cty_find(std::string_view(typed.constData(), std::size_t(typed.size())));
     if (county == nullptr)
         return;
-    const int first_row = panel_place(panel).first_row;
+    const PanelPlace place = panel_place(panel);
     for (const QueryEntry &entry : map) {
         const std::string_view cell = (*county)[entry.table_column];
         QString text = QLatin1String(entry.prefix.data(), qsizetype(entry.prefix.size()));
@@ -33,12 +34,14 @@ void Projapp::run_query(std::span<const QueryEntry> map, Panel panel)
         put_cell(entry.row, entry.column, text);
         // Whose figure it now is, for the tooltip and for screen readers.
         QLabel *shown = result_cells[std::size_t(entry.row)][std::size_t(entry.column)];
-        const int race = entry.row - first_row;
+        const int race = entry.row - place.first_row;
         const QString description = figure_description(*county, entry.table_column, panel, race, entry.column);
         shown->setToolTip(description);
         shown->setAccessibleDescription(description);
     }
     panel_counties[std::size_t(panel)] = QString::fromLatin1((*county)[0].data(), qsizetype((*county)[0].size()));
+    // The cells change silently; a screen reader user hears what they now show.
+    notice->announce(panel_announcement(panel));
 }
 
 void Projapp::cty_c()
