@@ -1,0 +1,116 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Drummelow
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""What Orca says of the real veltrane executable, driven from the keyboard
+as a blind user drives it. Run inside screen_reader_session.sh; the
+executable's path is the first argument. What Orca would say is read from its
+debug file, one utterance per SPEECH OUTPUT line (written through a terminal,
+so its lines end in \r\n)."""
+
+import csv
+import os
+import re
+import sys
+import time
+import unittest
+
+import program
+import test_e2e
+from test_e2e import xdotool
+
+TABLE = os.path.join(os.path.dirname(__file__), "..", "..", "data", "county_table.tsv")
+UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{", re.DOTALL)
+QUIET = 2.0  # seconds without the speech that must not come
+
+
+def county_row(name):
+    with open(TABLE, newline="") as table:
+        return next(row for row in csv.reader(table, delimiter="\t") if row[0] == name)
+
+
+class Orca:
+    """What the running Orca has said, from its debug file."""
+
+    def __init__(self, log):
+        self.log = log
+
+    def utterances(self):
+        with open(self.log, errors="replace") as debug:
+            return UTTERANCE.findall(debug.read().replace("\r", ""))
+
+    def mark(self):
+        return len(self.utterances())
+
+    def said_since(self, mark):
+        return self.utterances()[mark:]
+
+    def wait_to_say(self, text, since):
+        self.wait_until(f"Orca to say {text!r}", lambda said: text in said, since)
+
+    def wait_until(self, what, probe, since):
+        """Waits for probe to hold of what Orca has said since the mark."""
+        try:
+            program.wait_for(what, lambda: probe(self.said_since(since)))
+        except AssertionError as timeout:
+            raise AssertionError(f"{timeout}; Orca said {self.said_since(since)}") from None
+
+
+class ScreenReader(unittest.TestCase):
+    def setUp(self):
+        self.orca = Orca(os.environ["VELTRANE_ORCA_LOG"])
+        self.start = self.orca.mark()
+        self.program = program.Veltrane(test_e2e.PROGRAM)
+        self.addCleanup(self.program.end)
+        # The window is active and Orca has read the entry, with its selected text.
+        self.orca.wait_until("Orca to read the entry", lambda said: any(s.endswith(" selected.") for s in said),
+                             self.start)
+
+    def type(self, text):
+        xdotool("type", "--delay", 20, text)
+        program.wait_for(f"the entry to show {text!r}", lambda: self.program.entry_text() == text)
+
+    def press_key(self, key, then_says):
+        """Presses a key and waits for Orca to say then_says; returns the mark before the key."""
+        mark = self.orca.mark()
+        xdotool("key", key)
+        self.orca.wait_to_say(then_says, mark)
+        return mark
+
+    def assert_said_once(self, text, since):
+        time.sleep(QUIET)
+        said = self.orca.said_since(since)
+        self.assertEqual(said.count(text), 1, said)
+
+    def test_each_successful_query_is_spoken_once(self):
+        row = county_row("Lake County, Illinois")
+        households = (f"notification Lake County, Illinois: Whites Households {row[1]}, "
+                      f"Black Households {row[2]}, Other-Races Households {row[3]}.")
+        races = ["White Households:", "Black Households:", "Other-Races Households:"]
+        activities = ["socializing", "volunteering", "civic obligations"]
+        hours = "notification Lake County, Illinois: " + ". ".join(
+            race + " " + ", ".join(f"{activity} {row[5 + 4 * r + a]}" for a, activity in enumerate(activities))
+            for r, race in enumerate(races)) + "."
+
+        self.type("Lake County")
+        self.press_key("Tab", "Population by Race push button.")
+        self.assert_said_once(households, self.press_key("space", households))
+        self.press_key("Tab", "Time-Use Choices push button.")
+        self.assert_said_once(hours, self.press_key("space", hours))
+
+    def test_entry_is_read_in_full(self):
+        self.assertIn("County selected.", self.orca.said_since(self.start))
+        self.type("Lake County")
+        self.press_key("Tab", "Population by Race push button.")
+        self.press_key("shift+Tab", "Lake County selected.")
+
+    def test_failed_lookup_is_silent(self):
+        self.type("Atlantis")
+        self.press_key("Tab", "Population by Race push button.")
+        mark = self.press_key("space", "space ")
+        time.sleep(QUIET)
+        self.assertEqual(self.orca.said_since(mark), ["space "])
+
+
+if __name__ == "__main__":
+    test_e2e.PROGRAM = sys.argv.pop(1)
+    unittest.main(verbosity=2)
