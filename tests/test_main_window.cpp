@@ -2,10 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The window as a person sees and uses it: layout, queries and grid rules.
+#include "app_icon.h"
 #include "readable_red.h"
 #include "window_fixture.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QIcon>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -37,6 +42,7 @@ private slots:
     void columnsFollowTheirWidestText();
     void enlargingMovesNothing();
     void returnStartsNoQuery();
+    void windowIcon();
     void redReadsWell_data();
     void redReadsWell();
 
@@ -286,6 +292,44 @@ void TestMainWindow::returnStartsNoQuery()
         QVERIFY(!window->button(row)->isDefault());
         QVERIFY(!window->button(row)->autoDefault());
     }
+}
+
+void TestMainWindow::windowIcon()
+{
+    // Not before the window's first paint...
+    QWidget unshown;
+    const Projapp unshown_app(unshown);
+    QCoreApplication::processEvents();
+    QVERIFY(unshown.windowIcon().isNull());
+
+    // ... but right after it. No icon theme here holds the program's icon: the built-in copy.
+    QTRY_VERIFY(!window->root.windowIcon().isNull());
+    const QIcon built_in = window->root.windowIcon();
+    QVERIFY(built_in.name().isEmpty());
+    QCOMPARE(built_in.availableSizes(), (QList<QSize>{{48, 48}, {256, 256}}));
+
+    // Installed, the theme's icon, as the desktop entry shows it.
+    QTemporaryDir themes;
+    const QString theme = themes.filePath(QStringLiteral("hicolor"));
+    QVERIFY(QDir().mkpath(theme + QStringLiteral("/64x64/apps")));
+    QFile index(theme + QStringLiteral("/index.theme"));
+    QVERIFY(index.open(QIODevice::WriteOnly));
+    index.write("[Icon Theme]\nName=hicolor\nDirectories=64x64/apps\n[64x64/apps]\nSize=64\n");
+    index.close();
+    QVERIFY(QFile::copy(QStringLiteral(VELTRANE_DATA_DIR "/../desktop/org.veltrane.Veltrane-64.png"),
+                        theme + QStringLiteral("/64x64/apps/org.veltrane.Veltrane.png")));
+    const QStringList search_paths = QIcon::themeSearchPaths();
+    const QString theme_name = QIcon::themeName();
+    QIcon::setThemeSearchPaths({themes.path()});
+    QIcon::setThemeName(QStringLiteral("hicolor"));
+    // A theme icon follows the theme: read it before the theme is put back.
+    const QIcon themed = app_icon();
+    const QString themed_name = themed.name();
+    const QList<QSize> themed_sizes = themed.availableSizes();
+    QIcon::setThemeSearchPaths(search_paths);
+    QIcon::setThemeName(theme_name);
+    QCOMPARE(themed_name, QStringLiteral("org.veltrane.Veltrane"));
+    QCOMPARE(themed_sizes, QList<QSize>{QSize(64, 64)});
 }
 
 void TestMainWindow::redReadsWell_data()

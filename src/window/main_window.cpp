@@ -4,6 +4,7 @@
 #include "main_window.h"
 
 #include "accessible_interfaces.h"
+#include "app_icon.h"
 #include "copy_menu.h"
 #include "county_entry.h"
 #include "county_suggestions_list.h"
@@ -39,6 +40,7 @@ Projapp::Projapp(QWidget &master)
     : master(&master)
 {
     master.setWindowTitle(tr("Veltrane"));
+    set_app_icon_once_painted(master);
     install_accessible_interfaces();
 
     frame4 = new QWidget(&master);
