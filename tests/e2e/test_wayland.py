@@ -9,6 +9,7 @@ technologies do. Run inside wayland_session.sh; the executable's path is the
 first argument."""
 
 import os
+import signal
 import sys
 import unittest
 
@@ -39,9 +40,9 @@ class Veltrane(program.Veltrane):
         program.wait_for(f"{button!r} to come up", lambda: not node.getState().contains(pyatspi.STATE_PRESSED))
 
     def close(self):
-        # Only the compositor can ask a Wayland window to close, and a headless
-        # Weston does so only on input it cannot be given from outside.
-        raise unittest.SkipTest("a headless Weston cannot be asked to close a window")
+        # Only the compositor can ask a Wayland window to close; the session's
+        # Weston does so for every window on SIGUSR1 (weston_close_windows.c).
+        os.kill(int(os.environ["VELTRANE_WESTON_PID"]), signal.SIGUSR1)
 
 
 class WaylandEndToEnd(SharedTests, unittest.TestCase):
