@@ -22,16 +22,23 @@ if pgrep -u "$(id -u)" -x orca >/dev/null; then
 fi
 
 source "$here/../../scripts/xvfb.sh"
+# Ends a child of this script, politely unless it takes more than two seconds.
+end_child() {
+    kill "$1" 2>/dev/null || return 0
+    for _ in $(seq 40); do [[ "$(ps -o stat= -p "$1")" == Z* ]] && break; sleep 0.05; done
+    kill -KILL "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
+}
 end_screen_reader() {
     end_session
-    local pid
-    # Orca may hang on a polite request to stop; it is the session's copy only
-    pkill -KILL -P "${orca_terminal:-0}" 2>/dev/null || true
-    for pid in ${orca_terminal:-} ${speech:-} ${openbox:-}; do
-        kill "$pid" 2>/dev/null || continue
-        for _ in $(seq 40); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
-        kill -KILL "$pid" 2>/dev/null || true
-    done
+    # Orca may hang on a polite request to stop; this is the session's own
+    # copy. script reaps it and ends with it.
+    if [ -n "${orca_terminal:-}" ]; then
+        pkill -KILL -P "$orca_terminal" 2>/dev/null || true
+        for _ in $(seq 40); do [[ "$(ps -o stat= -p "$orca_terminal")" == Z* ]] && break; sleep 0.05; done
+        wait "$orca_terminal" 2>/dev/null || true
+    fi
+    for child in ${speech:-} ${openbox:-}; do end_child "$child"; done
     stop_xvfb
 }
 trap end_screen_reader EXIT
@@ -60,7 +67,7 @@ for _ in $(seq 100); do [ -S "$state/speechd.sock" ] && break; sleep 0.05; done
 # Orca's debug file is written in blocks, unless it is a terminal: on a
 # terminal of its own, run by script, each line reaches the log as it is said.
 export VELTRANE_ORCA_LOG=$state/orca.debug
-script --quiet --flush --command "orca --user-prefs '$state/orca' --debug-file /dev/tty >'$state/orca.log' 2>&1" \
+script --quiet --flush --command "exec orca --user-prefs '$state/orca' --debug-file /dev/tty >'$state/orca.log' 2>&1" \
     "$VELTRANE_ORCA_LOG" >/dev/null &
 orca_terminal=$!
 for _ in $(seq 200); do grep -qs "SPEECH OUTPUT: 'Screen reader on." "$VELTRANE_ORCA_LOG" && break; sleep 0.05; done
