@@ -26,7 +26,7 @@ void Projapp::run_query(std::span<const QueryEntry> map, Panel panel)
     const CountyRow *county = cty_find(std::string_view(typed.constData(), std::size_t(typed.size())));
     if (county == nullptr)
         return;
-    const PanelPlace place = panel_place(panel);
+    const int first_row = panel_place(panel).first_row;
     for (const QueryEntry &entry : map) {
         const std::string_view cell = (*county)[entry.table_column];
         QString text = QLatin1String(entry.prefix.data(), qsizetype(entry.prefix.size()));
@@ -34,7 +34,7 @@ void Projapp::run_query(std::span<const QueryEntry> map, Panel panel)
         put_cell(entry.row, entry.column, text);
         // Whose figure it now is, for the tooltip and for screen readers.
         QLabel *shown = result_cells[std::size_t(entry.row)][std::size_t(entry.column)];
-        const int race = entry.row - place.first_row;
+        const int race = entry.row - first_row;
         const QString description = figure_description(*county, entry.table_column, panel, race, entry.column);
         shown->setToolTip(description);
         shown->setAccessibleDescription(description);
