@@ -132,8 +132,8 @@ QString AccessibleCountyEntry::textAtOffset(int offset, QAccessible::TextBoundar
 // never returns, freezing the program: when it comes to rest at the end of
 // the text (asked at the end of the text, where the cursor often is, or at
 // offset -1, which stands for the end) or before its start (asked at the start
-// of a text with no word). There it finds no
-// item, as Qt answers for a character at the end of the text.
+// of a text with no word). There it finds no item, as Qt answers for a
+// character at the end of the text.
 QString AccessibleCountyEntry::item_at(int offset, QTextBoundaryFinder::BoundaryType type, int *startOffset,
                                        int *endOffset) const
 {
