@@ -17,6 +17,13 @@ inline constexpr std::size_t column_count = 52;
 inline constexpr std::size_t county_count = 102;
 inline constexpr std::size_t first_county_row = 2; // after the code and unit rows
 
+// The first column of each block of figures in a county row; columns 1-3 hold
+// the household counts. Each block is three race groups of three activities.
+inline constexpr std::size_t hours_column = 5;          // hours, 2013-2017
+inline constexpr std::size_t earlier_hours_column = 17; // hours, 2008-2012
+inline constexpr std::size_t growth_column = 29;        // growth rates
+inline constexpr std::size_t money_column = 41;         // money values, 2013-2017
+
 using CountyRow = std::array<std::string_view, column_count>;
 using CountyTable = std::array<CountyRow, first_county_row + county_count>;
 

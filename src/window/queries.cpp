@@ -10,15 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-namespace {
-
-// First table column of each panel's figures.
-constexpr std::size_t hours_column = 5;
-constexpr std::size_t growth_column = 29;
-constexpr std::size_t money_column = 41;
-
-} // namespace
-
 void Projapp::run_query(std::span<const QueryEntry> map, Panel panel)
 {
     // Non-ASCII characters become bytes no county name holds, so they match nothing.
