@@ -101,26 +101,28 @@ QString AccessibleCountyEntry::text(int startOffset, int endOffset) const
     return entry()->text().mid(startOffset, endOffset - startOffset);
 }
 
-// Offset -2 stands for the cursor's position.
+// Screen readers ask with offset -2 for the cursor's position.
+int AccessibleCountyEntry::at_cursor_if_asked(int offset) const
+{
+    return offset == -2 ? cursorPosition() : offset;
+}
+
 QString AccessibleCountyEntry::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                                 int *startOffset, int *endOffset) const
 {
-    return QAccessibleTextInterface::textBeforeOffset(offset == -2 ? cursorPosition() : offset, boundaryType,
-                                                      startOffset, endOffset);
+    return QAccessibleTextInterface::textBeforeOffset(at_cursor_if_asked(offset), boundaryType, startOffset, endOffset);
 }
 
 QString AccessibleCountyEntry::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
                                                int *endOffset) const
 {
-    return QAccessibleTextInterface::textAfterOffset(offset == -2 ? cursorPosition() : offset, boundaryType,
-                                                     startOffset, endOffset);
+    return QAccessibleTextInterface::textAfterOffset(at_cursor_if_asked(offset), boundaryType, startOffset, endOffset);
 }
 
 QString AccessibleCountyEntry::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
                                             int *endOffset) const
 {
-    if (offset == -2)
-        offset = cursorPosition();
+    offset = at_cursor_if_asked(offset);
     switch (boundaryType) {
     case QAccessible::WordBoundary: return item_at(offset, QTextBoundaryFinder::Word, startOffset, endOffset);
     case QAccessible::SentenceBoundary: return item_at(offset, QTextBoundaryFinder::Sentence, startOffset, endOffset);

@@ -55,5 +55,6 @@ public:
 
 private:
     QLineEdit *entry() const;
+    int at_cursor_if_asked(int offset) const;
     QString item_at(int offset, QTextBoundaryFinder::BoundaryType type, int *startOffset, int *endOffset) const;
 };
