@@ -134,6 +134,49 @@ std::vector<std::pair<const CountyRow &, std::size_t>> hours_cells()
     return cells;
 }
 
+// One county's households in one period as the B25003 tables count them.
+struct CensusCounts {
+    long long total = 0;
+    long long black = 0;
+    long long white_not_hispanic = 0;
+    long long hispanic = 0;
+    long long asian = 0;
+};
+
+constexpr std::array<Period, 2> periods{Period::years_2013_2017, Period::years_2008_2012};
+
+// The census counts of every county, by period ("2013-2017", "2008-2012") as Period counts them.
+std::map<QString, std::array<CensusCounts, 2>> census_counts()
+{
+    std::map<QString, std::array<CensusCounts, 2>> counts;
+    const auto lines = read_lines(QStringLiteral("sources/households_by_race_b25003_102_counties.tsv"));
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const QStringList &cells = lines[i];
+        const std::size_t period = cells[2] == u"2013-2017" ? 0 : 1;
+        counts[cells[0]].at(period) = {cells[3].toLongLong(), cells[4].toLongLong(), cells[5].toLongLong(),
+                                       cells[6].toLongLong(), cells[7].toLongLong()};
+    }
+    return counts;
+}
+
+// A county row's households of a race in a period: 2013-2017 as stored, 2008-2012 as its hours imply.
+long long households(const CountyRow &row, Period period, std::size_t race)
+{
+    if (period == Period::years_2013_2017)
+        return static_cast<long long>(number(row[1 + race]));
+    return earlier_households(row, race);
+}
+
+// The fewest and most households of a race (white or other) that the census counts allow:
+// white alone is the white not Hispanic and some of the Hispanic, and excludes black and Asian alone.
+std::array<long long, 2> bounds(const CensusCounts &c, std::size_t race)
+{
+    const long long white_most = std::min(c.white_not_hispanic + c.hispanic, c.total - c.black - c.asian);
+    if (race == 0)
+        return {c.white_not_hispanic, white_most};
+    return {c.total - c.black - white_most, c.total - c.black - c.white_not_hispanic};
+}
+
 } // namespace
 
 class TestCountyTable : public QObject
@@ -150,6 +193,8 @@ private slots:
     void growthFollowsBothPeriods();
     void notAvailableOnlyForBlackHouseholds();
     void householdsAddUpToRealTotals();
+    void blackHouseholdsAndTotalsAreCensusCounts();
+    void estimatesWithinTheirBounds();
     void publishedFiguresKept();
     void earlierHoursFollowHouseholds();
     void realCountiesEqualSources();
@@ -272,7 +317,8 @@ void TestCountyTable::growthFollowsBothPeriods()
         const double now = number(row[c]);
         const double before = number(row[c + 12]);
         const std::string_view growth = row[c + 24];
-        if (before == 0) {
+        const std::size_t race = hours_race(c);
+        if (number(row[1 + race]) == 0 || earlier_households(row, race) == 0) {
             QCOMPARE(growth, "NA");
             continue;
         }
@@ -287,18 +333,23 @@ void TestCountyTable::growthFollowsBothPeriods()
 
 void TestCountyTable::notAvailableOnlyForBlackHouseholds()
 {
+    // "NA" exactly where the census counts no black households in one of the periods.
+    const auto census = census_counts();
     int counties = 0;
     for (std::size_t r = first_county_row; r < dat.size(); ++r) {
         const CountyRow &row = dat[r];
-        const bool none = row[33] == "NA";
+        const auto &counts = census.at(text(row[0]));
+        const bool none = counts[0].black == 0 || counts[1].black == 0;
         counties += none;
         for (std::size_t c = 29; c <= 39; ++c) {
             const bool black = c >= 33 && c <= 35;
-            QCOMPARE(row[c] == "NA", black && none);
+            QVERIFY2((row[c] == "NA") == (black && none), qPrintable(text(row[0]) + QString::number(c)));
         }
     }
     QCOMPARE(counties, 26);
     QCOMPARE(cty_find("Calhoun")->at(34), "NA");
+    // Black households in 2008-2012 only: no rate either.
+    QCOMPARE(cty_find("Edgar")->at(33), "NA");
 }
 
 void TestCountyTable::householdsAddUpToRealTotals()
@@ -310,6 +361,53 @@ void TestCountyTable::householdsAddUpToRealTotals()
         const double sum = number(row[1]) + number(row[2]) + number(row[3]);
         QCOMPARE(sum, totals.at(text(name)).at(1).toDouble());
     }
+}
+
+void TestCountyTable::blackHouseholdsAndTotalsAreCensusCounts()
+{
+    const auto census = census_counts();
+    QCOMPARE(census.size(), county_count);
+    for (const std::string_view name : geo) {
+        const CountyRow &row = *cty_find(name);
+        for (std::size_t p = 0; p < periods.size(); ++p) {
+            const CensusCounts &counts = census.at(text(name)).at(p);
+            const QString where = text(name) + QStringLiteral(" period ") + QString::number(p);
+            QVERIFY2(households(row, periods.at(p), 1) == counts.black, qPrintable(where));
+            long long total = 0;
+            for (std::size_t race = 0; race < 3; ++race)
+                total += households(row, periods.at(p), race);
+            QVERIFY2(total == counts.total, qPrintable(where));
+        }
+    }
+}
+
+void TestCountyTable::estimatesWithinTheirBounds()
+{
+    const auto census = census_counts();
+    int estimates = 0;
+    for (const std::string_view name : geo) {
+        const CountyRow &row = *cty_find(name);
+        for (std::size_t p = 0; p < periods.size(); ++p) {
+            for (const std::size_t race : {0, 2}) {
+                const HouseholdsOrigin &origin = households_origin(row, periods.at(p), race);
+                const auto [lowest, highest] = bounds(census.at(text(name)).at(p), race);
+                const long long count = households(row, periods.at(p), race);
+                const QString where = QStringLiteral("%1 period %2 race %3").arg(text(name)).arg(p).arg(race);
+                // The bounds hold for every count, real or estimated.
+                QVERIFY2(lowest <= count && count <= highest, qPrintable(where));
+                if (origin.origin != Origin::estimate) {
+                    QVERIFY2(origin.lowest.empty() && origin.highest.empty(), qPrintable(where));
+                    continue;
+                }
+                ++estimates;
+                QVERIFY2(!origin.lowest.starts_with('0') || origin.lowest == "0", qPrintable(where));
+                QCOMPARE(number(origin.lowest), double(lowest));
+                QCOMPARE(number(origin.highest), double(highest));
+                QCOMPARE(text(origin.highest).contains(u','), highest >= 1000);
+            }
+        }
+    }
+    QCOMPARE(estimates, 2 * (81 + 82));
 }
 
 void TestCountyTable::publishedFiguresKept()
@@ -372,23 +470,33 @@ void TestCountyTable::provenanceFollowsSources()
         const auto found = census_periods.find(county);
         return found != census_periods.end() && std::ranges::count(found->second, QLatin1String(period)) == 1;
     };
+    std::array<int, 2> real_splits{};
     for (std::size_t i = 0; i < county_count; ++i) {
         const CountyRow &row = dat[first_county_row + i];
         const QString name = text(row[0]);
         const CountyProvenance &origin = county_provenance(row);
         QCOMPARE(&origin, &provenance.at(i));
         const bool published_row = given_rows.count(name) > 0;
-        const auto expected = [&](bool published, bool census) {
-            return published ? Origin::published : census ? Origin::census_count : Origin::estimate;
-        };
-        QVERIFY2(origin.households_2013_2017 ==
-                     expected(published_row || given_counts[name] == 3, has_census(name, "2013-2017")),
-                 qPrintable(name));
-        QVERIFY2(origin.households_2008_2012 == expected(published_row, has_census(name, "2008-2012")),
-                 qPrintable(name));
+        const std::array<bool, 2> published{published_row || given_counts[name] == 3, published_row};
+        const std::array<bool, 2> split{has_census(name, "2013-2017"), has_census(name, "2008-2012")};
+        const std::array<Origin, 2> poorest{origin.households_2013_2017, origin.households_2008_2012};
+        for (std::size_t p = 0; p < periods.size(); ++p) {
+            const bool real_split = published.at(p) || split.at(p);
+            real_splits.at(p) += real_split;
+            for (std::size_t race = 0; race < 3; ++race) {
+                // The black households are counted everywhere; white and other only where a source splits them.
+                const Origin expected = published.at(p)            ? Origin::published
+                                        : split.at(p) || race == 1 ? Origin::census_count
+                                                                   : Origin::estimate;
+                QVERIFY2(households_origin(row, periods.at(p), race).origin == expected,
+                         qPrintable(QStringLiteral("%1 period %2 race %3").arg(name).arg(p).arg(race)));
+            }
+            const Origin white = households_origin(row, periods.at(p), 0).origin;
+            QVERIFY2(poorest.at(p) == (real_split ? white : Origin::estimate), qPrintable(name));
+        }
     }
-    const auto real = [](const CountyProvenance &p) { return p.households_2013_2017 != Origin::estimate; };
-    QCOMPARE(std::ranges::count_if(provenance, real), 21);
+    QCOMPARE(real_splits[0], 21);
+    QCOMPARE(real_splits[1], 20);
 }
 
 void TestCountyTable::cellOrigins_data()
@@ -396,14 +504,32 @@ void TestCountyTable::cellOrigins_data()
     QTest::addColumn<QByteArray>("county");
     QTest::addColumn<int>("column");
     QTest::addColumn<Origin>("origin");
+    // Brown: published counts in 2013-2017; in 2008-2012 black counted, white and other estimated.
+    // The first and last column of every block, so that no block takes its neighbour's rule.
+    QTest::newRow("Brown, white households") << QByteArray("Brown") << 1 << Origin::published;
+    QTest::newRow("Brown, other households") << QByteArray("Brown") << 3 << Origin::published;
+    QTest::newRow("Brown, white hours") << QByteArray("Brown") << 5 << Origin::published;
+    QTest::newRow("Brown, other hours") << QByteArray("Brown") << 15 << Origin::published;
+    QTest::newRow("Brown, white earlier hours") << QByteArray("Brown") << 17 << Origin::estimate;
+    QTest::newRow("Brown, other earlier hours") << QByteArray("Brown") << 27 << Origin::estimate;
+    QTest::newRow("Brown, white growth") << QByteArray("Brown") << 29 << Origin::estimate;
+    QTest::newRow("Brown, other growth") << QByteArray("Brown") << 39 << Origin::estimate;
+    QTest::newRow("Brown, white money") << QByteArray("Brown") << 41 << Origin::published;
+    QTest::newRow("Brown, other money") << QByteArray("Brown") << 51 << Origin::published;
+    // The race within a block.
+    QTest::newRow("Brown, black households") << QByteArray("Brown") << 2 << Origin::published;
+    QTest::newRow("Brown, black earlier hours") << QByteArray("Brown") << 21 << Origin::census_count;
+    QTest::newRow("Brown, other earlier socializing") << QByteArray("Brown") << 25 << Origin::estimate;
+    QTest::newRow("Brown, black growth") << QByteArray("Brown") << 35 << Origin::census_count;
+    QTest::newRow("Brown, black money") << QByteArray("Brown") << 45 << Origin::published;
+    // Other kinds of county.
     QTest::newRow("published row, growth") << QByteArray("Cook") << 33 << Origin::published;
     QTest::newRow("census count, hours") << QByteArray("Lake") << 10 << Origin::census_count;
     QTest::newRow("census count, growth") << QByteArray("Lake") << 38 << Origin::census_count;
-    QTest::newRow("published counts") << QByteArray("Brown") << 2 << Origin::published;
-    QTest::newRow("published counts, money") << QByteArray("Brown") << 45 << Origin::published;
-    QTest::newRow("estimated earlier hours") << QByteArray("Brown") << 21 << Origin::estimate;
-    QTest::newRow("growth from an estimate") << QByteArray("Brown") << 29 << Origin::estimate;
-    QTest::newRow("estimated county") << QByteArray("Woodford") << 1 << Origin::estimate;
+    QTest::newRow("counted black households") << QByteArray("Champaign") << 2 << Origin::census_count;
+    QTest::newRow("counted black growth") << QByteArray("Champaign") << 34 << Origin::census_count;
+    QTest::newRow("estimated white households") << QByteArray("Champaign") << 1 << Origin::estimate;
+    QTest::newRow("estimated other money") << QByteArray("Woodford") << 49 << Origin::estimate;
 }
 
 void TestCountyTable::cellOrigins()

@@ -5,12 +5,15 @@
 // counties, into a C++ source file of constant data, so that the program
 // carries both and reads no file. A malformed source stops the build with a
 // message that names the line.
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <span>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -75,27 +78,86 @@ bool read_table(const std::string &source, std::vector<std::vector<std::string>>
     return true;
 }
 
-// One provenance word of the source as the C++ enumerator it stands for.
-bool origin_enumerator(const std::string &word, std::string &enumerator)
+// The provenance words, from best to poorest, and the enumerators they stand for.
+constexpr std::array<std::array<std::string_view, 2>, 3> origin_words{{
+    {"published", "Origin::published"},
+    {"census", "Origin::census_count"},
+    {"estimate", "Origin::estimate"},
+}};
+
+// A provenance word's place in origin_words; origin_words.size() for an unknown word.
+std::size_t origin_rank(std::string_view word)
 {
-    static const std::array<std::array<std::string, 2>, 3> words{{
-        {"published", "Origin::published"},
-        {"census", "Origin::census_count"},
-        {"estimate", "Origin::estimate"},
-    }};
-    for (const auto &[from, to] : words) {
-        if (word == from) {
-            enumerator = to;
-            return true;
-        }
+    std::size_t rank = 0;
+    while (rank < origin_words.size() && origin_words.at(rank)[0] != word)
+        ++rank;
+    return rank;
+}
+
+// A whole number written as the table writes money: "0", "157", "12,767".
+bool is_display_number(std::string_view text)
+{
+    const std::size_t first_group = text.size() % 4; // the digits before the first comma
+    if (text.empty() || first_group == 0 || (text[0] == '0' && text.size() > 1))
+        return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool comma = i >= first_group && (i - first_group) % 4 == 0;
+        if (comma ? text[i] != ',' : (text[i] < '0' || text[i] > '9'))
+            return false;
     }
-    return false;
+    return true;
+}
+
+// Whether one display number is larger than another: with the same grouping
+// and no leading zeros, the longer text is, or else the later in digit order.
+bool is_larger(std::string_view number, std::string_view than)
+{
+    return number.size() != than.size() ? number.size() > than.size() : number > than;
+}
+
+constexpr std::size_t period_count = 2;
+constexpr std::size_t race_count = 3;
+constexpr std::size_t cells_per_count = 3; // origin, lowest, highest
+
+struct CountOrigin {
+    std::size_t rank = 0; // in origin_words
+    std::string lowest;
+    std::string highest;
+};
+
+struct CountyOrigins {
+    std::array<std::size_t, period_count> poorest{}; // rank of each period's poorest race group
+    std::array<std::array<CountOrigin, race_count>, period_count> counts;
+};
+
+// One race group's households of one period: an origin word, then the bounds
+// of an estimate, lowest first, left empty for a real count.
+bool read_count_origin(const std::string &source, std::size_t line, std::span<const std::string, cells_per_count> cells,
+                       CountOrigin &count)
+{
+    const std::string &word = cells[0];
+    count = {origin_rank(word), cells[1], cells[2]};
+    if (count.rank == origin_words.size())
+        return fail(source, line, "unknown origin \"" + word + '"');
+    if (word != "estimate") {
+        if (!count.lowest.empty() || !count.highest.empty())
+            return fail(source, line, "a " + word + " count has no bounds");
+        return true;
+    }
+    if (!is_display_number(count.lowest) || !is_display_number(count.highest))
+        return fail(source, line,
+                    "an estimate's bounds \"" + count.lowest + "\" and \"" + count.highest +
+                        "\" are not whole numbers");
+    if (is_larger(count.lowest, count.highest))
+        return fail(source, line, "an estimate's bounds " + count.lowest + " and " + count.highest + " are reversed");
+    return true;
 }
 
 // The provenance source: a header line, then per county in table order its
-// name and the origin of its 2013-2017 and its 2008-2012 households.
+// name and, per period (2013-2017, 2008-2012) and race group (white, black,
+// other), the origin of its households and the bounds of an estimate.
 bool read_provenance(const std::string &source, const std::vector<std::vector<std::string>> &table,
-                     std::vector<std::array<std::string, 2>> &origins)
+                     std::vector<CountyOrigins> &origins)
 {
     std::ifstream in(source, std::ios::binary);
     if (!in)
@@ -105,12 +167,18 @@ bool read_provenance(const std::string &source, const std::vector<std::vector<st
     for (std::size_t number = 2; std::getline(in, line); ++number) {
         const std::vector<std::string> cells = split_tabs(line);
         const std::size_t county = first_county_row + origins.size();
-        if (county >= table.size() || cells.size() != 3 || cells[0] != table[county][0])
-            return fail(source, number, "is not the next county of the table with two origins");
-        std::array<std::string, 2> row;
-        for (std::size_t period = 0; period < 2; ++period) {
-            if (!origin_enumerator(cells[period + 1], row.at(period)))
-                return fail(source, number, "unknown origin \"" + cells[period + 1] + '"');
+        if (county >= table.size() || cells.size() != 1 + period_count * race_count * cells_per_count ||
+            cells[0] != table[county][0])
+            return fail(source, number, "is not the next county of the table with six origins and their bounds");
+        CountyOrigins row;
+        for (std::size_t period = 0; period < period_count; ++period) {
+            for (std::size_t race = 0; race < race_count; ++race) {
+                CountOrigin &count = row.counts.at(period).at(race);
+                const std::size_t first = 1 + (period * race_count + race) * cells_per_count;
+                if (!read_count_origin(source, number, std::span(cells).subspan(first).first<cells_per_count>(), count))
+                    return false;
+                row.poorest.at(period) = std::max(row.poorest.at(period), count.rank);
+            }
         }
         origins.push_back(row);
     }
@@ -128,7 +196,7 @@ int main(int argc, char **argv)
         return 2;
     }
     std::vector<std::vector<std::string>> rows;
-    std::vector<std::array<std::string, 2>> origins;
+    std::vector<CountyOrigins> origins;
     if (!read_table(argv[1], rows) || !read_provenance(argv[2], rows, origins))
         return 1;
 
@@ -148,8 +216,20 @@ int main(int argc, char **argv)
     for (std::size_t r = first_county_row; r < rows.size(); ++r)
         out << "    " << quoted(rows[r][0]) << ",\n";
     out << "}};\n\nconstinit const std::array<CountyProvenance, county_count> provenance = {{\n";
-    for (const auto &[now, earlier] : origins)
-        out << "    {" << now << ", " << earlier << "},\n";
+    for (const CountyOrigins &county : origins) {
+        out << "    {" << origin_words.at(county.poorest[0])[1] << ", " << origin_words.at(county.poorest[1])[1]
+            << ", {{\n";
+        for (const auto &period : county.counts) {
+            out << "        {{";
+            for (std::size_t race = 0; race < race_count; ++race) {
+                const CountOrigin &count = period.at(race);
+                out << (race ? ", " : "") << '{' << origin_words.at(count.rank)[1] << ", " << quoted(count.lowest)
+                    << ", " << quoted(count.highest) << '}';
+            }
+            out << "}},\n";
+        }
+        out << "    }}},\n";
+    }
     out << "}};\n";
 
     std::ofstream file(argv[3], std::ios::binary | std::ios::trunc);

@@ -5,23 +5,27 @@
 data/county_provenance.tsv, where each county's households come from.
 
 Inputs, all in data/:
-  sources/households_total.tsv                  real totals, 2006-2010 and 2013-2017, every county
-  sources/households_by_race_acs5_15_counties.tsv  real households by race, 2008-2012 and 2013-2017, 15 counties
-  sources/households_by_race_census_2010.tsv    2010 Census households by race, every county
+  sources/households_by_race_b25003_102_counties.tsv  every county, both periods: total, black
+                                                 alone, white alone not Hispanic, Hispanic, Asian alone
+  sources/households_by_race_acs5_15_counties.tsv  white / black / other, both periods, 15 counties
+  sources/households_total.tsv                  totals of every county (a cross-check)
   given_rows.tsv                                published county rows, kept exactly as they stand
   given_cells.tsv                               single published cells (county, column, text)
 
-Households by race are real where a source gives them and estimated from the
-2010 Census shares elsewhere (the model is estimate_split); every other cell
-follows from the households by the relations the published rows obey. See the
-Data section of README.md and docs/data.md. Standard library only; the output
-is deterministic, and `--check` verifies that the committed files are current.
+Totals and black households are census counts everywhere. White and other
+households are real where a source splits them and estimated elsewhere, white
+within the bounds the census counts set (the rule is estimate_white); every
+other cell follows from the households by the relations the published rows
+obey. See the Data section of README.md and docs/data.md. Standard library
+only; the output is deterministic, and `--check` verifies that the committed
+files are current.
 """
 
 import argparse
 import csv
 import math
 import sys
+from dataclasses import dataclass
 from fractions import Fraction
 from pathlib import Path
 
@@ -30,6 +34,8 @@ DATA = ROOT / "data"
 WIDTH = 52
 RACES = ("White", "Black", "Others")
 ACTIVITIES = ("T120101", "T150402", "T100201")  # socializing, volunteering, civic
+PERIODS = ("2013-2017", "2008-2012")
+WHITE, BLACK, OTHER = range(3)
 
 # Hours per household by race and activity, 2013-2017 and 2008-2012.
 RATES = (
@@ -43,16 +49,11 @@ EARLIER_RATES = (
     (Fraction(103, 60), Fraction(13, 12), Fraction(1, 4)),
 )
 DOLLARS_PER_HOUR = Fraction(33, 4)
-NA_COUNTIES = 26  # counties without black households in 2008-2012
-
-# 2006-2010, 2008-2012 and 2013-2017 centre on 2008, 2010 and 2015: the
-# 2008-2012 total lies two sevenths of the way from the first to the last.
-EARLIER_TOTAL_STEP = Fraction(2, 7)
 
 # First column of each block of three; block b covers race b % 3.
 HOURS, EARLIER, GROWTH, MONEY = 5, 17, 29, 41
 
-# Where a county's households by race come from, for each period.
+# Where a county's households of one race come from, in one period.
 PUBLISHED, CENSUS, ESTIMATE = "published", "census", "estimate"
 
 
@@ -96,8 +97,6 @@ def money_text(dollars):
 
 
 def growth_text(now, before):
-    if before == 0:
-        return "NA"
     rate = round(math.log(max(now, 1) / before) / 5, 2)
     text = f"{rate:.2f}".rstrip("0").rstrip(".")
     return "0" if text in ("-0", "") else text
@@ -116,125 +115,160 @@ def invert(texts, rates):
     return fits[0]
 
 
+@dataclass(frozen=True)
+class CensusCounts:
+    """One county's households in one period, by race of the householder."""
+
+    total: int
+    black: int  # black alone
+    white_not_hispanic: int  # white alone, not Hispanic
+    hispanic: int  # Hispanic or Latino, of any race
+    asian: int  # Asian alone
+
+    def white_bounds(self):
+        """The fewest and most white-alone households these counts allow: white
+        alone is the white not Hispanic plus the Hispanic householders who are
+        white alone, and white, black and Asian alone exclude one another."""
+        low = self.white_not_hispanic
+        return low, min(low + self.hispanic, self.total - self.black - self.asian)
+
+    def other_bounds(self):
+        low, high = self.white_bounds()
+        return self.total - self.black - high, self.total - self.black - low
+
+    def hispanic_share(self):
+        return self.hispanic / self.total
+
+
 class Sources:
     """Everything the table is made from, keyed by stored county name in table order."""
 
     def __init__(self):
+        self.census = {period: {} for period in PERIODS}
+        for r in read_tsv(DATA / "sources/households_by_race_b25003_102_counties.tsv"):
+            self.census[r[2]][r[0]] = CensusCounts(*(int(x) for x in r[3:8]))
+        self.names = list(self.census["2013-2017"])
         totals = read_tsv(DATA / "sources/households_total.tsv")
-        self.names = [r[0] for r in totals]
         self.total_2010 = {r[0]: int(r[1]) for r in totals}  # ACS 2006-2010
-        self.total = {r[0]: int(r[2]) for r in totals}  # ACS 2013-2017
-        self.census = {r[0]: [int(x) for x in r[2:5]] for r in read_tsv(DATA / "sources/households_by_race_census_2010.tsv")}
-        self.acs = {"2008-2012": {}, "2013-2017": {}}
+        self.acs = {period: {} for period in PERIODS}
         for r in read_tsv(DATA / "sources/households_by_race_acs5_15_counties.tsv"):
             self.acs[r[1]][r[0]] = [int(x) for x in r[3:6]]
         self.given_rows = {r[0]: r for r in read_tsv(DATA / "given_rows.tsv", header=False)}
         self.given_cells = {}
         for county, col, text in read_tsv(DATA / "given_cells.tsv", header=False):
             self.given_cells.setdefault(county, {})[int(col)] = text
-        if len(self.names) != 102 or list(self.census) != self.names:
+        if len(self.names) != 102 or list(self.census["2008-2012"]) != self.names or [r[0] for r in totals] != self.names:
             sys.exit("source files disagree on the counties or their order")
+        if any(int(r[2]) != self.census["2013-2017"][r[0]].total for r in totals):
+            sys.exit("the 2013-2017 totals of the two sources disagree")
 
-    def real_now(self):
-        """Real 2013-2017 households by race, and where each comes from."""
+    def real_split(self, period):
+        """The households by race (white, black, other) of the counties that a
+        source splits in full, and where each comes from. A published row's
+        2008-2012 households follow from its stored hours."""
         counts, origin = {}, {}
-        for county, cells in self.given_cells.items():
-            if all(c in cells for c in (1, 2, 3)):
-                counts[county], origin[county] = [int(cells[c]) for c in (1, 2, 3)], PUBLISHED
-        for county, counts_acs in self.acs["2013-2017"].items():
+        if period == "2013-2017":
+            for county, cells in self.given_cells.items():
+                if all(c in cells for c in (1, 2, 3)):
+                    counts[county], origin[county] = [int(cells[c]) for c in (1, 2, 3)], PUBLISHED
+        for county, counts_acs in self.acs[period].items():
             counts[county], origin[county] = counts_acs, CENSUS
         for county, row in self.given_rows.items():
-            counts[county], origin[county] = [int(x) for x in row[1:4]], PUBLISHED
-        return counts, origin
-
-    def real_earlier(self):
-        """Real 2008-2012 households by race, and where each comes from: the
-        published rows' follow from their stored hours."""
-        counts, origin = {}, {}
-        for county, counts_acs in self.acs["2008-2012"].items():
-            counts[county], origin[county] = counts_acs, CENSUS
-        for county, row in self.given_rows.items():
-            counts[county] = [invert([row[column(EARLIER, r, a)] for a in range(3)], EARLIER_RATES[r]) for r in range(3)]
+            if period == "2013-2017":
+                counts[county] = [int(x) for x in row[1:4]]
+            else:
+                counts[county] = [invert([row[column(EARLIER, r, a)] for a in range(3)], EARLIER_RATES[r]) for r in range(3)]
             origin[county] = PUBLISHED
-        return counts, origin
-
-    def earlier_total(self, county):
-        """The 2008-2012 total, interpolated between the two real periods."""
-        before, after = self.total_2010[county], self.total[county]
-        return half_up(before + EARLIER_TOTAL_STEP * (after - before))
+        return {c: counts[c] for c in self.names if c in counts}, origin
 
 
-def census_share(sources, county, race):
-    households = sources.census[county]
-    return households[race] / sum(households)
+def share_line(transform):
+    """A rule for the white share of the Hispanic householders: a straight
+    line in transform(the county's share of Hispanic householders), fitted by
+    least squares weighted by the Hispanic householders (a share's sampling
+    variance falls with their number), clamped to [0, 1]. Takes the real
+    (counts, white households) pairs, gives the share for a county's counts."""
+
+    def fit(pairs):
+        points = [(c.hispanic, transform(c.hispanic_share()), (white - c.white_not_hispanic) / c.hispanic) for c, white in pairs if c.hispanic]
+        weights = sum(w for w, _, _ in points)
+        mean_x = sum(w * x for w, x, _ in points) / weights
+        mean_y = sum(w * y for w, _, y in points) / weights
+        slope = sum(w * (x - mean_x) * (y - mean_y) for w, x, y in points) / sum(w * (x - mean_x) ** 2 for w, x, _ in points)
+        return lambda c: min(max(mean_y + slope * (transform(c.hispanic_share()) - mean_x), 0), 1)
+
+    return fit
 
 
-def fit_powers(sources, real, counties):
-    """For black and other households, the power p for which census share ** p
-    best fits the real share (least squares on the logarithms, through the
-    origin, over the given real counties)."""
-    powers = [None]
-    for race in (1, 2):
-        pairs = []
-        for county in counties:
-            households = real[county]
-            share = census_share(sources, county, race)
-            if households[race] and share:
-                pairs.append((math.log(share), math.log(households[race] / sum(households))))
-        powers.append(sum(x * y for x, y in pairs) / sum(x * x for x, _ in pairs))
-    return powers
+# Chosen by leave-one-out on the real counties (docs/data.md).
+WHITE_SHARE_RULE = share_line(math.sqrt)
 
 
-def estimate_split(sources, county, total, powers, no_black=False):
-    """White, black, other households summing exactly to total: black and other
-    from the county's 2010 Census shares raised to the fitted powers, white the rest."""
-    black = 0 if no_black else half_up(Fraction(total) * Fraction(census_share(sources, county, 1) ** powers[1]))
-    other = half_up(Fraction(total) * Fraction(census_share(sources, county, 2) ** powers[2]))
-    return [total - black - other, black, other]
-
-
-def black_free_counties(sources, real, estimated):
-    """Counties taken to have had no black households in 2008-2012: the real
-    ones that had none, and the estimated ones with the lowest share of black
-    households in the 2010 Census, 26 in all."""
-    free = [c for c, counts in real.items() if counts[1] == 0]
-    ranked = sorted(estimated, key=lambda c: census_share(sources, c, 1))
-    return set(free + ranked[: NA_COUNTIES - len(free)])
+def estimate_white(counts, share):
+    """White alone: the white not Hispanic and the given share of the Hispanic
+    householders, kept within the bounds."""
+    low, high = counts.white_bounds()
+    return low if not counts.hispanic else min(low + half_up(Fraction(share(counts)) * counts.hispanic), high)
 
 
 class Households:
-    """Households by race for both periods, per county, with where they come
-    from and what the estimates were made with."""
+    """Households by race (white, black, other) for both periods, per county,
+    with where each race group's count comes from and, for estimates, the
+    bounds the census counts set."""
 
-    def __init__(self, sources):
+    def __init__(self, sources, rule=WHITE_SHARE_RULE):
         self.names = sources.names
-        self.now, self.now_origin = sources.real_now()
-        self.earlier, self.earlier_origin = sources.real_earlier()
-        # Fitted on the real counties, before any estimate joins them.
-        self.powers = {"2013-2017": fit_powers(sources, self.now, self.now),
-                       "2008-2012": fit_powers(sources, self.earlier, self.earlier)}
-        estimated_earlier = [c for c in sources.names if c not in self.earlier]
-        self.black_free = black_free_counties(sources, self.earlier, estimated_earlier)
-        for county in sources.names:
-            if county not in self.now:
-                self.now[county] = estimate_split(sources, county, sources.total[county], self.powers["2013-2017"])
-                self.now_origin[county] = ESTIMATE
-            if county not in self.earlier:
-                total = sources.earlier_total(county)
-                self.earlier[county] = estimate_split(
-                    sources, county, total, self.powers["2008-2012"], county in self.black_free
-                )
-                self.earlier_origin[county] = ESTIMATE
-            if sum(self.now[county]) != sources.total[county]:
-                sys.exit(f"{county}: households do not add up to {sources.total[county]}")
-            earlier = self.earlier[county]
-            if min(earlier[0], earlier[2]) < 1 or (earlier[1] == 0) != (county in self.black_free):
-                sys.exit(f"{county}: 2008-2012 households {earlier} break the rule for NA")
+        self.census = sources.census
+        self.counts, self.origins, self.shares = {}, {}, {}
+        for period in PERIODS:
+            real, real_origin = sources.real_split(period)
+            counts, origins = {}, {}
+            for county, split in real.items():
+                census = self.census[period][county]
+                low, high = census.white_bounds()
+                if sum(split) != census.total or split[BLACK] != census.black or not low <= split[WHITE] <= high:
+                    sys.exit(f"{county} {period}: households {split} disagree with the census counts {census}")
+            # Fitted on the real counties before any estimate joins them.
+            self.shares[period] = share = rule([(self.census[period][c], split[WHITE]) for c, split in real.items()])
+            for county in self.names:
+                census = self.census[period][county]
+                if county in real:
+                    counts[county], origins[county] = real[county], (real_origin[county],) * 3
+                else:
+                    white = estimate_white(census, share)
+                    counts[county] = [white, census.black, census.total - census.black - white]
+                    origins[county] = (ESTIMATE, CENSUS, ESTIMATE)
+            self.counts[period], self.origins[period] = counts, origins
 
     def real(self, period):
-        """The real households of a period ("2013-2017" or "2008-2012"), by county in table order."""
-        counts, origin = (self.now, self.now_origin) if period == "2013-2017" else (self.earlier, self.earlier_origin)
-        return {c: counts[c] for c in self.names if origin[c] != ESTIMATE}
+        """The households of a period whose split by race is real, by county in table order."""
+        return {c: n for c, n in self.counts[period].items() if ESTIMATE not in self.origins[period][c]}
+
+    def provenance(self, county):
+        """Per period and race: the origin and, for an estimate, the bounds the
+        census counts set, as display texts."""
+        cells = []
+        for period in PERIODS:
+            census = self.census[period][county]
+            bounds = {WHITE: census.white_bounds(), OTHER: census.other_bounds()}
+            for race, origin in enumerate(self.origins[period][county]):
+                if origin != ESTIMATE:
+                    cells += [origin, "", ""]
+                    continue
+                low, high = bounds[race]
+                if not low <= self.counts[period][county][race] <= high:
+                    sys.exit(f"{county} {period}: estimate {self.counts[period][county]} outside {low}-{high}")
+                cells += [origin, f"{low:,}", f"{high:,}"]
+        return cells
+
+
+def provenance_header():
+    header = ["county"]
+    for period in PERIODS:
+        for race in ("white", "black", "other"):
+            name = f"{race}_{period.replace('-', '_')}"
+            header += [name, name + "_lowest", name + "_highest"]
+    return header
 
 
 def county_row(county, now, earlier):
@@ -248,8 +282,11 @@ def county_row(county, now, earlier):
             old = half_up(earlier[race] * EARLIER_RATES[race][act])
             row[column(HOURS, race, act)] = str(hours)
             row[column(EARLIER, race, act)] = str(old)
-            row[column(GROWTH, race, act)] = growth_text(hours, old)
+            # No rate for a race group without households in one of the periods.
+            row[column(GROWTH, race, act)] = growth_text(hours, old) if now[race] and earlier[race] else "NA"
             row[column(MONEY, race, act)] = money_text(half_up(exact * DOLLARS_PER_HOUR))
+        if "NA" in row[column(GROWTH, race, 0) : column(GROWTH, race, 3)] and race != BLACK:
+            sys.exit(f"{county}: no {RACES[race]} households in one period")
     return row
 
 
@@ -258,9 +295,9 @@ def build():
     sources = Sources()
     households = Households(sources)
     table = header_rows()
-    provenance = [["county", "households_2013_2017", "households_2008_2012"]]
+    provenance = [provenance_header()]
     for county in sources.names:
-        row = county_row(county, households.now[county], households.earlier[county])
+        row = county_row(county, households.counts["2013-2017"][county], households.counts["2008-2012"][county])
         given = sources.given_rows.get(county)
         if given is not None:
             # The relations reproduce a published row, money within five dollars,
@@ -280,7 +317,7 @@ def build():
                 sys.exit(f"{county}: published cell {col} {text!r} disagrees with {row[col]!r}")
             row[col] = text
         table.append(row)
-        provenance.append([county, households.now_origin[county], households.earlier_origin[county]])
+        provenance.append([county] + households.provenance(county))
     return table, provenance
 
 

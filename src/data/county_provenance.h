@@ -4,23 +4,41 @@
 #pragma once
 
 // Where each county's figures come from. Every figure follows from the
-// county's households by race in two periods, 2013-2017 (counts, hours and
-// money values) and 2008-2012 (the earlier hours); the growth rates follow
-// from both. For each period the households are a published row, a census
-// count (American Community Survey), or an estimate; the 2013-2017 total is
-// real for every county. Generated beside the table at build time; nothing
-// here depends on a toolkit.
+// county's households of one race group in one or both of two periods:
+// 2013-2017 (counts, hours and money values) and 2008-2012 (the earlier
+// hours); the growth rates follow from both. Each such count is a published
+// figure, a census count (American Community Survey) or an estimate; the
+// totals and the black households are census counts for every county, and an
+// estimate of white or other-races households comes with the bounds the
+// census counts set. Generated beside the table at build time; nothing here
+// depends on a toolkit.
 
 #include "county_table.h"
 
 #include <array>
 #include <cstddef>
+#include <span>
+#include <string_view>
 
+// From best to poorest.
 enum class Origin : unsigned char { published, census_count, estimate };
 
+enum class Period : unsigned char { years_2013_2017, years_2008_2012 };
+
+// One race group's households in one period. An estimate comes with the
+// fewest and the most households the census counts allow, as display texts
+// ("12,767"); a published figure or census count has neither.
+struct HouseholdsOrigin {
+    Origin origin;
+    std::string_view lowest;
+    std::string_view highest;
+};
+
 struct CountyProvenance {
-    Origin households_2013_2017; // columns 1-15 and 41-51
-    Origin households_2008_2012; // columns 17-27
+    Origin households_2013_2017; // the poorest of the period's race groups
+    Origin households_2008_2012;
+    // By period (as Period counts them), then race group: white, black, other races.
+    std::array<std::array<HouseholdsOrigin, 3>, 2> households;
 };
 
 // One entry per county, in table order.
@@ -29,6 +47,16 @@ extern const std::array<CountyProvenance, county_count> provenance;
 // The provenance of a county row of dat.
 const CountyProvenance &county_provenance(const CountyRow &county);
 
-// Where the figure in a column (1-51) of a county row comes from: a growth
-// rate is as good as the poorer of its two periods.
+// A race group's households of a county row in a period; race 0 white, 1 black, 2 other races.
+const HouseholdsOrigin &households_origin(const CountyRow &county, Period period, std::size_t race);
+
+// The race group (0 white, 1 black, 2 other races) whose figure a column (1-51) holds.
+std::size_t column_race(std::size_t column);
+
+// The periods whose households the figure in a column (1-51) follows from:
+// 2008-2012 then 2013-2017 for a growth rate, one period otherwise.
+std::span<const Period> column_periods(std::size_t column);
+
+// Where the figure in a column (1-51) of a county row comes from: its race
+// group's households, the poorer of two periods for a growth rate.
 Origin cell_origin(const CountyRow &county, std::size_t column);
