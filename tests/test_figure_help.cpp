@@ -19,6 +19,8 @@ private slots:
     void cleanup() { window.reset(); }
     void cellsSayWhoseFigureTheyShow_data();
     void cellsSayWhoseFigureTheyShow();
+    void estimatesNameTheirRange_data();
+    void estimatesNameTheirRange();
     void definitionsOnHover_data();
     void definitionsOnHover();
     void copyFromTheContextMenu();
@@ -75,10 +77,10 @@ void TestFigureHelp::cellsSayWhoseFigureTheyShow_data()
     QTest::newRow("census count, hours")
         << 11 << 2
         << QStringLiteral("Lake County, Illinois: black households, volunteering hours, 2013–2017 (census count)");
-    QTest::newRow("estimate, growth")
+    QTest::newRow("published and census count, growth")
         << 15 << 2
-        << QStringLiteral(
-               "Brown County, Illinois: black households, volunteering growth rate, 2008–2012 to 2013–2017 (estimate)");
+        << QStringLiteral("Brown County, Illinois: black households, volunteering growth rate, 2008–2012 to 2013–2017 "
+                          "(census count)");
     QTest::newRow("published, money") << 20 << 3
                                       << QStringLiteral("Brown County, Illinois: other-races households, civic "
                                                         "obligations money value, 2013–2017 (published figure)");
@@ -101,6 +103,61 @@ void TestFigureHelp::cellsSayWhoseFigureTheyShow()
         window->press(button);
     QCOMPARE(window->cell(row, column)->accessibleDescription(), description);
     QCOMPARE(window->cell(row, column)->toolTip(), description);
+}
+
+void TestFigureHelp::estimatesNameTheirRange_data()
+{
+    QTest::addColumn<QString>("county");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("provenance");
+    // Champaign: black households counted, white and other estimated in both periods.
+    QTest::newRow("counted black households") << QStringLiteral("Champaign") << 5 << 7 << 1
+                                              << QStringLiteral("black households, number of households, "
+                                                                "2013–2017 (census count)");
+    QTest::newRow("estimated white households")
+        << QStringLiteral("Champaign") << 5 << 6 << 1
+        << QStringLiteral("white households, number of households, 2013–2017 (estimate; the census counts put it "
+                          "between 59,275 and 62,559)");
+    QTest::newRow("estimated other households")
+        << QStringLiteral("Champaign") << 5 << 8 << 1
+        << QStringLiteral("other-races households, number of households, 2013–2017 (estimate; the census counts put "
+                          "it between 9,074 and 12,358)");
+    QTest::newRow("hours of estimated households")
+        << QStringLiteral("Champaign") << 9 << 12 << 2
+        << QStringLiteral("other-races households, volunteering hours, 2013–2017 (estimate, from other-races "
+                          "households put between 9,074 and 12,358 by the census counts)");
+    QTest::newRow("growth, both periods estimated")
+        << QStringLiteral("Champaign") << 13 << 14 << 1
+        << QStringLiteral("white households, socializing growth rate, 2008–2012 to 2013–2017 (estimate, from white "
+                          "households put between 59,594 and 62,632 in 2008–2012 and between 59,275 and 62,559 in "
+                          "2013–2017 by the census counts)");
+    QTest::newRow("growth, one period estimated")
+        << QStringLiteral("Brown") << 13 << 16 << 3
+        << QStringLiteral("other-races households, civic obligations growth rate, 2008–2012 to 2013–2017 (estimate, "
+                          "from other-races households put between 91 and 155 in 2008–2012 by the census counts)");
+    QTest::newRow("money of estimated households")
+        << QStringLiteral("Woodford") << 17 << 18 << 1
+        << QStringLiteral("white households, socializing money value, 2013–2017 (estimate, from white households put "
+                          "between 14,230 and 14,382 by the census counts)");
+    QTest::newRow("money of counted households")
+        << QStringLiteral("Woodford") << 17 << 19 << 3
+        << QStringLiteral("black households, civic obligations money value, 2013–2017 (census count)");
+}
+
+void TestFigureHelp::estimatesNameTheirRange()
+{
+    QFETCH(QString, county);
+    QFETCH(int, button);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, provenance);
+    window->type(county);
+    window->press(button);
+    const QString description = county + QStringLiteral(" County, Illinois: ") + provenance;
+    QCOMPARE(window->cell(row, column)->toolTip(), description);
+    QCOMPARE(window->cell(row, column)->accessibleDescription(), description);
 }
 
 void TestFigureHelp::definitionsOnHover_data()

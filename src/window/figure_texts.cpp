@@ -6,6 +6,10 @@
 #include "county_provenance.h"
 
 #include <QCoreApplication>
+#include <QStringList>
+
+#include <span>
+#include <string_view>
 
 namespace {
 
@@ -33,6 +37,47 @@ QString origin_words(Origin origin)
     case Origin::estimate: return tr("estimate");
     }
     return {};
+}
+
+QString period_name(Period period)
+{
+    return period == Period::years_2013_2017 ? tr("2013–2017") : tr("2008–2012");
+}
+
+QString latin1(std::string_view text)
+{
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+QString range(const HouseholdsOrigin &households)
+{
+    return tr("between %1 and %2").arg(latin1(households.lowest), latin1(households.highest));
+}
+
+// Where a figure comes from. An estimate names the range the census counts
+// leave for its households, as stored: the window computes nothing from figures.
+QString provenance_words(const CountyRow &county, std::size_t table_column, Panel panel, int race)
+{
+    const Origin origin = cell_origin(county, table_column);
+    if (origin != Origin::estimate)
+        return origin_words(origin);
+    const std::size_t group = column_race(table_column);
+    if (panel == Panel::households) {
+        return tr("estimate; the census counts put it %1")
+            .arg(range(households_origin(county, Period::years_2013_2017, group)));
+    }
+    // Hours, money and growth follow from the households; a growth rate from both periods'.
+    const std::span<const Period> periods = column_periods(table_column);
+    QStringList ranges;
+    for (const Period period : periods) {
+        const HouseholdsOrigin &households = households_origin(county, period, group);
+        if (households.origin != Origin::estimate)
+            continue;
+        ranges << (periods.size() == 1 ? range(households)
+                                       : tr("%1 in %2").arg(range(households), period_name(period)));
+    }
+    return tr("estimate, from %1 put %2 by the census counts")
+        .arg(race_group(race).toLower(), ranges.join(tr(" and ")));
 }
 
 } // namespace
@@ -103,5 +148,5 @@ QString figure_description(const CountyRow &county, std::size_t table_column, Pa
     const QString name = QString::fromLatin1(county[0].data(), qsizetype(county[0].size()));
     return tr("%1: %2, %3 (%4)")
         .arg(name, cell_label(panel, race, activity_column).toLower(), period,
-             origin_words(cell_origin(county, table_column)));
+             provenance_words(county, table_column, panel, race));
 }
