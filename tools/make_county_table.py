@@ -182,12 +182,24 @@ class Sources:
         return {c: counts[c] for c in self.names if c in counts}, origin
 
 
+@dataclass(frozen=True)
+class ShareLine:
+    """The white share of a county's Hispanic householders as a straight line
+    in transform(its share of Hispanic householders), clamped to [0, 1]."""
+
+    transform: object
+    intercept: float
+    slope: float
+
+    def __call__(self, counts):
+        return min(max(self.intercept + self.slope * self.transform(counts.hispanic_share()), 0), 1)
+
+
 def share_line(transform):
-    """A rule for the white share of the Hispanic householders: a straight
-    line in transform(the county's share of Hispanic householders), fitted by
-    least squares weighted by the Hispanic householders (a share's sampling
-    variance falls with their number), clamped to [0, 1]. Takes the real
-    (counts, white households) pairs, gives the share for a county's counts."""
+    """A rule for the white share of the Hispanic householders: takes the real
+    (counts, white households) pairs and fits a ShareLine by least squares,
+    each county weighted by its Hispanic householders (a share's sampling
+    variance falls with their number)."""
 
     def fit(pairs):
         points = [(c.hispanic, transform(c.hispanic_share()), (white - c.white_not_hispanic) / c.hispanic) for c, white in pairs if c.hispanic]
@@ -195,7 +207,7 @@ def share_line(transform):
         mean_x = sum(w * x for w, x, _ in points) / weights
         mean_y = sum(w * y for w, _, y in points) / weights
         slope = sum(w * (x - mean_x) * (y - mean_y) for w, x, y in points) / sum(w * (x - mean_x) ** 2 for w, x, _ in points)
-        return lambda c: min(max(mean_y + slope * (transform(c.hispanic_share()) - mean_x), 0), 1)
+        return ShareLine(transform, mean_y - slope * mean_x, slope)
 
     return fit
 

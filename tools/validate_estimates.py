@@ -4,37 +4,42 @@
 """Measures the county table's estimates against the real counts: writes
 docs/data.md and docs/validation.svg.
 
-Leave one out: each county whose households by race are real is estimated as
-if it were not (the model fitted on the other real counties only) and the
-estimate compared with its real count, race by race, for both periods. The
-same is done for two simpler models, for comparison. Standard library only;
-`--check` verifies that the committed files are current.
+Leave one out: each county whose white and other households are real is
+estimated as if they were not (the rule fitted on the other real counties
+only) and the estimate compared with its real count, for both periods. The
+same is done for other rules that were candidates and for the former model,
+which estimated every race group from 2010 Census shares. Standard library
+only; `--check` verifies that the committed files are current.
 """
 
 import argparse
 import math
 import statistics
+from fractions import Fraction
 
 from make_county_table import (
+    BLACK,
     CENSUS,
     ESTIMATE,
-    NA_COUNTIES,
+    OTHER,
+    PERIODS,
     PUBLISHED,
     ROOT,
+    WHITE,
+    WHITE_SHARE_RULE,
     Households,
     Sources,
-    black_free_counties,
-    estimate_split,
-    fit_powers,
+    estimate_white,
+    half_up,
     read_tsv,
+    share_line,
     write_or_check,
 )
 
 DOCS = ROOT / "docs"
-RACE_NAMES = ("white", "black", "other")
-PERIODS = ("2013-2017", "2008-2012")
-TARGETS = {"2013-2017": (1.5, 8, 12), "2008-2012": (2, 8, 15)}
-ORIGIN_WORDS = {PUBLISHED: "published row", CENSUS: "ACS count"}
+# Median absolute error in per cent over the real counties: white, other.
+TARGETS = (0.5, 10)
+ORIGIN_WORDS = {PUBLISHED: "published row", CENSUS: "ACS count", ESTIMATE: "estimate"}
 
 
 def short(county):
@@ -45,75 +50,136 @@ def dashed(period):
     return period.replace("-", "–")
 
 
-def person_shares(persons, county):
-    """White (not Hispanic), black (not Hispanic) and all other persons."""
-    white, black, _, _, others, _ = persons[county]
-    return [white, black, others]
+def pooled_share(pairs):
+    share = sum(white - c.white_not_hispanic for c, white in pairs) / sum(c.hispanic for c, _ in pairs)
+    return lambda counts: share
 
 
-def person_model(sources, persons, real, calibration):
-    """The former model: person shares weighted by households per person of
-    each race relative to white, the weights medians over the real counties."""
-    weights = [1]
-    for race in (1, 2):
-        ratios = []
-        for c in calibration:
-            p = person_shares(persons, c)
-            if real[c][race] and real[c][0]:
-                ratios.append((real[c][race] / p[race]) / (real[c][0] / p[0]))
-        weights.append(statistics.median(ratios))
+def median_share(pairs):
+    share = statistics.median((white - c.white_not_hispanic) / c.hispanic for c, white in pairs if c.hispanic)
+    return lambda counts: share
 
-    def split(county, total, no_black):
-        scaled = [p * w for p, w in zip(person_shares(persons, county), weights)]
-        black = 0 if no_black else round(total * scaled[1] / sum(scaled))
-        other = round(total * scaled[2] / sum(scaled))
+
+# The rules tried for the white share of the Hispanic householders, the chosen one among them.
+CANDIDATES = (
+    ("one share, pooled over the real counties", pooled_share),
+    ("one share, the real counties' median", median_share),
+    ("a line in the Hispanic share h", share_line(lambda h: h)),
+    ("a line in √h", WHITE_SHARE_RULE),
+    ("a line in ln h", share_line(math.log)),
+)
+
+
+def chosen_rule_name():
+    return next(name for name, rule in CANDIDATES if rule is WHITE_SHARE_RULE)
+
+
+def leave_one_out(households, period, rule):
+    """Each real county's white, black and other households as the rule,
+    fitted without it, estimates them."""
+    real, census = households.real(period), households.census[period]
+    estimates = {}
+    for county in real:
+        share = rule([(census[c], real[c][WHITE]) for c in real if c != county])
+        white = estimate_white(census[county], share)
+        estimates[county] = [white, census[county].black, census[county].total - census[county].black - white]
+    return estimates
+
+
+class FormerModel:
+    """The model the table used before the black households and totals of every
+    county were known: black and other households = total x (the county's 2010
+    Census share) ** a power fitted on the real counties, white the rest; the
+    2008-2012 total interpolated between the 2006-2010 and 2013-2017 totals;
+    no black households in 2008-2012 in the 26 counties with none known or the
+    lowest 2010 Census share."""
+
+    NA_COUNTIES = 26
+    # 2006-2010, 2008-2012 and 2013-2017 centre on 2008, 2010 and 2015.
+    EARLIER_TOTAL_STEP = Fraction(2, 7)
+
+    def __init__(self, sources):
+        self.sources = sources
+        self.census_2010 = {r[0]: [int(x) for x in r[2:5]] for r in read_tsv(ROOT / "data/sources/households_by_race_census_2010.tsv")}
+
+    def share(self, county, race):
+        households = self.census_2010[county]
+        return households[race] / sum(households)
+
+    def total(self, county, period):
+        now = self.sources.census["2013-2017"][county].total
+        if period == "2013-2017":
+            return now
+        before = self.sources.total_2010[county]
+        return half_up(before + self.EARLIER_TOTAL_STEP * (now - before))
+
+    def powers(self, real, counties):
+        """Least squares on the logarithms, through the origin."""
+        powers = [None]
+        for race in (BLACK, OTHER):
+            pairs = [(math.log(self.share(c, race)), math.log(real[c][race] / sum(real[c]))) for c in counties if real[c][race] and self.share(c, race)]
+            powers.append(sum(x * y for x, y in pairs) / sum(x * x for x, _ in pairs))
+        return powers
+
+    def black_free(self, real, estimated):
+        free = [c for c, counts in real.items() if counts[BLACK] == 0]
+        ranked = sorted(estimated, key=lambda c: self.share(c, BLACK))
+        return set(free + ranked[: self.NA_COUNTIES - len(free)])
+
+    def split(self, county, period, powers, no_black):
+        total = self.total(county, period)
+        black = 0 if no_black else half_up(Fraction(total) * Fraction(self.share(county, BLACK) ** powers[BLACK]))
+        other = half_up(Fraction(total) * Fraction(self.share(county, OTHER) ** powers[OTHER]))
         return [total - black - other, black, other]
 
-    return split
+    def no_black(self, county, period, real, estimated):
+        return period == "2008-2012" and county in self.black_free(real, estimated)
 
+    def leave_one_out(self, households, period):
+        real = households.real(period)
+        estimated = [c for c in self.sources.names if c not in real]
+        estimates = {}
+        for county in real:
+            others = {c: real[c] for c in real if c != county}
+            no_black = self.no_black(county, period, others, estimated + [county])
+            estimates[county] = self.split(county, period, self.powers(real, others), no_black)
+        return estimates
 
-def leave_one_out(sources, persons, period, real):
-    """For each real county: its real counts, and the estimates of the model,
-    of census shares alone and of the former model, fitted without it."""
-    estimated = [c for c in sources.names if c not in real]
-    results = {}
-    for county in real:
-        calibration = [c for c in real if c != county]
-        if period == "2013-2017":
-            total, no_black = sources.total[county], False
-        else:
-            total = sources.earlier_total(county)
-            others = {c: real[c] for c in calibration}
-            no_black = county in black_free_counties(sources, others, estimated + [county])
-        powers = fit_powers(sources, real, calibration)
-        results[county] = {
-            "real": real[county],
-            "model": estimate_split(sources, county, total, powers, no_black),
-            "census": estimate_split(sources, county, total, [None, 1, 1], no_black),
-            "former": person_model(sources, persons, real, calibration)(county, total, no_black),
-        }
-    return results
+    def estimates(self, households, period):
+        """What the table showed for the counties without a real split."""
+        real = households.real(period)
+        estimated = [c for c in self.sources.names if c not in real]
+        powers = self.powers(real, real)
+        return {c: self.split(c, period, powers, self.no_black(c, period, real, estimated)) for c in estimated}
 
 
 def error(estimate, real):
     return abs(estimate - real) / real * 100
 
 
-def medians(results, key):
-    return [statistics.median(error(r[key][i], r["real"][i]) for r in results.values() if r["real"][i]) for i in range(3)]
+def median_errors(estimates, real):
+    """Median absolute error in per cent per race, over the counties with a non-zero real count."""
+    return [statistics.median(error(estimates[c][race], real[c][race]) for c in estimates if real[c][race]) for race in range(3)]
 
 
-def svg_plot(validation):
-    """Estimate against real count on log scales, one mark per county and race."""
+def svg_plot(households, validation, former):
+    """Estimate against real count on log scales, one mark per county and race
+    (white, other), both periods; the former model's in grey."""
     size, margin, gap = 360, 56, 40
     width, height = 2 * size + 2 * margin + gap, size + 2 * margin
-    low, high = 0, 7  # 10^0 to 10^7 households
-    colours = ("#1b6ca8", "#b3261e", "#2e7d32")
+    low, high = 0, 7  # 1 to 10^7 households
+    colours = {WHITE: "#1b6ca8", OTHER: "#2e7d32"}
     out = [
         f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
         f'viewBox="0 0 {width} {height}" font-family="sans-serif" font-size="12">',
         f'<rect width="{width}" height="{height}" fill="white"/>',
     ]
+
+    def mark(race, cx, cy, colour):
+        if race == WHITE:
+            return f'<circle cx="{cx:.1f}" cy="{cy:.1f}" r="3.5" fill="none" stroke="{colour}" stroke-width="1.5"/>'
+        return f'<path d="M{cx:.1f},{cy - 4:.1f} l4,7 h-8 z" fill="none" stroke="{colour}" stroke-width="1.5"/>'
+
     for p, period in enumerate(PERIODS):
         left = margin + p * (size + gap)
 
@@ -131,28 +197,24 @@ def svg_plot(validation):
             out.append(f'<text x="{x(10**k):.1f}" y="{margin + size + 16}" text-anchor="middle">{label}</text>')
             out.append(f'<text x="{left - 6}" y="{y(10**k) + 4:.1f}" text-anchor="end">{label}</text>')
         out.append(
-            f'<line x1="{x(1):.1f}" y1="{y(1):.1f}" x2="{x(10**high):.1f}" y2="{y(10**high):.1f}" stroke="#888" stroke-dasharray="4 3"/>'
+            f'<line x1="{x(10**low):.1f}" y1="{y(10**low):.1f}" x2="{x(10**high):.1f}" y2="{y(10**high):.1f}" stroke="#888" stroke-dasharray="4 3"/>'
         )
-        out.append(f'<text x="{left + size / 2}" y="{margin - 12}" text-anchor="middle" font-weight="bold">{period}</text>')
+        out.append(f'<text x="{left + size / 2}" y="{margin - 12}" text-anchor="middle" font-weight="bold">{dashed(period)}</text>')
         out.append(f'<text x="{left + size / 2}" y="{margin + size + 36}" text-anchor="middle">real households</text>')
         out.append(
             f'<text transform="translate({left - 40},{margin + size / 2}) rotate(-90)" text-anchor="middle">'
             "estimated households (left out)</text>"
         )
-        for result in validation[period].values():
-            for race in range(3):
-                if not result["real"][race]:
-                    continue  # no place on a log scale
-                rx, ry = x(result["real"][race]), y(result["model"][race])
-                colour = colours[race]
-                if race == 0:
-                    out.append(f'<circle cx="{rx:.1f}" cy="{ry:.1f}" r="3.5" fill="none" stroke="{colour}" stroke-width="1.5"/>')
-                elif race == 1:
-                    out.append(f'<rect x="{rx - 3:.1f}" y="{ry - 3:.1f}" width="6" height="6" fill="{colour}"/>')
-                else:
-                    out.append(f'<path d="M{rx:.1f},{ry - 4:.1f} l4,7 h-8 z" fill="none" stroke="{colour}" stroke-width="1.5"/>')
-    for race, name in enumerate(RACE_NAMES):
-        out.append(f'<text x="{margin + 10 + race * 90}" y="{margin + 18}" fill="{colours[race]}">{"○■△"[race]} {name}</text>')
+        real = households.real(period)
+        for estimates, colour in ((former[period], None), (validation[period], "model")):
+            for county, estimate in estimates.items():
+                for race in (WHITE, OTHER):
+                    out.append(mark(race, x(real[county][race]), y(estimate[race]), colours[race] if colour else "#bbb"))
+    legend = ((WHITE, colours[WHITE], "white"), (OTHER, colours[OTHER], "other races"), (OTHER, "#bbb", "former model"))
+    for i, (race, colour, name) in enumerate(legend):
+        cx = margin + 14 + i * 100
+        out.append(mark(race, cx, margin + 14, colour))
+        out.append(f'<text x="{cx + 9}" y="{margin + 18}">{name}</text>')
     out.append("</svg>\n")
     return "\n".join(out)
 
@@ -161,132 +223,300 @@ def table_row(cells):
     return "| " + " | ".join(str(c) for c in cells) + " |"
 
 
-def report(sources, households, validation):
-    now, now_origin = households.now, households.now_origin
-    earlier, earlier_origin = households.earlier, households.earlier_origin
-    real_now, real_earlier = households.real("2013-2017"), households.real("2008-2012")
-    black_free = sorted(households.black_free, key=sources.names.index)
-    powers = households.powers
-    share = sum(sources.total[c] for c in real_now) / sum(sources.total.values()) * 100
-    total_errors = [error(sources.earlier_total(c), sum(earlier[c])) for c in real_earlier]
+def percent(part, whole):
+    return f"{part / whole * 100:.0f} %"
 
+
+def real_counts_section(sources, households):
+    census = households.census
+    real = {p: households.real(p) for p in PERIODS}
+    none = {p: [c for c in sources.names if census[p][c].black == 0] for p in PERIODS}
+    none_either = [c for c in sources.names if any(c in none[p] for p in PERIODS)]
+    all_households = sum(c.total for c in census["2013-2017"].values())
+    split_households = sum(census["2013-2017"][c].total for c in real["2013-2017"])
     lines = [
-        "# The county figures: what is real, what is estimated, and how far off",
+        "## Real for every county",
         "",
-        "Written by `tools/validate_estimates.py` from the sources in `data/sources/`; do not edit by hand.",
+        "For all 102 counties and both periods, 2008–2012 and 2013–2017, the **total households** and the **black "
+        "households** (black alone) are census counts: American Community Survey 5-year tables B25003 and B25003B, in "
+        "`data/sources/households_by_race_b25003_102_counties.tsv`. They equal every total and black count of the "
+        "published rows and of the 15-county file (`tools/make_county_table.py` checks this), and the 2013–2017 totals "
+        "equal `households_total.tsv`. Nothing about them is estimated.",
         "",
-        "## Real counts",
+        f"Black households are none in {len(none['2008-2012'])} counties in 2008–2012 and in "
+        f"{len(none['2013-2017'])} in 2013–2017; {len(none_either)} counties have none in one of the two periods, "
+        "so their black growth rates read \"NA\": " + ", ".join(short(c) for c in none_either) + ".",
         "",
-        f"Households by race of the householder are real for {len(real_now)} counties in 2013–2017 "
-        f"({share:.0f} % of the state's households) and for {len(real_earlier)} in 2008–2012:",
+        f"White and other households are real, split by a source, for {len(real['2013-2017'])} counties in 2013–2017 "
+        f"({percent(split_households, all_households)} of the state's households) and {len(real['2008-2012'])} in "
+        "2008–2012:",
         "",
         table_row(["county", "2013–2017", "2008–2012"]),
         table_row(["---", "---", "---"]),
     ]
     for c in sources.names:
-        if c in real_now or c in real_earlier:
-            lines.append(table_row([short(c), ORIGIN_WORDS.get(now_origin[c], ESTIMATE), ORIGIN_WORDS.get(earlier_origin[c], ESTIMATE)]))
+        if any(c in real[p] for p in PERIODS):
+            lines.append(table_row([short(c)] + [ORIGIN_WORDS[households.origins[p][c][WHITE]] for p in PERIODS]))
     lines += [
         "",
-        "A published row's 2008–2012 households follow, uniquely, from its stored 2008–2012 hours. "
-        "The 2013–2017 totals of all 102 counties are real; so is every 2006–2010 total.",
+        "A published row's 2008–2012 households follow, uniquely, from its stored 2008–2012 hours. Brown's 2008–2012 "
+        "black households are a census count; its white and other households of that period are estimated.",
         "",
-        "## The estimates",
+    ]
+    return lines
+
+
+def estimates_section(sources, households):
+    census = households.census
+    lines = [
+        "## The estimates: white and other households elsewhere",
         "",
-        "For every other county and period the split by race is estimated:",
+        "The same tables count, in every county, the householders who are white alone and not Hispanic "
+        "(B25003H), Hispanic or Latino of any race (B25003I) and Asian alone (B25003D). White alone is the white "
+        "not Hispanic plus the Hispanic householders who are white alone, and white, black and Asian alone exclude "
+        "one another, so the census counts bound the white households:",
         "",
-        "- **Black and other households** = total × (the county's share of such households in the 2010 Census) "
-        "raised to a power fitted on the real counties of that period (least squares on the logarithms, through "
-        "the origin); **white households** are the rest, so the three add up to the total. Fitted powers: "
-        + "; ".join(f"{dashed(p)}: black {powers[p][1]:.4f}, other {powers[p][2]:.4f}" for p in PERIODS)
-        + ". A power near 1 keeps the Census share; above 1 it shrinks small shares.",
-        "- **Totals.** 2013–2017: real. 2008–2012: interpolated two sevenths of the way from the 2006–2010 total "
-        "to the 2013–2017 total (the three surveys centre on 2008, 2010 and 2015); over the "
-        f"{len(real_earlier)} real counties this is off by a median {statistics.median(total_errors):.1f} % "
-        f"(largest {max(total_errors):.1f} %).",
-        f"- **No black households in 2008–2012** ({NA_COUNTIES} counties, whose black growth rates read \"NA\"): "
-        "Calhoun, as published, and the estimated counties with the lowest share of black households in the "
-        "2010 Census: " + ", ".join(short(c) for c in black_free if c not in sources.given_rows) + ".",
-        "- **Prisons.** The model starts from households, not persons, so prison inmates (counted as persons, "
-        "not households) do not inflate it: Brown's 2010 Census count is "
-        f"{sources.census['Brown County, Illinois'][1]} black households against its 1,446 black persons.",
+        "- **lowest** = white alone not Hispanic;",
+        "- **highest** = the lesser of white alone not Hispanic + Hispanic, and total − black − Asian alone;",
+        "- **other households** = total − white − black, so their bounds follow.",
         "",
-        "Why this model: the 2010 Census is a full count of the same race groups in every county, taken within "
-        "2008–2012; the fitted power corrects its share where the surveys systematically differ. Person shares "
-        "(the former model below) did worse for every race; blends of person and Census shares, tried while "
-        "choosing the model, did no better than Census shares alone.",
+        "Every real white count lies within these bounds. Where no source splits white from other, the table "
+        "takes **white = white alone not Hispanic + s × Hispanic householders**, rounded half up and kept within "
+        "the bounds, and other = total − white − black. The share *s* is a straight line in the square root of the "
+        "county's share *h* of Hispanic householders, clamped to [0, 1], fitted by least squares on the real "
+        "counties of the same period, each weighted by its Hispanic householders (the sampling variance of a share "
+        "falls with their number):",
         "",
-        "## Leave-one-out validation",
+    ]
+    for period in PERIODS:
+        line = households.shares[period]
+        at = ", ".join(f"{share_at(line, h):.2f} at h = {h * 100:g} %" for h in (0.005, 0.01, 0.05, 0.2))
+        lines.append(f"- {dashed(period)}: s = {line.intercept:.3f} {'−' if line.slope < 0 else '+'} {abs(line.slope):.3f} √h ({at}).")
+    lines += [""]
+    widths = {race: [] for race in (WHITE, OTHER)}
+    for period in PERIODS:
+        for county, origins in households.origins[period].items():
+            if origins[WHITE] != ESTIMATE:
+                continue
+            counts = households.counts[period][county]
+            bounds = {WHITE: census[period][county].white_bounds(), OTHER: census[period][county].other_bounds()}
+            for race in (WHITE, OTHER):
+                widths[race].append((bounds[race][1] - bounds[race][0]) / counts[race] * 100)
+    estimated = [c for c in sources.names if households.origins["2013-2017"][c][WHITE] == ESTIMATE]
+    lines += [
+        f"The estimated counties ({len(estimated)} in 2013–2017, "
+        f"{sum(households.origins['2008-2012'][c][WHITE] == ESTIMATE for c in sources.names)} in 2008–2012) "
+        "hold few Hispanic householders, so the bounds are tight: the range from lowest to highest is a median "
+        f"{statistics.median(widths[WHITE]):.1f} % of the white estimate and {statistics.median(widths[OTHER]):.0f} % of "
+        "the other-races estimate (largest: "
+        f"{max(widths[WHITE]):.1f} % and {max(widths[OTHER]):.0f} %). Each estimated figure's tooltip in the program "
+        "names its range; the ranges are in `data/county_provenance.tsv` and at the end of this page.",
         "",
-        "Each real county is estimated as if it were not real: the powers (and, for the former model, its "
-        "weights) are fitted without it, its 2008–2012 total is interpolated, and the estimate is compared with "
-        "the real count. Median absolute error in per cent, over the real counties with a non-zero count:",
+    ]
+    dewitt = "De Witt County, Illinois"
+    now, before = census["2013-2017"][dewitt], census["2008-2012"][dewitt]
+    former_other = FormerModel(sources).census_2010[dewitt][OTHER]
+    lines += [
+        f"**De Witt, 2013–2017, as published.** {now.total:,} households, {now.black or 'none'} black, "
+        f"{now.white_not_hispanic:,} white not Hispanic and {now.hispanic} Hispanic: so at least "
+        f"{now.other_bounds()[0]} of other races, against at most {before.other_bounds()[1]} in 2008–2012 and "
+        f"{former_other} in the 2010 Census. The table takes the counts as they stand; De Witt's other-races figures "
+        "for 2013–2017, and their growth rates, rest on them.",
         "",
-        table_row(["period", "race", "this model", "2010 Census shares alone", "former model (person shares)", "target", ""]),
-        table_row(["---", "---", "---:", "---:", "---:", "---:", "---"]),
+    ]
+    return lines
+
+
+def share_at(line, h):
+    return min(max(line.intercept + line.slope * line.transform(h), 0), 1)
+
+
+def validation_section(sources, households, candidates, former):
+    lines = [
+        "## Choosing the rule: leave one out",
+        "",
+        "Each county with a real split is estimated as if it had none: the rule is fitted on the other real "
+        "counties of the period, and the estimate compared with the real count. Median absolute error in per "
+        f"cent over the {len(households.real('2013-2017'))} (2013–2017) and {len(households.real('2008-2012'))} "
+        "(2008–2012) real counties, beside the former model's, which estimated every race group from 2010 Census "
+        "shares (and the 2008–2012 totals too):",
+        "",
+        table_row(["rule for the share s", "white 2013–2017", "other 2013–2017", "white 2008–2012", "other 2008–2012"]),
+        table_row(["---", "---:", "---:", "---:", "---:"]),
+    ]
+    chosen = None
+    for name, rule in CANDIDATES:
+        cells = []
+        for period in PERIODS:
+            medians = median_errors(candidates[name][period], households.real(period))
+            cells += [f"{medians[WHITE]:.2f}", f"{medians[OTHER]:.1f}"]
+        if rule is WHITE_SHARE_RULE:
+            chosen = name
+            name, cells = f"**{name} (chosen)**", [f"**{c}**" for c in cells]
+        lines.append(table_row([name] + cells))
+    former_cells, former_black = [], []
+    for period in PERIODS:
+        medians = median_errors(former[period], households.real(period))
+        former_cells += [f"{medians[WHITE]:.2f}", f"{medians[OTHER]:.1f}"]
+        former_black.append(medians[BLACK])
+    lines.append(table_row(["former model (2010 Census shares)"] + former_cells))
+    lines.append(table_row(["target", f"≤ {TARGETS[0]}", f"≤ {TARGETS[1]}", f"≤ {TARGETS[0]}", f"≤ {TARGETS[1]}"]))
+    lines += [
+        "",
+        "(The former model also put black households within a median "
+        + " and ".join(f"{m:.1f} % ({dashed(p)})" for m, p in zip(former_black, PERIODS))
+        + " on these counties; they are now counted everywhere.)",
+        "",
+    ]
+    all_medians = {name: {p: median_errors(candidates[name][p], households.real(p)) for p in PERIODS} for name, _ in CANDIDATES}
+    names = {WHITE: "white", OTHER: "other"}
+
+    def misses(name):
+        return [
+            f"{names[r]} {dashed(p)} by {all_medians[name][p][r] - target:.3f} points"
+            for p in PERIODS
+            for r, target in zip((WHITE, OTHER), TARGETS)
+            if all_medians[name][p][r] > target
+        ]
+
+    estimated = [(p, c) for p in PERIODS for c in sources.names if households.origins[p][c][WHITE] == ESTIMATE]
+    at_top = {}
+    for name, rule in CANDIDATES[2:]:
+        shares = {p: rule([(households.census[p][c], w[WHITE]) for c, w in households.real(p).items()]) for p in PERIODS}
+        at_top[name] = sum(1 for p, c in estimated if households.census[p][c].hispanic and shares[p](households.census[p][c]) >= 1)
+    lines += [
+        "A single share, pooled or median, cannot follow the white share of the Hispanic householders, which falls "
+        "as their share h of the county rises (the slopes above); the three lines follow it. A line clamped at 1 "
+        "puts a county at the top of its white bounds, all its Hispanic householders white; fitted on all real "
+        f"counties, that happens to {listing(at_top, len(estimated))}. "
+        + " ".join(f"{name[0].upper() + name[1:]} misses {', '.join(misses(name))}." for name, _ in CANDIDATES if misses(name) and name in at_top)
+        + f" The chosen rule, {chosen_rule_name()}, "
+        + (f"misses {', '.join(misses(chosen_rule_name()))}." if misses(chosen_rule_name()) else "meets all four targets.")
+        + " The choice was made among these five rules on this same validation, which flatters the chosen rule a "
+        "little.",
+        "",
     ]
     verdicts = []
-    census_medians, medians_by = {}, {}
+    chosen_medians = {p: median_errors(candidates[chosen][p], households.real(p)) for p in PERIODS}
     for period in PERIODS:
-        model, census, former = (medians(validation[period], k) for k in ("model", "census", "former"))
-        census_medians[period], medians_by[period] = census, model
-        for race in range(3):
-            target = TARGETS[period][race]
-            met = model[race] <= target
-            verdicts.append((period, race, model[race], target, met))
-            lines.append(
-                table_row(
-                    [dashed(period), RACE_NAMES[race], f"{model[race]:.1f}", f"{census[race]:.1f}", f"{former[race]:.1f}", f"≤ {target}", "met" if met else "**not met**"]
-                )
-            )
-    missed = [v for v in verdicts if not v[4]]
-    lines.append("")
+        for race, target in zip((WHITE, OTHER), TARGETS):
+            verdicts.append((period, race, chosen_medians[period][race], target))
+    missed = [v for v in verdicts if v[2] > v[3]]
     if missed:
-        both = [c for c in real_now if c in real_earlier]
-        floor = noise_floor(now, earlier, both)
+        floor = noise_floor(households)
         lines += [
-            "Not met: "
-            + "; ".join(f"{RACE_NAMES[r]} households {dashed(p)}, {m:.1f} % against {t} %" for p, r, m, t, _ in missed)
-            + ". Why: the real counts are survey estimates of small groups, and their sampling noise is as large as "
-            "the target. Knowing a county's own real 2008–2012 shares and applying them to its 2013–2017 total "
-            f"predicts its 2013–2017 counts only to a median {floor[1]:.1f} % for black and {floor[2]:.1f} % for other "
-            f"households (over the {len(both)} counties real in both periods): five years of change plus the noise of two surveys. "
-            + " ".join(
-                f"Census shares alone give {census_medians[p][r]:.1f} % for {RACE_NAMES[r]} households {dashed(p)}; "
-                "the fitted power, which helps elsewhere (see the table), is kept as one rule for every county and "
-                "period rather than chosen cell by cell on the validation itself."
-                for p, r, *_ in missed
-                if census_medians[p][r] < medians_by[p][r]
-            ),
+            "Targets not met: "
+            + "; ".join(f"{names[r]} households {dashed(p)}, {m:.2f} % against {t} % ({m - t:.2f} points over)" for p, r, m, t in missed)
+            + ". Why: the real counts are survey estimates, noisy for small groups: a county's own 2008–2012 share of "
+            f"other households, applied to its 2013–2017 total, predicts its 2013–2017 count only to a median {floor:.1f} %.",
+            "",
+        ]
+    else:
+        lines += [
+            "Targets met: "
+            + "; ".join(f"{names[r]} {dashed(p)} {m:.2f} % (≤ {t} %)" for p, r, m, t in verdicts)
+            + ".",
             "",
         ]
     lines += [
-        "![Estimate against real count, one mark per county and race, both periods, log scales](validation.svg)",
+        "![Estimate against real count, white and other households, both periods, log scales; the former model in grey](validation.svg)",
         "",
-        "## Per county",
+    ]
+    return lines
+
+
+def listing(at_top, estimated):
+    """"0 of the 163 estimated county periods with a, 12 with b and 113 with c"."""
+    items = [f"{n} with {name}" for name, n in at_top.items()]
+    items[0] = items[0].replace(" with ", f" of the {estimated} estimated county periods with ", 1)
+    return ", ".join(items[:-1]) + " and " + items[-1]
+
+
+def noise_floor(households):
+    """How well a county's own real 2008-2012 share of other households predicts its real 2013-2017 count."""
+    now, before = households.real("2013-2017"), households.real("2008-2012")
+    return statistics.median(error(before[c][OTHER] / sum(before[c]) * sum(now[c]), now[c][OTHER]) for c in now if c in before and now[c][OTHER])
+
+
+def former_against_counts(sources, households, former_estimates):
+    """How far the former model's estimates were from what is now counted or bounded."""
+    census = households.census
+    lines = ["## The former estimates, against the counts now known", ""]
+    for period in PERIODS:
+        estimates = former_estimates[period]
+        black = [error(e[BLACK], census[period][c].black) for c, e in estimates.items() if census[period][c].black]
+        invented = sum(1 for c, e in estimates.items() if e[BLACK] and not census[period][c].black)
+        missing = sum(1 for c, e in estimates.items() if not e[BLACK] and census[period][c].black)
+        outside = sum(1 for c, e in estimates.items() if not census[period][c].white_bounds()[0] <= e[WHITE] <= census[period][c].white_bounds()[1])
+        totals = [error(sum(e), census[period][c].total) for c, e in estimates.items()]
+        interpolated = f"; totals (interpolated) off by a median {statistics.median(totals):.1f} %" if period == "2008-2012" else ""
+        lines.append(
+            f"- {dashed(period)}, {len(estimates)} estimated counties: black households off by a median "
+            f"{statistics.median(black):.0f} %, {invented} counties with none shown with some and {missing} with some shown "
+            f"with none; white outside its bounds in {outside}{interpolated}."
+        )
+    lines += [""]
+    return lines
+
+
+def per_county_sections(sources, households, validation):
+    lines = [
+        "## Per county: the validation",
         "",
-        "Real count, leave-one-out estimate, and the error in per cent (\"–\" where the real count is 0).",
+        "Real count, leave-one-out estimate of the chosen rule, and the error in per cent.",
         "",
-        table_row(["county", "period", "white real", "estimate", "error", "black real", "estimate", "error", "other real", "estimate", "error"]),
-        table_row(["---", "---"] + ["---:"] * 9),
+        table_row(["county", "period", "white real", "estimate", "error", "other real", "estimate", "error"]),
+        table_row(["---", "---"] + ["---:"] * 6),
     ]
     for period in PERIODS:
-        for county, r in validation[period].items():
+        real = households.real(period)
+        for county, estimate in validation[period].items():
             cells = [short(county), dashed(period)]
-            for race in range(3):
-                real, est = r["real"][race], r["model"][race]
-                cells += [real, est, f"{error(est, real):.1f}" if real else "–"]
+            for race in (WHITE, OTHER):
+                cells += [real[county][race], estimate[race], f"{error(estimate[race], real[county][race]):.1f}"]
             lines.append(table_row(cells))
+    lines += [
+        "",
+        "## Per county: the estimates in the table",
+        "",
+        "White and other households where they are estimated, each with the bounds the census counts set.",
+        "",
+        table_row(["county", "white 2013–2017", "other 2013–2017", "white 2008–2012", "other 2008–2012"]),
+        table_row(["---"] + ["---:"] * 4),
+    ]
+    for county in sources.names:
+        cells = [short(county)]
+        for period in PERIODS:
+            counts, census = households.counts[period][county], households.census[period][county]
+            bounds = {WHITE: census.white_bounds(), OTHER: census.other_bounds()}
+            for race in (WHITE, OTHER):
+                if households.origins[period][county][race] == ESTIMATE:
+                    cells.append(f"{counts[race]:,} ({bounds[race][0]:,}–{bounds[race][1]:,})")
+                else:
+                    cells.append(f"{counts[race]:,} (real)")
+        if any(households.origins[p][county][WHITE] == ESTIMATE for p in PERIODS):
+            lines.append(table_row(cells))
+    return lines
+
+
+def report(sources, households, candidates, former, former_estimates):
+    lines = [
+        "# The county figures: what is real, what is estimated, and how far off",
+        "",
+        "Written by `tools/validate_estimates.py` from the sources in `data/sources/`; do not edit by hand.",
+        "",
+        "Every figure of a county follows from its households by race of the householder in two periods: "
+        "2013–2017 (the counts, the hours and their money values) and 2008–2012 (the second set of hours); the "
+        "growth rates follow from both. The hours, growth rates and money values are derived from the households "
+        "by fixed relations (see the README); they are not census data.",
+        "",
+    ]
+    lines += real_counts_section(sources, households)
+    lines += estimates_section(sources, households)
+    lines += validation_section(sources, households, candidates, former)
+    lines += former_against_counts(sources, households, former_estimates)
+    lines += per_county_sections(sources, households, candidates[chosen_rule_name()])
     return "\n".join(lines) + "\n"
-
-
-def noise_floor(now, earlier, counties):
-    """How well a county's own real 2008-2012 shares predict its real 2013-2017 counts."""
-    floor = []
-    for race in range(3):
-        errs = [error(earlier[c][race] / sum(earlier[c]) * sum(now[c]), now[c][race]) for c in counties if now[c][race]]
-        floor.append(statistics.median(errs))
-    return floor
 
 
 def main():
@@ -294,10 +524,16 @@ def main():
     parser.add_argument("--check", action="store_true", help="fail if the committed files differ from what would be written")
     args = parser.parse_args()
     sources = Sources()
-    persons = {r[0]: [int(x) for x in r[1:]] for r in read_tsv(ROOT / "data/sources/persons_by_race_2013_2017.tsv")}
     households = Households(sources)
-    validation = {period: leave_one_out(sources, persons, period, households.real(period)) for period in PERIODS}
-    outputs = {DOCS / "data.md": report(sources, households, validation), DOCS / "validation.svg": svg_plot(validation)}
+    candidates = {name: {p: leave_one_out(households, p, rule) for p in PERIODS} for name, rule in CANDIDATES}
+    model = FormerModel(sources)
+    former = {p: model.leave_one_out(households, p) for p in PERIODS}
+    former_estimates = {p: model.estimates(households, p) for p in PERIODS}
+    chosen = chosen_rule_name()
+    outputs = {
+        DOCS / "data.md": report(sources, households, candidates, former, former_estimates),
+        DOCS / "validation.svg": svg_plot(households, candidates[chosen], former),
+    }
     write_or_check(outputs, args.check, "tools/validate_estimates.py")
 
 
