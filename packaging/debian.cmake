@@ -39,8 +39,11 @@ households of Illinois: how many there are of each race group, the hours
 they spend socializing, volunteering and on civic obligations, the annual
 growth rates of those hours and their money value.
 
-All figures are public census data built into the program. The households
-by race are real counts for 21 counties, about 72 % of the state's
-households; for the other 81 counties they are estimates made from the 2010
-Census, and so are the figures that follow from them.")
+All figures are built into the program. The households are census counts of
+the American Community Survey and estimates: the total and the black
+households of every county are counted, white and other-races households for
+21 counties (about 72 % of the state's households); for the other counties
+they are estimated within the bounds the census counts set. The hours, growth
+rates and money values are derived from the households by fixed relations;
+they are not census data.")
 include(CPack)
