@@ -26,7 +26,7 @@ const HouseholdsOrigin &households_origin(const CountyRow &county, Period period
 
 std::size_t column_race(std::size_t column)
 {
-    constexpr std::size_t block_width = 4 * 3; // three races, each three columns and a separator
+    constexpr std::size_t block_width = 12; // three races, each three columns and a separator
     if (column < hours_column)
         return std::clamp<std::size_t>(column, 1, 3) - 1;
     return (column - hours_column) % block_width / 4;

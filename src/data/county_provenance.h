@@ -29,14 +29,14 @@ enum class Period : unsigned char { years_2013_2017, years_2008_2012 };
 // fewest and the most households the census counts allow, as display texts
 // ("12,767"); a published figure or census count has neither.
 struct HouseholdsOrigin {
-    Origin origin;
+    Origin origin{};
     std::string_view lowest;
     std::string_view highest;
 };
 
 struct CountyProvenance {
-    Origin households_2013_2017; // the poorest of the period's race groups
-    Origin households_2008_2012;
+    Origin households_2013_2017{}; // the poorest of the period's race groups
+    Origin households_2008_2012{};
     // By period (as Period counts them), then race group: white, black, other races.
     std::array<std::array<HouseholdsOrigin, 3>, 2> households;
 };
