@@ -228,10 +228,11 @@ class Households:
     with where each race group's count comes from and, for estimates, the
     bounds the census counts set."""
 
-    def __init__(self, sources, rule=WHITE_SHARE_RULE):
+    def __init__(self, sources):
         self.names = sources.names
         self.census = sources.census
-        self.counts, self.origins, self.shares = {}, {}, {}
+        self.counts, self.origins = {}, {}
+        self.shares = {}  # per period, the white share of the Hispanic householders as fitted
         for period in PERIODS:
             real, real_origin = sources.real_split(period)
             counts, origins = {}, {}
@@ -241,7 +242,7 @@ class Households:
                 if sum(split) != census.total or split[BLACK] != census.black or not low <= split[WHITE] <= high:
                     sys.exit(f"{county} {period}: households {split} disagree with the census counts {census}")
             # Fitted on the real counties before any estimate joins them.
-            self.shares[period] = share = rule([(self.census[period][c], split[WHITE]) for c, split in real.items()])
+            self.shares[period] = share = WHITE_SHARE_RULE([(self.census[period][c], split[WHITE]) for c, split in real.items()])
             for county in self.names:
                 census = self.census[period][county]
                 if county in real:
