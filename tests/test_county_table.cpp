@@ -384,6 +384,8 @@ void TestCountyTable::blackHouseholdsAndTotalsAreCensusCounts()
 void TestCountyTable::estimatesWithinTheirBounds()
 {
     const auto census = census_counts();
+    const QRegularExpression display_number(
+        QRegularExpression::anchoredPattern(QStringLiteral("0|[1-9][0-9]{0,2}(,[0-9]{3})*")));
     int estimates = 0;
     for (const std::string_view name : geo) {
         const CountyRow &row = *cty_find(name);
@@ -400,10 +402,11 @@ void TestCountyTable::estimatesWithinTheirBounds()
                     continue;
                 }
                 ++estimates;
-                QVERIFY2(!origin.lowest.starts_with('0') || origin.lowest == "0", qPrintable(where));
                 QCOMPARE(number(origin.lowest), double(lowest));
                 QCOMPARE(number(origin.highest), double(highest));
-                QCOMPARE(text(origin.highest).contains(u','), highest >= 1000);
+                // Shown as stored, so written as the table writes money.
+                QVERIFY2(display_number.match(text(origin.lowest)).hasMatch(), qPrintable(where));
+                QVERIFY2(display_number.match(text(origin.highest)).hasMatch(), qPrintable(where));
             }
         }
     }
