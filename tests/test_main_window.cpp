@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QIcon>
+#include <QMenuBar>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -275,7 +276,10 @@ void TestMainWindow::enlargingMovesNothing()
     QTRY_COMPARE(window->root.size(), window->root.sizeHint() + QSize(300, 200));
 
     QCOMPARE(window->frame()->geometry(), frame);
-    QCOMPARE(frame.topLeft(), QPoint(0, 0));
+    // The grid's corner is the top-left corner under the menu bar.
+    const auto *menu_bar = window->root.findChild<QMenuBar *>();
+    QVERIFY(menu_bar);
+    QCOMPARE(frame.topLeft(), QPoint(0, menu_bar->height()));
     QList<QRect> after;
     for (QWidget *widget : window->frame()->findChildren<QWidget *>())
         after << widget->geometry();

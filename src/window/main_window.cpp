@@ -9,12 +9,14 @@
 #include "county_entry.h"
 #include "county_suggestions_list.h"
 #include "figure_texts.h"
+#include "menu_bar.h"
 #include "readable_red.h"
 #include "result_announcement.h"
 #include "result_cell.h"
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPalette>
 #include <QPushButton>
 #include <QWidget>
@@ -57,6 +59,7 @@ Projapp::Projapp(QWidget &master)
     auto *top = new QGridLayout(&master);
     top->setContentsMargins(0, 0, 0, 0);
     top->addWidget(frame4, 0, 0, Qt::AlignLeft | Qt::AlignTop);
+    add_menus(*top);
 
     int rr = 4;
     QLabel *prompt = add_label(rr, 0, tr("Input County Name, for example, \"Adams County\":"));
@@ -108,6 +111,14 @@ Projapp::Projapp(QWidget &master)
     QWidget::setTabOrder(b2, b3);
     QWidget::setTabOrder(b3, b4);
     cty->setFocus();
+}
+
+void Projapp::add_menus(QLayout &top)
+{
+    QMenuBar *bar = add_menu_bar(*master, top);
+    QMenu *help = bar->addMenu(tr("&Help"));
+    add_command(*master, help, tr("About the &Figures"), QKeySequence::HelpContents, [this] { show_figures_help(); });
+    add_command(*master, help, tr("&About Veltrane"), {}, [this] { show_about(); });
 }
 
 QLabel *Projapp::add_label(int row, int column, const QString &text)

@@ -19,7 +19,9 @@
 #include <span>
 #include <tuple>
 
+class QDialog;
 class QGridLayout;
+class QLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -43,6 +45,10 @@ public:
     void Over();
     void prod();
 
+    // What surrounds the grid: help on the figures, and on the program.
+    void show_figures_help();
+    void show_about();
+
 private:
     static constexpr int grid_rows = 21;
     static constexpr int grid_columns = 4;
@@ -54,6 +60,7 @@ private:
         int first_row;
     };
 
+    void add_menus(QLayout &top);
     QLabel *add_label(int row, int column, const QString &text);
     QPushButton *add_button(int row, const QString &text, void (Projapp::*handler)(), Panel panel);
     void add_result_cell(int row, int column, Panel panel, const QString &description);
@@ -84,6 +91,7 @@ private:
 
     std::array<std::array<QLabel *, grid_columns>, grid_rows> result_cells{};
     ScreenReaderNotice *notice;
+    QDialog *figures_help = nullptr; // made when first asked for
     // The county whose figures each panel shows; empty before its first query.
     std::array<QString, panel_count> panel_counties;
 };
