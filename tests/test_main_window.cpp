@@ -3,7 +3,7 @@
 
 // The window as a person sees and uses it: layout, queries and grid rules.
 #include "app_icon.h"
-#include "readable_red.h"
+#include "readable_colours.h"
 #include "window_fixture.h"
 
 #include <QApplication>

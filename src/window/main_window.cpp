@@ -10,7 +10,7 @@
 #include "county_suggestions_list.h"
 #include "figure_texts.h"
 #include "menu_bar.h"
-#include "readable_red.h"
+#include "readable_colours.h"
 #include "result_announcement.h"
 #include "result_cell.h"
 

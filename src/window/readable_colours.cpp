@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Drummelow
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "readable_red.h"
+#include "readable_colours.h"
 
 #include <cmath>
 
