@@ -133,8 +133,9 @@ void TestMainWindow::startState()
         QCOMPARE(window->grid()->itemAtPosition(13, column), nullptr);
         QCOMPARE(window->grid()->itemAtPosition(17, column), nullptr);
     }
-    // Heading, version, prompt, buttons, labels, headers, entry and the 30 cells.
-    QCOMPARE(window->frame()->findChildren<QWidget *>().size(), 1 + 2 + 1 + 1 + 4 + 3 + 9 + 3 + 30);
+    // Heading, version, prompt, buttons, labels, headers, entry and the 30 cells,
+    // and beside the entry the status, with its text and its offer.
+    QCOMPARE(window->frame()->findChildren<QWidget *>().size(), 1 + 2 + 1 + 1 + 4 + 3 + 9 + 3 + 30 + 3);
 }
 
 void TestMainWindow::queries_data()

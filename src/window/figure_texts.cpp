@@ -80,6 +80,11 @@ QString entry_tooltip()
               "Most counties' figures are estimates; each figure's tooltip says which.");
 }
 
+QString panel_period(Panel panel)
+{
+    return panel == Panel::growth ? tr("2008–2012 to 2013–2017") : tr("2013–2017");
+}
+
 QString race_group(int race)
 {
     switch (race) {

@@ -18,6 +18,9 @@ QString panel_tooltip(Panel panel);
 QString activity_header_tooltip(int activity); // 1 socializing, 2 volunteering, 3 civic obligations
 QString entry_tooltip();
 
+// "2013–2017", or for growth rates "2008–2012 to 2013–2017".
+QString panel_period(Panel panel);
+
 // "socializing", "volunteering" or "civic obligations"; activity 1, 2 or 3.
 QString activity_name(int activity);
 

@@ -39,3 +39,18 @@ QColor readable_red(const QColor &background)
     }
     return light ? QColor(Qt::black) : QColor(Qt::white);
 }
+
+QColor muted_text(const QColor &text, const QColor &background)
+{
+    QColor muted = text;
+    for (int step = 1; step <= 100; ++step) {
+        const double t = step / 100.0;
+        const QColor towards = QColor::fromRgbF(float(text.redF() + t * (background.redF() - text.redF())),
+                                                float(text.greenF() + t * (background.greenF() - text.greenF())),
+                                                float(text.blueF() + t * (background.blueF() - text.blueF())));
+        if (contrast_ratio(towards, background) < wanted_ratio)
+            break;
+        muted = towards;
+    }
+    return muted;
+}
