@@ -133,8 +133,8 @@ bool edges_clash(MapPoint a, MapPoint b, MapPoint c, MapPoint d)
 
 struct SourceCounty {
     QString fips;
-    double land = 0;
-    double water = 0;
+    std::uint64_t land = 0;  // square metres
+    std::uint64_t water = 0; // square metres, Lake Michigan's part included
 };
 
 // The source outlines' properties, keyed by the table's name of the county.
@@ -147,7 +147,8 @@ std::map<QString, SourceCounty> source_counties()
     for (const QJsonValue feature : QJsonDocument::fromJson(file.readAll())["features"].toArray()) {
         const QJsonObject properties = feature["properties"].toObject();
         counties[properties["NAME"].toString() + QStringLiteral(" County, Illinois")] = {
-            properties["GEOID"].toString(), properties["ALAND"].toDouble(), properties["AWATER"].toDouble()};
+            properties["GEOID"].toString(), std::uint64_t(properties["ALAND"].toInteger()),
+            std::uint64_t(properties["AWATER"].toInteger())};
     }
     return counties;
 }
@@ -179,7 +180,7 @@ void TestCountyShapes::joinedToTheTable()
         const CountyShape &shape = county_shapes.at(i);
         const SourceCounty &expected = source.at(name(i));
         QCOMPARE(text(shape.fips), expected.fips);
-        QCOMPARE(double(shape.land_area), expected.land);
+        QCOMPARE(shape.land_area, expected.land);
         // The table files the counties as their codes run: odd numbers in
         // alphabetical order, Mc as Mac and St. as Saint.
         QCOMPARE(shape.fips, QStringLiteral("17%1").arg(2 * i + 1, 3, 10, QLatin1Char('0')).toStdString());
@@ -224,18 +225,21 @@ void TestCountyShapes::areasMatchTheSource()
     for (std::size_t i = 0; i < county_count; ++i) {
         const SourceCounty &county = source.at(name(i));
         const double area = square_metres(county_shapes.at(i).outline);
-        const QByteArray figures = qPrintable(QStringLiteral("%1: %2 km² on the map, %3 km² land, %4 km² water")
-                                                  .arg(name(i))
-                                                  .arg(area / 1e6, 0, 'f', 1)
-                                                  .arg(county.land / 1e6, 0, 'f', 1)
-                                                  .arg(county.water / 1e6, 0, 'f', 1));
+        const auto land = double(county.land);
+        const double land_and_water = land + double(county.water);
+        const QByteArray figures = QStringLiteral("%1: %2 square km on the map, %3 land, %4 water")
+                                       .arg(name(i))
+                                       .arg(area / 1e6, 0, 'f', 1)
+                                       .arg(land / 1e6, 0, 'f', 1)
+                                       .arg(double(county.water) / 1e6, 0, 'f', 1)
+                                       .toLocal8Bit();
         if (on_lake_michigan.contains(name(i))) {
-            QVERIFY2(area > county.land && area < county.land + county.water, figures.constData());
+            QVERIFY2(area > land && area < land_and_water, figures.constData());
             continue;
         }
         // Equal-area projection: the map keeps areas within what simplifying
         // the borders and rounding them to map units moved (well under 1 %).
-        QVERIFY2(std::abs(area / (county.land + county.water) - 1) < 0.01, figures.constData());
+        QVERIFY2(std::abs(area / land_and_water - 1) < 0.01, figures.constData());
     }
 }
 
