@@ -30,6 +30,11 @@ QString race_group(int race);
 // What a result cell shows before any query: "Black households, volunteering hours".
 QString cell_label(Panel panel, int race, int activity);
 
+// What a figure means and how it follows from the households, for the cell
+// of a panel's race and activity that shows a table column of a county row:
+// "Hours = households × 2.25 hours per household (9/4) ...".
+QString figure_meaning(const CountyRow &county, std::size_t table_column, Panel panel, int race, int activity);
+
 // Whose figure a table column of a county row is, shown in a panel's cell of
 // that race and activity, and where it comes from:
 // "Lake County, Illinois: black households, volunteering hours, 2013–2017 (census count)".

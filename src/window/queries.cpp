@@ -28,7 +28,8 @@ void Projapp::run_query(std::span<const QueryEntry> map, Panel panel)
         // Whose figure it now is, for the tooltip and for screen readers.
         QLabel *shown = result_cells[std::size_t(entry.row)][std::size_t(entry.column)];
         const int race = entry.row - first_row;
-        const QString description = figure_description(*county, entry.table_column, panel, race, entry.column);
+        const QString description = figure_description(*county, entry.table_column, panel, race, entry.column) + u'\n' +
+                                    figure_meaning(*county, entry.table_column, panel, race, entry.column);
         shown->setToolTip(description);
         shown->setAccessibleDescription(description);
     }
