@@ -307,13 +307,13 @@ void TestMainWindow::windowIcon()
     QCoreApplication::processEvents();
     QVERIFY(unshown.windowIcon().isNull());
 
-    // ... but right after it. No icon theme here holds the program's icon: the built-in copy.
+    // ... but right after it: the built-in copy.
     QTRY_VERIFY(!window->root.windowIcon().isNull());
     const QIcon built_in = window->root.windowIcon();
     QVERIFY(built_in.name().isEmpty());
-    QCOMPARE(built_in.availableSizes(), (QList<QSize>{{48, 48}, {256, 256}}));
+    QCOMPARE(built_in.availableSizes(), QList<QSize>{QSize(48, 48)});
 
-    // Installed, the theme's icon, as the desktop entry shows it.
+    // Not the theme's, even where a theme holds it: no theme is looked into.
     QTemporaryDir themes;
     const QString theme = themes.filePath(QStringLiteral("hicolor"));
     QVERIFY(QDir().mkpath(theme + QStringLiteral("/64x64/apps")));
@@ -327,14 +327,11 @@ void TestMainWindow::windowIcon()
     const QString theme_name = QIcon::themeName();
     QIcon::setThemeSearchPaths({themes.path()});
     QIcon::setThemeName(QStringLiteral("hicolor"));
-    // A theme icon follows the theme: read it before the theme is put back.
-    const QIcon themed = app_icon();
-    const QString themed_name = themed.name();
-    const QList<QSize> themed_sizes = themed.availableSizes();
+    QVERIFY(QIcon::hasThemeIcon(QStringLiteral("org.veltrane.Veltrane")));
+    const QList<QSize> sizes = app_icon().availableSizes();
     QIcon::setThemeSearchPaths(search_paths);
     QIcon::setThemeName(theme_name);
-    QCOMPARE(themed_name, QStringLiteral("org.veltrane.Veltrane"));
-    QCOMPARE(themed_sizes, QList<QSize>{QSize(64, 64)});
+    QCOMPARE(sizes, QList<QSize>{QSize(48, 48)});
 }
 
 void TestMainWindow::redReadsWell_data()
