@@ -15,6 +15,8 @@ veltrane_gzip(${PROJECT_SOURCE_DIR}/packaging/changelog ${changelog})
 add_custom_target(veltrane_docs ALL DEPENDS ${man_page} ${changelog})
 install(FILES ${man_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES packaging/copyright ${changelog} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# What the figures are, which are counted and which estimated, and how well.
+install(FILES docs/data.md docs/validation.svg DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES packaging/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME veltrane)
 
 # The Debian package: stripped, its library dependencies declared by

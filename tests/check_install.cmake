@@ -10,7 +10,8 @@ if(NOT result EQUAL 0)
 endif()
 foreach(path bin/veltrane share/applications/${APP_ID}.desktop share/metainfo/${APP_ID}.metainfo.xml
     share/icons/hicolor/scalable/apps/${APP_ID}.svg share/icons/hicolor/64x64/apps/${APP_ID}.png
-    share/man/man1/veltrane.1.gz share/doc/veltrane/copyright share/doc/veltrane/changelog.Debian.gz)
+    share/man/man1/veltrane.1.gz share/doc/veltrane/copyright share/doc/veltrane/changelog.Debian.gz
+    share/doc/veltrane/data.md share/doc/veltrane/validation.svg)
   if(NOT EXISTS ${prefix}/${path})
     message(FATAL_ERROR "not installed: ${path}")
   endif()

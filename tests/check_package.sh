@@ -38,6 +38,7 @@ contents=$(dpkg-deb -c "$deb")
 for path in ./usr/bin/veltrane ./usr/share/applications/org.veltrane.Veltrane.desktop \
     ./usr/share/metainfo/org.veltrane.Veltrane.metainfo.xml ./usr/share/man/man1/veltrane.1.gz \
     ./usr/share/doc/veltrane/copyright ./usr/share/doc/veltrane/changelog.Debian.gz \
+    ./usr/share/doc/veltrane/data.md ./usr/share/doc/veltrane/validation.svg \
     ./usr/share/icons/hicolor/scalable/apps/org.veltrane.Veltrane.svg \
     ./usr/share/icons/hicolor/48x48/apps/org.veltrane.Veltrane.png; do
     grep -q " $path\$" <<<"$contents" || { echo "package lacks $path"; exit 1; }

@@ -186,6 +186,17 @@ void TestAccessibility::tabOrder()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
     }
+
+    // The county offered beside the entry after a failed lookup comes straight after it.
+    window->type(u"saint clair"_qs);
+    window->press(5);
+    auto *offer = window->status()->offer_button();
+    QVERIFY(offer->isVisible());
+    window->entry()->setFocus();
+    QTest::keyClick(window->entry(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), offer);
+    QTest::keyClick(offer, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), window->button(5));
 }
 
 void TestAccessibility::spaceRunsFocusedButton()
@@ -329,7 +340,7 @@ void TestAccessibility::resultsAreAnnounced_data()
 {
     QTest::addColumn<QString>("county");
     QTest::addColumn<int>("button_row");
-    QTest::addColumn<QString>("announcement"); // none for a text that matches no county
+    QTest::addColumn<QString>("announcement");
     QTest::newRow("households") << u"Lake County"_qs << 5
                                 << u"Lake County, Illinois: Whites Households 200227, Black Households 16941, "
                                    "Other-Races Households 27355"_qs;
@@ -343,7 +354,10 @@ void TestAccessibility::resultsAreAnnounced_data()
         << u"Adams County, Illinois: White Households: socializing $350,822, volunteering $787,559, civic "
            "obligations $136,033. Black Households: socializing $13,621, volunteering $17,020, civic obligations "
            "$28,619. Other-Races Households: socializing $7,978, volunteering $8,258, civic obligations $0"_qs;
-    QTest::newRow("no such county") << u"Atlantis"_qs << 5 << QString();
+    QTest::newRow("no such county") << u"Atlantis"_qs << 5 << u"No county name contains “Atlantis”."_qs;
+    QTest::newRow("none, but one near") << u"saint clair"_qs << 13
+                                        << u"No county name contains “saint clair”. Show St. Clair County instead: "
+                                           "Alt+S."_qs;
 }
 
 // A screen reader is told, once, what a query found, by a notification that
@@ -368,7 +382,7 @@ void TestAccessibility::resultsAreAnnounced()
 
     QTest::keyClick(button, Qt::Key_Space);
     QCoreApplication::processEvents();
-    QCOMPARE(shows.names_shown, announcement.isEmpty() ? QStringList() : QStringList{announcement});
+    QCOMPARE(shows.names_shown, QStringList{announcement});
     QVERIFY(notice->isHidden());
     QCOMPARE(notice->size(), QSize(0, 0));
     QCOMPARE(QApplication::focusWidget(), button);

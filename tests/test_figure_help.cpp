@@ -21,6 +21,8 @@ private slots:
     void cellsSayWhoseFigureTheyShow();
     void estimatesNameTheirRange_data();
     void estimatesNameTheirRange();
+    void cellsSayWhatTheirFigureMeans_data();
+    void cellsSayWhatTheirFigureMeans();
     void definitionsOnHover_data();
     void definitionsOnHover();
     void copyFromTheContextMenu();
@@ -101,8 +103,52 @@ void TestFigureHelp::cellsSayWhoseFigureTheyShow()
     window->type(QStringLiteral("brown"));
     for (const int button : {5, 9, 13, 17})
         window->press(button);
-    QCOMPARE(window->cell(row, column)->accessibleDescription(), description);
-    QCOMPARE(window->cell(row, column)->toolTip(), description);
+    // Whose figure it is, then what it means.
+    QCOMPARE(window->cell(row, column)->accessibleDescription().section(u'\n', 0, 0), description);
+    QCOMPARE(window->cell(row, column)->toolTip(), window->cell(row, column)->accessibleDescription());
+}
+
+void TestFigureHelp::cellsSayWhatTheirFigureMeans_data()
+{
+    QTest::addColumn<QString>("county");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("meaning");
+    QTest::newRow("households") << u"Cook"_qs << 5 << 6 << 1
+                                << u"Households whose householder is white alone, Hispanic or not."_qs;
+    QTest::newRow("hours, its rate")
+        << u"Cook"_qs << 9 << 11 << 2
+        << u"Hours = households × 2.25 hours per household (exactly 9/4), the fixed rate for black households and "
+           "volunteering; the period of time these hours cover is not stated."_qs;
+    QTest::newRow("hours, no rate") << u"Cook"_qs << 9 << 12 << 3 << u"Hours = households × no hours, "_qs;
+    QTest::newRow("growth, in per cent")
+        << u"Adams"_qs << 13 << 14 << 1
+        << u"Growth = ln(hours 2013–2017 ÷ hours 2008–2012) ÷ 5, a continuous annual rate: -0.02 is about "
+           "−2.0 % a year."_qs;
+    QTest::newRow("growth, a rise") << u"Adams"_qs << 13 << 15 << 3 << u"0.58 is about +78.6 % a year."_qs;
+    QTest::newRow("growth, none") << u"Calhoun"_qs << 13 << 15 << 1
+                                  << u"NA: no rate, as there were no black households in 2008–2012 or in "
+                                     "2013–2017."_qs;
+    QTest::newRow("growth, to no hours")
+        << u"Cook"_qs << 13 << 16 << 3
+        << u"-2.23 is about −89.2 % a year. Other-races households are counted with no hours of civic obligations "
+           "in 2013–2017, so this rate only shows that fall to none (taken as 1 hour)."_qs;
+    QTest::newRow("money") << u"Bond"_qs << 17 << 19 << 2
+                           << u"Money value = the unrounded hours × $8.25 an hour, in whole dollars."_qs;
+}
+
+void TestFigureHelp::cellsSayWhatTheirFigureMeans()
+{
+    QFETCH(QString, county);
+    QFETCH(int, button);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, meaning);
+    window->type(county);
+    window->press(button);
+    const QString explained = window->cell(row, column)->accessibleDescription().section(u'\n', 1);
+    QVERIFY2(explained.contains(meaning), qPrintable(explained));
 }
 
 void TestFigureHelp::estimatesNameTheirRange_data()
@@ -156,8 +202,8 @@ void TestFigureHelp::estimatesNameTheirRange()
     window->type(county);
     window->press(button);
     const QString description = county + QStringLiteral(" County, Illinois: ") + provenance;
-    QCOMPARE(window->cell(row, column)->toolTip(), description);
-    QCOMPARE(window->cell(row, column)->accessibleDescription(), description);
+    QCOMPARE(window->cell(row, column)->accessibleDescription().section(u'\n', 0, 0), description);
+    QCOMPARE(window->cell(row, column)->toolTip(), window->cell(row, column)->accessibleDescription());
 }
 
 void TestFigureHelp::definitionsOnHover_data()
@@ -168,7 +214,8 @@ void TestFigureHelp::definitionsOnHover_data()
     QTest::newRow("households") << 5 << 0 << QStringLiteral("race of the householder");
     QTest::newRow("hours") << 9 << 0 << QStringLiteral("hours per household");
     QTest::newRow("growth: how") << 13 << 0 << QStringLiteral("ln(hours 2013–2017 ÷ hours 2008–2012) ÷ 5");
-    QTest::newRow("growth: NA") << 13 << 0 << QStringLiteral("\"NA\": no such households in 2008–2012");
+    QTest::newRow("growth: a fraction") << 13 << 0 << QStringLiteral("A fraction, not a percentage");
+    QTest::newRow("growth: NA") << 13 << 0 << QStringLiteral("\"NA\": no such households in one of the two periods");
     QTest::newRow("money") << 17 << 0 << QStringLiteral("hours × $8.25");
     QTest::newRow("header") << 9 << 2 << QStringLiteral("volunteering");
     QTest::newRow("entry: exact") << 4 << 1 << QStringLiteral("case and spaces count");

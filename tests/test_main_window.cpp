@@ -3,13 +3,14 @@
 
 // The window as a person sees and uses it: layout, queries and grid rules.
 #include "app_icon.h"
-#include "readable_red.h"
+#include "readable_colours.h"
 #include "window_fixture.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QIcon>
+#include <QMenuBar>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -132,8 +133,9 @@ void TestMainWindow::startState()
         QCOMPARE(window->grid()->itemAtPosition(13, column), nullptr);
         QCOMPARE(window->grid()->itemAtPosition(17, column), nullptr);
     }
-    // Heading, version, prompt, buttons, labels, headers, entry and the 30 cells.
-    QCOMPARE(window->frame()->findChildren<QWidget *>().size(), 1 + 2 + 1 + 1 + 4 + 3 + 9 + 3 + 30);
+    // Heading, version, prompt, buttons, labels, headers, entry and the 30 cells,
+    // and beside the entry the status, with its text and its offer.
+    QCOMPARE(window->frame()->findChildren<QWidget *>().size(), 1 + 2 + 1 + 1 + 4 + 3 + 9 + 3 + 30 + 3);
 }
 
 void TestMainWindow::queries_data()
@@ -275,7 +277,10 @@ void TestMainWindow::enlargingMovesNothing()
     QTRY_COMPARE(window->root.size(), window->root.sizeHint() + QSize(300, 200));
 
     QCOMPARE(window->frame()->geometry(), frame);
-    QCOMPARE(frame.topLeft(), QPoint(0, 0));
+    // The grid's corner is the top-left corner under the menu bar.
+    const auto *menu_bar = window->root.findChild<QMenuBar *>();
+    QVERIFY(menu_bar);
+    QCOMPARE(frame.topLeft(), QPoint(0, menu_bar->height()));
     QList<QRect> after;
     for (QWidget *widget : window->frame()->findChildren<QWidget *>())
         after << widget->geometry();
@@ -302,13 +307,13 @@ void TestMainWindow::windowIcon()
     QCoreApplication::processEvents();
     QVERIFY(unshown.windowIcon().isNull());
 
-    // ... but right after it. No icon theme here holds the program's icon: the built-in copy.
+    // ... but right after it: the built-in copy.
     QTRY_VERIFY(!window->root.windowIcon().isNull());
     const QIcon built_in = window->root.windowIcon();
     QVERIFY(built_in.name().isEmpty());
-    QCOMPARE(built_in.availableSizes(), (QList<QSize>{{48, 48}, {256, 256}}));
+    QCOMPARE(built_in.availableSizes(), QList<QSize>{QSize(48, 48)});
 
-    // Installed, the theme's icon, as the desktop entry shows it.
+    // Not the theme's, even where a theme holds it: no theme is looked into.
     QTemporaryDir themes;
     const QString theme = themes.filePath(QStringLiteral("hicolor"));
     QVERIFY(QDir().mkpath(theme + QStringLiteral("/64x64/apps")));
@@ -322,14 +327,11 @@ void TestMainWindow::windowIcon()
     const QString theme_name = QIcon::themeName();
     QIcon::setThemeSearchPaths({themes.path()});
     QIcon::setThemeName(QStringLiteral("hicolor"));
-    // A theme icon follows the theme: read it before the theme is put back.
-    const QIcon themed = app_icon();
-    const QString themed_name = themed.name();
-    const QList<QSize> themed_sizes = themed.availableSizes();
+    QVERIFY(QIcon::hasThemeIcon(QStringLiteral("org.veltrane.Veltrane")));
+    const QList<QSize> sizes = app_icon().availableSizes();
     QIcon::setThemeSearchPaths(search_paths);
     QIcon::setThemeName(theme_name);
-    QCOMPARE(themed_name, QStringLiteral("org.veltrane.Veltrane"));
-    QCOMPARE(themed_sizes, QList<QSize>{QSize(64, 64)});
+    QCOMPARE(sizes, QList<QSize>{QSize(48, 48)});
 }
 
 void TestMainWindow::redReadsWell_data()

@@ -40,6 +40,9 @@ private slots:
     void listNeverChangesWhatAButtonFinds();
     void returnAndTabWithTheListOpen();
     void initialTextIsReplacedByTyping();
+    void pickedNameShowsWholeAndFindsItsCounty_data();
+    void pickedNameShowsWholeAndFindsItsCounty();
+    void listClosesWhenNothingMatches();
 
 private:
     QAbstractItemView *list() const { return window->entry()->findChild<QCompleter *>()->popup(); }
@@ -103,7 +106,7 @@ void TestSuggestions::typingOffersAndPickingFillsIn()
     QTest::keyClick(list(), Qt::Key_Down);
     QCOMPARE(window->entry()->text(), QStringLiteral("saint clair")); // nor does moving through the list
     QTest::keyClick(list(), Qt::Key_Return);
-    QCOMPARE(window->entry()->text(), QStringLiteral("St. Clair County, Illinois"));
+    QCOMPARE(window->entry()->text(), QStringLiteral("St. Clair County")); // as much of its name as shows whole
     QVERIFY(!list()->isVisible());
     QCOMPARE(window->result_texts(), QStringList(30)); // Return picked; it ran no query
 
@@ -115,7 +118,7 @@ void TestSuggestions::typingOffersAndPickingFillsIn()
     QTRY_VERIFY(list()->isVisible());
     QTest::mouseClick(list()->viewport(), Qt::LeftButton, {},
                       list()->visualRect(list()->model()->index(0, 0)).center());
-    QCOMPARE(window->entry()->text(), QStringLiteral("McLean County, Illinois"));
+    QCOMPARE(window->entry()->text(), QStringLiteral("McLean County"));
 }
 
 void TestSuggestions::listNeverChangesWhatAButtonFinds_data()
@@ -147,7 +150,7 @@ void TestSuggestions::returnAndTabWithTheListOpen()
     QTRY_VERIFY(list()->isVisible());
     QTest::keyClick(list(), Qt::Key_Return); // picks the highlighted, first suggestion
     QVERIFY(!list()->isVisible());
-    QCOMPARE(window->entry()->text(), QStringLiteral("Cook County, Illinois"));
+    QCOMPARE(window->entry()->text(), QStringLiteral("Cook County"));
     QCOMPARE(window->result_texts(), QStringList(30)); // and runs no query
 
     window->type(QStringLiteral("Cook"));
@@ -165,6 +168,57 @@ void TestSuggestions::initialTextIsReplacedByTyping()
     QCOMPARE(window->entry()->selectedText(), QStringLiteral("County"));
     QTest::keyClicks(window->entry(), QStringLiteral("Lake"));
     QCOMPARE(window->entry()->text(), QStringLiteral("Lake"));
+}
+
+void TestSuggestions::pickedNameShowsWholeAndFindsItsCounty_data()
+{
+    QTest::addColumn<int>("county");
+    for (std::size_t i = 0; i < county_count; ++i)
+        QTest::newRow(geo.at(i).data()) << int(i);
+}
+
+void TestSuggestions::pickedNameShowsWholeAndFindsItsCounty()
+{
+    QFETCH(int, county);
+    const QString stored = QString::fromLatin1(geo.at(std::size_t(county)).data());
+    // Offered by its own short name, and picked from the list.
+    window->type(stored.chopped(17)); // " County, Illinois"
+    QTRY_VERIFY(list()->isVisible());
+    const QModelIndexList rows =
+        list()->model()->match(list()->model()->index(0, 0), Qt::DisplayRole, stored, 1, Qt::MatchExactly);
+    QCOMPARE(rows.size(), 1);
+    list()->setCurrentIndex(rows.front());
+    QTest::keyClick(list(), Qt::Key_Return);
+
+    QLineEdit *entry = window->entry();
+    const QString picked = entry->text();
+    QVERIFY2(stored.startsWith(picked), qPrintable(picked));
+    const QByteArray typed = picked.toLatin1();
+    QCOMPARE(cty_find(std::string_view(typed.constData(), std::size_t(typed.size()))),
+             &dat.at(first_county_row + std::size_t(county)));
+    // Whole: the line edit did not scroll to show its end (the cursor's
+    // distance from the start is the whole text's width).
+    const auto cursor_x = [entry] {
+        entry->repaint(); // the line edit scrolls its text as it paints
+        return entry->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    };
+    const int end = cursor_x();
+    entry->setCursorPosition(0);
+    const int start = cursor_x();
+    QCOMPARE(end - start, entry->fontMetrics().horizontalAdvance(picked));
+}
+
+void TestSuggestions::listClosesWhenNothingMatches()
+{
+    window->type(QStringLiteral("Cook"));
+    QTRY_VERIFY(list()->isVisible());
+    type_keys(QStringLiteral("x"));
+    QTRY_VERIFY(!list()->isVisible());
+    QCOMPARE(window->entry()->text(), QStringLiteral("Cookx"));
+    // And offers again once the text matches.
+    QTest::keyClick(window->entry(), Qt::Key_Backspace);
+    QTRY_VERIFY(list()->isVisible());
+    QCOMPARE(list()->model()->rowCount(), 1);
 }
 
 QTEST_MAIN(TestSuggestions)

@@ -5,6 +5,7 @@
 
 // A real Projapp window for tests, with ways to reach its widgets by grid
 // position and to use it through input events as a person would.
+#include "lookup_status.h"
 #include "main_window.h"
 
 #include <QApplication>
@@ -42,6 +43,8 @@ struct WindowFixture {
     QLabel *cell(int row, int column) const { return qobject_cast<QLabel *>(at(row, column)); }
     QLineEdit *entry() const { return qobject_cast<QLineEdit *>(at(4, 1)); }
     QPushButton *button(int row) const { return qobject_cast<QPushButton *>(at(row, 0)); }
+    // Beside the entry: which county the panels show, or that none was found.
+    LookupStatus *status() const { return dynamic_cast<LookupStatus *>(at(4, 2)); }
 
     // The 30 result cells, row by row.
     static std::vector<std::pair<int, int>> result_positions()

@@ -74,3 +74,18 @@ std::vector<std::size_t> loose_matches(std::string_view typed)
     }
     return matches;
 }
+
+std::vector<std::string_view> names_that_find(std::size_t county)
+{
+    const std::string_view name = geo.at(county);
+    std::vector<std::string_view> names;
+    for (const std::string_view suffix :
+         {std::string_view(), std::string_view(", Illinois"), std::string_view(" County, Illinois")}) {
+        if (!name.ends_with(suffix))
+            continue;
+        const std::string_view shorter = name.substr(0, name.size() - suffix.size());
+        if (cty_find(shorter) == &dat.at(first_county_row + county))
+            names.push_back(shorter);
+    }
+    return names;
+}

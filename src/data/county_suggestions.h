@@ -13,6 +13,12 @@
 #include <string_view>
 #include <vector>
 
+// Shorter ways to write a county's name for the lookup, longest first: its
+// stored name, without ", Illinois", then without " County, Illinois"; only
+// those that the lookup finds as this very county ("Henry County" finds
+// Henry, but "Henry" would too, while "White" finds White, not Whiteside).
+std::vector<std::string_view> names_that_find(std::size_t county);
+
 // The indexes into geo of the counties whose names contain the typed text
 // loosely, in table order; none for a text with no letter or digit.
 std::vector<std::size_t> loose_matches(std::string_view typed);

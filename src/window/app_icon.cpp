@@ -48,10 +48,7 @@ private:
 
 QIcon app_icon()
 {
-    QIcon built_in;
-    for (const int size : {48, 256})
-        built_in.addFile(QStringLiteral(":/icons/%1-%2.png").arg(QStringLiteral(VELTRANE_APP_ID)).arg(size));
-    return QIcon::fromTheme(QStringLiteral(VELTRANE_APP_ID), built_in);
+    return QIcon(QStringLiteral(":/icons/%1-48.png").arg(QStringLiteral(VELTRANE_APP_ID)));
 }
 
 void set_app_icon_once_painted(QWidget &window)

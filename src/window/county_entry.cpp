@@ -3,6 +3,14 @@
 
 #include "county_entry.h"
 
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+// QLineEdit keeps this many pixels free on each side of its text, and draws
+// its cursor one pixel wide after the last character.
+constexpr int qt_text_margin = 2;
+constexpr int cursor_width = 1;
+
 // QLineEdit sizes its text area for 17 'x' characters; swap that for the wanted width.
 constexpr int qt_default_chars = 17;
 
@@ -23,6 +31,15 @@ QSize CountyEntry::sizeHint() const
     const QFontMetrics metrics = fontMetrics();
     size.rwidth() += width_in_chars * metrics.averageCharWidth() - qt_default_chars * metrics.horizontalAdvance(u'x');
     return size;
+}
+
+int CountyEntry::visible_text_width() const
+{
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    const QMargins margins = textMargins();
+    return contents.width() - margins.left() - margins.right() - 2 * qt_text_margin - cursor_width;
 }
 
 void CountyEntry::forget_history()

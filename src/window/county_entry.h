@@ -22,6 +22,9 @@ public:
 
     QSize sizeHint() const override;
 
+    // How wide a text the entry shows whole, in pixels.
+    int visible_text_width() const;
+
 private:
     void forget_history();
 

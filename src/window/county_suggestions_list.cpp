@@ -3,6 +3,9 @@
 
 #include "county_suggestions_list.h"
 
+#include "county_entry.h"
+#include "county_name_fit.h"
+
 #include "county_suggestions.h"
 #include "county_table.h"
 
@@ -10,7 +13,6 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCompleter>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStringListModel>
@@ -24,7 +26,7 @@ constexpr int visible_suggestions = 8;
 class CountySuggestions : public QObject
 {
 public:
-    explicit CountySuggestions(QLineEdit *entry)
+    explicit CountySuggestions(CountyEntry *entry)
         : QObject(entry)
         , entry(entry)
         , names(new QStringListModel(this))
@@ -36,8 +38,7 @@ public:
         completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
         completer->setMaxVisibleItems(visible_suggestions);
         connect(entry, &QLineEdit::textEdited, this, &CountySuggestions::offer);
-        connect(completer, qOverload<const QString &>(&QCompleter::activated), this,
-                [this](const QString &name) { this->entry->setText(name); });
+        connect(completer, qOverload<const QString &>(&QCompleter::activated), this, &CountySuggestions::pick);
     }
 
 protected:
@@ -67,6 +68,14 @@ private:
         completer->popup()->installEventFilter(this);
     }
 
+    void pick(const QString &name)
+    {
+        const QByteArray picked = name.toLatin1();
+        const auto county = std::ranges::find(geo, std::string_view(picked.constData(), std::size_t(picked.size())));
+        if (county != geo.end())
+            entry->setText(name_that_fits(*entry, std::size_t(county - geo.begin())));
+    }
+
     void offer(const QString &text)
     {
         const QByteArray typed = text.toUtf8();
@@ -90,7 +99,7 @@ private:
         completer->complete(under);
     }
 
-    QLineEdit *entry;
+    CountyEntry *entry;
     QStringListModel *names;
     QCompleter *completer;
     bool list_ready = false;
@@ -98,7 +107,7 @@ private:
 
 } // namespace
 
-void attach_county_suggestions(QLineEdit *entry)
+void attach_county_suggestions(CountyEntry *entry)
 {
     new CountySuggestions(entry);
 }

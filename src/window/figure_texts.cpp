@@ -4,10 +4,12 @@
 #include "figure_texts.h"
 
 #include "county_provenance.h"
+#include "figure_relations.h"
 
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <cmath>
 #include <span>
 #include <string_view>
 
@@ -80,6 +82,68 @@ QString provenance_words(const CountyRow &county, std::size_t table_column, Pane
         .arg(race_group(race).toLower(), ranges.join(tr(" and ")));
 }
 
+// The wage an hour is valued at: "8.25".
+QString dollars()
+{
+    return QString::number(dollars_per_hour.value(), 'f', 2);
+}
+
+// "2.25 hours per household (exactly 9/4)"; "no hours" for none.
+QString per_household(Ratio rate)
+{
+    if (rate.numerator == 0)
+        return tr("no hours");
+    return tr("%1 hours per household (exactly %2/%3)")
+        .arg(QString::number(rate.value(), 'f', 2))
+        .arg(rate.numerator)
+        .arg(rate.denominator);
+}
+
+// A rate such as "-0.02" as the yearly change it stands for: "about −2.0 % a year".
+QString yearly_change(const QString &rate_text)
+{
+    const double rate = rate_text.toDouble();
+    if (rate == 0)
+        return tr("no change");
+    const double percent = std::expm1(rate) * 100;
+    const QString number = QString::number(std::abs(percent), 'f', 1);
+    return percent < 0 ? tr("about −%1 % a year").arg(number) : tr("about +%1 % a year").arg(number);
+}
+
+QString household_meaning(int race)
+{
+    switch (race) {
+    case 0: return tr("Households whose householder is white alone, Hispanic or not.");
+    case 1: return tr("Households whose householder is black alone.");
+    default: return tr("Every other household: other races, and two or more races.");
+    }
+}
+
+QString hours_meaning(int race, int activity)
+{
+    const Ratio rate = hours_per_household.at(std::size_t(race)).at(std::size_t(activity - 1));
+    return tr("Hours = households × %1, the fixed rate for %2 and %3; the period of time these hours cover "
+              "is not stated.")
+        .arg(per_household(rate), race_group(race).toLower(), activity_name(activity));
+}
+
+QString growth_meaning(const QString &rate_text, int race, int activity)
+{
+    if (rate_text == u"NA") {
+        return tr("NA: no rate, as there were no %1 in 2008–2012 or in 2013–2017.").arg(race_group(race).toLower());
+    }
+    const QString how = tr("Growth = ln(hours 2013–2017 ÷ hours 2008–2012) ÷ %1, a continuous annual rate: "
+                           "%2 is %3.")
+                            .arg(growth_years)
+                            .arg(rate_text, yearly_change(rate_text));
+    if (hours_per_household.at(std::size_t(race)).at(std::size_t(activity - 1)).numerator != 0)
+        return how;
+    return how + u' ' +
+           tr("%1 are counted with no hours of %2 in 2013–2017, so this rate only shows that fall to none "
+              "(taken as 1 hour).")
+               .arg(race_group(race), activity_name(activity));
+}
+
 } // namespace
 
 QString activity_name(int activity)
@@ -95,17 +159,22 @@ QString panel_tooltip(Panel panel)
 {
     switch (panel) {
     case Panel::households:
-        return tr("Households by race of the householder, American Community Survey 2013–2017: "
-                  "white alone, black alone, and other races (every other household).");
+        return tr("Households by race of the householder, American Community Survey 2013–2017: white alone, "
+                  "black alone, and other races (every other household). Census counts, or estimates where the "
+                  "survey does not split white and other households; each figure's tooltip says which.");
     case Panel::hours:
-        return tr("Hours that the households of each race group spend socializing, volunteering "
-                  "and on civic obligations, 2013–2017: households × hours per household of that race and "
-                  "activity.");
+        return tr("Hours that the households of each race group spend socializing, volunteering and on civic "
+                  "obligations: 2013–2017 households × fixed hours per household for that race and activity. "
+                  "The period of time these hours cover is not stated. Each figure's tooltip gives its rate.");
     case Panel::growth:
-        return tr("Annual compound growth rate of those hours from 2008–2012 to 2013–2017: "
-                  "ln(hours 2013–2017 ÷ hours 2008–2012) ÷ 5, so 0.05 is about 5 % a year. "
-                  "\"NA\": no such households in 2008–2012.");
-    case Panel::money: return tr("Money value of those hours, 2013–2017, in dollars: hours × $8.25.");
+        return tr("Annual growth of those hours from 2008–2012 to 2013–2017, as a continuous rate: "
+                  "ln(hours 2013–2017 ÷ hours 2008–2012) ÷ %1. A fraction, not a percentage: each figure's "
+                  "tooltip gives its yearly change in per cent. \"NA\": no such households in one of the two "
+                  "periods. Other-races households count no hours of civic obligations in 2013–2017, so their "
+                  "rate only shows that.")
+            .arg(growth_years);
+    case Panel::money:
+        return tr("Money value of those hours, 2013–2017, in dollars: hours × $%1 an hour.").arg(dollars());
     }
     return {};
 }
@@ -122,7 +191,13 @@ QString entry_tooltip()
               "as in \"DeKalb\", \"St. Clair\" or \"LaSalle\". Each button shows the first county, in "
               "alphabetical order, whose name contains the text. While you type, a list offers the "
               "counties that match loosely; pick one to fill it in.\n"
-              "Most counties' figures are estimates; each figure's tooltip says which.");
+              "White and other-races households are estimates in most counties; each figure's tooltip says "
+              "which.");
+}
+
+QString panel_period(Panel panel)
+{
+    return panel == Panel::growth ? tr("2008–2012 to 2013–2017") : tr("2013–2017");
 }
 
 QString race_group(int race)
@@ -139,6 +214,20 @@ QString cell_label(Panel panel, int race, int activity_column)
     if (panel == Panel::households)
         return tr("%1, %2").arg(race_group(race), measure(panel));
     return tr("%1, %2 %3").arg(race_group(race), activity_name(activity_column), measure(panel));
+}
+
+QString figure_meaning(const CountyRow &county, std::size_t table_column, Panel panel, int race, int activity)
+{
+    switch (panel) {
+    case Panel::households: return household_meaning(race);
+    case Panel::hours: return hours_meaning(race, activity);
+    case Panel::growth: {
+        const std::string_view rate = county.at(table_column);
+        return growth_meaning(QString::fromLatin1(rate.data(), qsizetype(rate.size())), race, activity);
+    }
+    case Panel::money: return tr("Money value = the unrounded hours × $%1 an hour, in whole dollars.").arg(dollars());
+    }
+    return {};
 }
 
 QString figure_description(const CountyRow &county, std::size_t table_column, Panel panel, int race,

@@ -9,12 +9,15 @@
 #include "county_entry.h"
 #include "county_suggestions_list.h"
 #include "figure_texts.h"
-#include "readable_red.h"
+#include "lookup_status.h"
+#include "menu_bar.h"
+#include "readable_colours.h"
 #include "result_announcement.h"
 #include "result_cell.h"
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPalette>
 #include <QPushButton>
 #include <QWidget>
@@ -25,6 +28,7 @@ namespace {
 
 constexpr int entry_width_chars = 20;
 constexpr int heading_point_size = 16;
+constexpr int status_rows = 5;
 
 // Red that reads well on the window's own background.
 void paint_red(QWidget *widget)
@@ -57,6 +61,7 @@ Projapp::Projapp(QWidget &master)
     auto *top = new QGridLayout(&master);
     top->setContentsMargins(0, 0, 0, 0);
     top->addWidget(frame4, 0, 0, Qt::AlignLeft | Qt::AlignTop);
+    add_menus(*top);
 
     int rr = 4;
     QLabel *prompt = add_label(rr, 0, tr("Input County Name, for example, \"Adams County\":"));
@@ -69,6 +74,10 @@ Projapp::Projapp(QWidget &master)
     attach_county_suggestions(cty);
     prompt->setBuddy(cty);
     grid->addWidget(cty, rr, 1, Qt::AlignCenter);
+    // Beside the entry, in cells the grid leaves free: rows 4 to 8 of columns 2 and 3.
+    status = new LookupStatus(frame4);
+    status->align_with(*cty);
+    grid->addWidget(status, rr, 2, status_rows, 2);
     ++rr;
 
     b1 = add_button(rr, tr("Population by Race"), &Projapp::cty_c, Panel::households);
@@ -103,11 +112,20 @@ Projapp::Projapp(QWidget &master)
     // so, and squeeze the entry.
     master.resize(master.sizeHint());
 
-    QWidget::setTabOrder(cty, b1);
+    QWidget::setTabOrder(cty, status->offer_button());
+    QWidget::setTabOrder(status->offer_button(), b1);
     QWidget::setTabOrder(b1, b2);
     QWidget::setTabOrder(b2, b3);
     QWidget::setTabOrder(b3, b4);
     cty->setFocus();
+}
+
+void Projapp::add_menus(QLayout &top)
+{
+    QMenuBar *bar = add_menu_bar(*master, top);
+    QMenu *help = bar->addMenu(tr("&Help"));
+    add_command(*master, help, tr("About the &Figures"), QKeySequence::HelpContents, [this] { show_figures_help(); });
+    add_command(*master, help, tr("&About Veltrane"), {}, [this] { show_about(); });
 }
 
 QLabel *Projapp::add_label(int row, int column, const QString &text)

@@ -19,9 +19,12 @@
 #include <span>
 #include <tuple>
 
+class CountyEntry;
+class LookupStatus;
+class QDialog;
 class QGridLayout;
+class QLayout;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QWidget;
 class ScreenReaderNotice;
@@ -43,6 +46,10 @@ public:
     void Over();
     void prod();
 
+    // What surrounds the grid: help on the figures, and on the program.
+    void show_figures_help();
+    void show_about();
+
 private:
     static constexpr int grid_rows = 21;
     static constexpr int grid_columns = 4;
@@ -54,12 +61,19 @@ private:
         int first_row;
     };
 
+    void add_menus(QLayout &top);
     QLabel *add_label(int row, int column, const QString &text);
     QPushButton *add_button(int row, const QString &text, void (Projapp::*handler)(), Panel panel);
     void add_result_cell(int row, int column, Panel panel, const QString &description);
     // Lays out a panel's three rows from rr on, advancing rr; returns their grid rows.
     std::tuple<int, int, int> add_panel_rows(int &rr, Panel panel);
     void run_query(std::span<const QueryEntry> map, Panel panel);
+    void run_panel(Panel panel); // as a press of the panel's button
+    // What the status beside the entry says after a query, and the panels of
+    // other counties than the one just found drawn fainter.
+    void report_found(Panel panel);
+    void report_not_found(const QString &typed, Panel panel);
+    void mute_other_counties();
     PanelPlace panel_place(Panel panel) const;
     // A panel's figures with their labels and county, tab-separated; empty before its first query.
     QString panel_text(Panel panel) const;
@@ -69,7 +83,7 @@ private:
     QWidget *master;
     QWidget *frame4;
     QGridLayout *grid;
-    QLineEdit *cty;
+    CountyEntry *cty;
     QPushButton *b1;
     int pop{};
     int W{}, B{}, othr{};
@@ -84,6 +98,9 @@ private:
 
     std::array<std::array<QLabel *, grid_columns>, grid_rows> result_cells{};
     ScreenReaderNotice *notice;
+    LookupStatus *status;
+    QString last_county;             // the county the last query found
+    QDialog *figures_help = nullptr; // made when first asked for
     // The county whose figures each panel shows; empty before its first query.
     std::array<QString, panel_count> panel_counties;
 };

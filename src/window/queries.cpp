@@ -6,17 +6,19 @@
 #include "main_window.h"
 #include "result_announcement.h"
 
+#include "county_entry.h"
 #include <QByteArray>
 #include <QLabel>
-#include <QLineEdit>
 
 void Projapp::run_query(std::span<const QueryEntry> map, Panel panel)
 {
     // Non-ASCII characters become bytes no county name holds, so they match nothing.
     const QByteArray typed = cty->text().toUtf8();
     const CountyRow *county = cty_find(std::string_view(typed.constData(), std::size_t(typed.size())));
-    if (county == nullptr)
+    if (county == nullptr) {
+        report_not_found(cty->text(), panel);
         return;
+    }
     const int first_row = panel_place(panel).first_row;
     for (const QueryEntry &entry : map) {
         const std::string_view cell = (*county)[entry.table_column];
@@ -26,13 +28,26 @@ void Projapp::run_query(std::span<const QueryEntry> map, Panel panel)
         // Whose figure it now is, for the tooltip and for screen readers.
         QLabel *shown = result_cells[std::size_t(entry.row)][std::size_t(entry.column)];
         const int race = entry.row - first_row;
-        const QString description = figure_description(*county, entry.table_column, panel, race, entry.column);
+        const QString description = figure_description(*county, entry.table_column, panel, race, entry.column) + u'\n' +
+                                    figure_meaning(*county, entry.table_column, panel, race, entry.column);
         shown->setToolTip(description);
         shown->setAccessibleDescription(description);
     }
-    panel_counties[std::size_t(panel)] = QString::fromLatin1((*county)[0].data(), qsizetype((*county)[0].size()));
+    last_county = QString::fromLatin1((*county)[0].data(), qsizetype((*county)[0].size()));
+    panel_counties[std::size_t(panel)] = last_county;
+    report_found(panel);
     // The cells change silently; a screen reader user hears what they now show.
     notice->announce(panel_announcement(panel));
+}
+
+void Projapp::run_panel(Panel panel)
+{
+    switch (panel) {
+    case Panel::households: cty_c(); return;
+    case Panel::hours: tspent(); return;
+    case Panel::growth: Over(); return;
+    case Panel::money: prod(); return;
+    }
 }
 
 void Projapp::cty_c()

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Drummelow
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "readable_red.h"
+#include "readable_colours.h"
 
 #include <cmath>
 
@@ -38,4 +38,19 @@ QColor readable_red(const QColor &background)
             return red;
     }
     return light ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+QColor muted_text(const QColor &text, const QColor &background)
+{
+    QColor muted = text;
+    for (int step = 1; step <= 100; ++step) {
+        const double t = step / 100.0;
+        const QColor towards = QColor::fromRgbF(float(text.redF() + t * (background.redF() - text.redF())),
+                                                float(text.greenF() + t * (background.greenF() - text.greenF())),
+                                                float(text.blueF() + t * (background.blueF() - text.blueF())));
+        if (contrast_ratio(towards, background) < wanted_ratio)
+            break;
+        muted = towards;
+    }
+    return muted;
 }

@@ -1,0 +1,79 @@
+// SPDX-FileCopyrightText: 2026 Drummelow
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "main_window.h"
+
+#include "county_entry.h"
+#include "county_name_fit.h"
+#include "county_suggestions.h"
+#include "figure_texts.h"
+#include "lookup_status.h"
+#include "readable_colours.h"
+#include "result_announcement.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+// Enough of a typed text to recognise it beside the entry.
+constexpr qsizetype shown_typed_chars = 24;
+
+QString shortened(const QString &typed)
+{
+    return typed.size() <= shown_typed_chars ? typed : typed.left(shown_typed_chars - 1) + u'…';
+}
+
+} // namespace
+
+void Projapp::report_found(Panel panel)
+{
+    status->show_message(tr("Showing %1, %2").arg(last_county, panel_period(panel)));
+    mute_other_counties();
+}
+
+void Projapp::report_not_found(const QString &typed, Panel panel)
+{
+    QString message = tr("No county name contains “%1”.").arg(shortened(typed));
+    if (!last_county.isEmpty())
+        message += u' ' + tr("Still showing %1.").arg(last_county);
+    const QByteArray text = typed.toUtf8();
+    const std::vector<std::size_t> near = loose_matches(std::string_view(text.constData(), std::size_t(text.size())));
+    if (near.empty()) {
+        status->show_message(message);
+        notice->announce(message);
+        return;
+    }
+    const QString name = name_that_fits(*cty, near.front());
+    status->show_offer(message, tr("&Show %1").arg(name), [this, name, panel] {
+        cty->setText(name);
+        run_panel(panel);
+        panel_place(panel).button->setFocus(); // the offer is gone: focus where the query began
+    });
+    notice->announce(tr("%1 Show %2 instead: Alt+S.").arg(message, name));
+}
+
+void Projapp::mute_other_counties()
+{
+    for (const Panel panel : {Panel::households, Panel::hours, Panel::growth, Panel::money}) {
+        const QString &shown = panel_counties.at(std::size_t(panel));
+        if (shown.isEmpty())
+            continue;
+        const int first_row = panel_place(panel).first_row;
+        for (int row = first_row; row < first_row + panel_races; ++row) {
+            for (int column = 1; column <= panel_activities; ++column) {
+                QLabel *cell = result_cells.at(std::size_t(row)).at(std::size_t(column));
+                if (cell == nullptr)
+                    continue; // the household panel has one column
+                if (shown == last_county) {
+                    cell->setPalette(QPalette()); // the window's own colours again
+                    continue;
+                }
+                QPalette faint = cell->palette();
+                faint.setColor(QPalette::WindowText, muted_text(frame4->palette().color(QPalette::WindowText),
+                                                                frame4->palette().color(QPalette::Window)));
+                cell->setPalette(faint);
+            }
+        }
+    }
+}

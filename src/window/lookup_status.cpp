@@ -1,0 +1,72 @@
+// SPDX-FileCopyrightText: 2026 Drummelow
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "lookup_status.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+LookupStatus::LookupStatus(QWidget *parent)
+    : QWidget(parent)
+    , text(new QLabel(this))
+    , offer(new QPushButton(this))
+{
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    auto *layout = new QVBoxLayout(this);
+    // Its size is the grid's to give: the layout places, but never asks.
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
+    layout->setContentsMargins(0, 0, 0, 0);
+    text->setTextFormat(Qt::PlainText);
+    text->setWordWrap(true);
+    text->setAccessibleDescription(tr("Which county the figures show"));
+    layout->addWidget(text);
+    offer->setAutoDefault(false);
+    offer->hide();
+    connect(offer, &QPushButton::clicked, this, [this] {
+        // A copy: taking the offer shows a new message, which drops the offer.
+        const std::function<void()> take = take_offer;
+        if (take)
+            take();
+    });
+    layout->addWidget(offer, 0, Qt::AlignLeft);
+    layout->addStretch();
+}
+
+QSize LookupStatus::sizeHint() const
+{
+    return {0, 0};
+}
+
+QSize LookupStatus::minimumSizeHint() const
+{
+    return {0, 0};
+}
+
+void LookupStatus::show_message(const QString &message)
+{
+    text->setText(message);
+    offer->hide();
+    take_offer = nullptr;
+}
+
+void LookupStatus::show_offer(const QString &message, const QString &offer_text, std::function<void()> take)
+{
+    text->setText(message);
+    offer->setText(offer_text);
+    take_offer = std::move(take);
+    offer->show();
+}
+
+void LookupStatus::align_with(const QWidget &beside)
+{
+    const int above = std::max(0, (beside.sizeHint().height() - text->fontMetrics().height()) / 2);
+    layout()->setContentsMargins(0, above, 0, 0);
+}
+
+QString LookupStatus::message() const
+{
+    return text->text();
+}
