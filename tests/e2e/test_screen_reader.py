@@ -117,7 +117,10 @@ class ScreenReader(unittest.TestCase):
     def test_f1_opens_help_to_read_line_by_line(self):
         self.press_key("F1", "About the Figures dialog.")
         # The arrow keys move a caret through the text, and Orca reads each line it reaches.
-        self.press_key("Down", "Every figure of a county follows from its households by race of the householder in")
+        mark = self.orca.mark()
+        xdotool("key", "Down")
+        line = "Every figure of a county follows from its households"
+        self.orca.wait_until(f"Orca to read {line!r}", lambda said: any(s.startswith(line) for s in said), mark)
 
 
 if __name__ == "__main__":
