@@ -71,7 +71,8 @@ private:
     void pick(const QString &name)
     {
         const QByteArray picked = name.toLatin1();
-        const auto county = std::ranges::find(geo, std::string_view(picked.constData(), std::size_t(picked.size())));
+        const auto *const county =
+            std::ranges::find(geo, std::string_view(picked.constData(), std::size_t(picked.size())));
         if (county != geo.end())
             entry->setText(name_that_fits(*entry, std::size_t(county - geo.begin())));
     }

@@ -88,10 +88,10 @@ QString growth_meaning(const QString &rate_text, int race, int activity)
     if (rate_text == u"NA") {
         return tr("NA: no rate, as there were no %1 in 2008–2012 or in 2013–2017.").arg(race_group(race).toLower());
     }
-    const QString how = tr("Growth = ln(hours 2013–2017 ÷ hours 2008–2012) ÷ %1, a continuous annual rate: "
-                           "%2 is %3.")
-                            .arg(growth_years)
-                            .arg(rate_text, yearly_change(rate_text));
+    QString how = tr("Growth = ln(hours 2013–2017 ÷ hours 2008–2012) ÷ %1, a continuous annual rate: "
+                     "%2 is %3.")
+                      .arg(growth_years)
+                      .arg(rate_text, yearly_change(rate_text));
     if (hours_per_household.at(std::size_t(race)).at(std::size_t(activity - 1)).numerator != 0)
         return how;
     return how + u' ' +
