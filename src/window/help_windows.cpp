@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr int help_width_chars = 72;
-constexpr int help_height_lines = 30;
+constexpr int help_width_chars = 90;
+constexpr int help_height_lines = 32;
 
 // A window of text to read, made the first time it is asked for and kept.
 QDialog *help_window(QWidget *parent, const QString &title, const QString &html)
@@ -26,6 +26,9 @@ QDialog *help_window(QWidget *parent, const QString &title, const QString &html)
     auto *text = new QTextBrowser(dialog);
     text->setAccessibleName(title);
     text->setOpenExternalLinks(false);
+    // A caret to read by: the arrow keys move it line by line, and a screen
+    // reader says each line it reaches.
+    text->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
     text->setHtml(html);
     const QFontMetrics metrics = text->fontMetrics();
     text->setMinimumSize(help_width_chars * metrics.averageCharWidth(), help_height_lines * metrics.lineSpacing());

@@ -48,7 +48,8 @@ class Veltrane:
             self.frame = wait_for("the window", lambda: self._find(pyatspi.ROLE_FRAME, "Veltrane", self.app))
             nodes = list(walk(self.frame))
             self.entry = next(n for n in nodes if n.getRole() == pyatspi.ROLE_TEXT)
-            self.buttons = {n.name: n for n in nodes if n.getRole() == pyatspi.ROLE_PUSH_BUTTON}
+            self.buttons = {n.name: n for n in nodes if n.getRole() == pyatspi.ROLE_PUSH_BUTTON
+                            and n.getState().contains(pyatspi.STATE_SHOWING)}
             # Result cells, by what they show: "Black households, volunteering hours".
             self.cells = {n.description: n for n in nodes
                           if n.getRole() == pyatspi.ROLE_LABEL and "households, " in n.description}
@@ -89,6 +90,42 @@ class Veltrane:
     @staticmethod
     def _find(role, name, root):
         return next((n for n in walk(root) if n.getRole() == role and n.name == name), None)
+
+    def find(self, role, name):
+        """A node of the window as it is now, or None."""
+        return self._find(role, name, self.frame)
+
+    def showing(self, role, name):
+        """A node of the window that shows now, or None."""
+        node = self.find(role, name)
+        return node if node is not None and node.getState().contains(pyatspi.STATE_SHOWING) else None
+
+    def find_window(self, role, name):
+        """Another window of the program, such as a dialog, or None."""
+        return self._find(role, name, self.app)
+
+    def menu_item(self, name):
+        return next(n for n in walk(self.frame) if n.getRole() == pyatspi.ROLE_MENU_ITEM and n.name == name)
+
+    def status(self):
+        """What the window says beside the entry: which county it shows, or that none was found."""
+        node = next(n for n in walk(self.frame) if n.getRole() == pyatspi.ROLE_LABEL
+                    and n.description == "Which county the figures show")
+        return node.name
+
+    def wait_for_status(self, text):
+        wait_for(f"the status to say {text!r}", lambda: self.status() == text)
+
+    def extents(self):
+        """Where the grid's labels, buttons and entry stand, by role and name."""
+        found = {}
+        for node in walk(self.frame):
+            if node.getRole() in (pyatspi.ROLE_LABEL, pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TEXT) \
+                    and node.description != "Which county the figures show" and node.name \
+                    and node.getState().contains(pyatspi.STATE_SHOWING):
+                box = node.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
+                found[(node.getRole(), node.name)] = (box.x, box.y, box.width, box.height)
+        return found
 
     def entry_text(self):
         return self.entry.queryText().getText(0, -1)

@@ -6,7 +6,7 @@ press and close."""
 
 import pyatspi
 
-from program import walk
+from program import wait_for, walk
 
 HOUSEHOLDS = "Population by Race"
 HOURS = "Time-Use Choices"
@@ -71,6 +71,46 @@ class SharedTests:
         for description, text in before.items():
             if not description.endswith("hours"):
                 self.assertEqual(after[description], text, description)
+
+    def test_the_window_says_whose_figures_it_shows(self):
+        p = self.program
+        p.type("ford")
+        p.press(HOUSEHOLDS)
+        p.wait_for_status("Showing Crawford County, Illinois, 2013–2017")
+        self.assertTrue(p.cell(cell("White", "number of households")))
+
+    def test_a_lookup_that_finds_nothing_says_so_and_offers_the_county(self):
+        p = self.program
+        p.type("Adams County")
+        p.press(HOURS)
+        p.wait_for_cell(cell("White", "socializing hours"), "42524")
+        grid = p.extents()
+        before = p.all_cells()
+
+        p.type("saint clair")
+        p.press(HOUSEHOLDS)
+        p.wait_for_status("No county name contains “saint clair”. Still showing Adams County, Illinois.")
+        self.assertEqual(p.all_cells(), before)
+        offer = wait_for("the offer", lambda: p.showing(pyatspi.ROLE_PUSH_BUTTON, "Show St. Clair County"))
+        # Nothing in the grid moved or changed: the offer is all that is new.
+        after = p.extents()
+        self.assertIn((pyatspi.ROLE_PUSH_BUTTON, offer.name), after)
+        del after[(pyatspi.ROLE_PUSH_BUTTON, offer.name)]
+        self.assertEqual(after, grid)
+
+        p.press_node(offer)
+        p.wait_for_status("Showing St. Clair County, Illinois, 2013–2017")
+        self.assertEqual(p.entry_text(), "St. Clair County")
+        self.assertNotEqual(p.cell(cell("White", "number of households")), "")
+        self.assertEqual(p.all_cells()[cell("White", "socializing hours")], "42524")
+
+    def test_help_about_the_figures(self):
+        p = self.program
+        p.open_figures_help()
+        dialog = wait_for("the help window", lambda: p.find_window(pyatspi.ROLE_DIALOG, "About the Figures"))
+        # Its text, as a screen reader reads it.
+        text = next(n for n in walk(dialog) if n.name == "About the Figures" and n.getRole() != pyatspi.ROLE_DIALOG)
+        self.assertIn("× $8.25 an hour", text.queryText().getText(0, -1))
 
     def test_closing_the_window_ends_the_program(self):
         p = self.program

@@ -59,7 +59,14 @@ class Veltrane(program.Veltrane):
         xdotool("key", *keys)
 
     def press(self, button):
-        self.click(self.buttons[button])
+        self.press_node(self.buttons[button])
+
+    def press_node(self, node):
+        self.click(node)
+
+    def open_figures_help(self):
+        self.click(self.entry)
+        xdotool("key", "F1")
 
     def close(self):
         """Closes the window as a window manager does, with WM_DELETE_WINDOW."""
@@ -90,7 +97,8 @@ class EndToEnd(SharedTests, unittest.TestCase):
         p = self.program
         p.type("saint clair")
         p.key("Down", "Return")  # the list offers St. Clair; pick it
-        program.wait_for("the picked name", lambda: p.entry_text() == "St. Clair County, Illinois")
+        # As much of the name as the entry shows whole, and the lookup finds.
+        program.wait_for("the picked name", lambda: p.entry_text() == "St. Clair County")
         p.key("Tab", "space")  # on to "Population by Race", and press it
         households = cell("White", "number of households")
         program.wait_for("St. Clair's households", lambda: p.cell(households) not in ("",))

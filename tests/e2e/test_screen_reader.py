@@ -103,12 +103,24 @@ class ScreenReader(unittest.TestCase):
         self.press_key("Tab", "Population by Race push button.")
         self.press_key("shift+Tab", "Lake County selected.")
 
-    def test_failed_lookup_is_silent(self):
-        self.type("Atlantis")
+    def test_failed_lookup_says_so_and_offers_the_county(self):
+        self.type("saint clair")
         self.press_key("Tab", "Population by Race push button.")
-        mark = self.press_key("space", "space ")
-        time.sleep(QUIET)
-        self.assertEqual(self.orca.said_since(mark), ["space "])
+        message = "notification No county name contains “saint clair”. Show St. Clair County instead: Alt+S."
+        self.assert_said_once(message, self.press_key("space", message))
+        # Taking the offer finds the county, and says so.
+        found = "notification St. Clair County, Illinois: Whites Households"
+        mark = self.orca.mark()
+        xdotool("key", "alt+s")
+        self.orca.wait_until(f"Orca to say {found!r}", lambda said: any(s.startswith(found) for s in said), mark)
+
+    def test_f1_opens_help_to_read_line_by_line(self):
+        self.press_key("F1", "About the Figures dialog.")
+        # The arrow keys move a caret through the text, and Orca reads each line it reaches.
+        mark = self.orca.mark()
+        xdotool("key", "Down")
+        line = "Every figure of a county follows from its households"
+        self.orca.wait_until(f"Orca to read {line!r}", lambda said: any(s.startswith(line) for s in said), mark)
 
 
 if __name__ == "__main__":

@@ -31,13 +31,21 @@ class Veltrane(program.Veltrane):
         program.wait_for(f"the entry to show {text!r}", lambda: self.entry_text() == text)
 
     def press(self, button):
-        node = self.buttons[button]
+        self.press_node(self.buttons[button])
+
+    def press_node(self, node):
         action = node.queryAction()
         names = [action.getName(i) for i in range(action.nActions)]
         action.doAction(names.index("Press"))
         # Qt presses the button down and clicks it a moment later, as a click
         # looks on screen: the query has run once the button is up again.
-        program.wait_for(f"{button!r} to come up", lambda: not node.getState().contains(pyatspi.STATE_PRESSED))
+        program.wait_for(f"{node.name!r} to come up", lambda: not node.getState().contains(pyatspi.STATE_PRESSED))
+
+    def open_figures_help(self):
+        # No key reaches a headless compositor: the Help menu's item, as a screen reader chooses it.
+        item = self.menu_item("About the Figures")
+        action = item.queryAction()
+        action.doAction(0)
 
     def close(self):
         # Only the compositor can ask a Wayland window to close; the session's
