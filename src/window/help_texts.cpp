@@ -73,7 +73,7 @@ QString about_html()
               "<p>Veltrane is free software: you can redistribute it and modify it under the terms of the GNU "
               "General Public License, version 3 or (at your option) any later version. It comes with no "
               "warranty.</p>")
-               .arg(QCoreApplication::applicationVersion()) +
+               .arg(QStringLiteral(VELTRANE_VERSION)) +
            sources_html();
 }
 
@@ -84,6 +84,23 @@ QString figures_help_html()
                       "two periods of the American Community Survey (ACS, 5-year estimates): 2013–2017 and "
                       "2008–2012. White means white alone, Hispanic or not; black means black alone; other races "
                       "are every other household.</p>");
+    html += tr("<h4>Counted and estimated</h4><ul>"
+               "<li><b>Counted for every county</b>, in both periods: all households and the black households "
+               "(ACS tables B25003 and B25003B).</li>"
+               "<li><b>Counted for 21 counties</b> in 2013–2017 (72 % of the state's households) and 20 in "
+               "2008–2012: the white and other-races households too. These are the seven published rows (Adams, "
+               "Alexander, Bond, Calhoun, Cook, Henry, McHenry), Brown's published 2013–2017 counts, and Boone, "
+               "DeKalb, DuPage, Grundy, Kane, Kankakee, Kendall, Lake, LaSalle, Lee, Ogle, Will and Winnebago (ACS "
+               "table B25006).</li>"
+               "<li><b>Estimated elsewhere</b>: the white and other-races households. The census counts bound "
+               "them: white households are at least those whose householder is white and not Hispanic, and at "
+               "most those plus the Hispanic householders. The estimate adds to the first a share of the "
+               "Hispanic householders that falls as the county's share of Hispanic householders rises; other "
+               "races are the rest. Each estimated figure's tooltip gives its bounds. Estimating each counted "
+               "county as if it were not, the estimates are off by a median of 0.42 % (white) and 5.9 % (other "
+               "races) in 2013–2017, and 0.44 % and 9.3 % in 2008–2012.</li>"
+               "<li>Hours, growth rates and money values are not census data: they follow from the households by "
+               "the fixed relations below, and are counted or estimated as their households are.</li></ul>");
     html += tr("<h4>Hours</h4>"
                "<p>Hours = households × a fixed number of hours per household for the race group and activity, "
                "rounded to whole hours. The period of time these hours cover is not stated. The rates:</p>");

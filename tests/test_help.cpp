@@ -1,0 +1,148 @@
+// SPDX-FileCopyrightText: 2026 Drummelow
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Help around the window: reached from its menu bar or with F1, made when
+// first asked for, readable from the keyboard, and saying of the figures what
+// the data document measures.
+#include "help_texts.h"
+#include "window_fixture.h"
+
+#include <QDialog>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QTextBrowser>
+#include <QTextDocument>
+
+#include <memory>
+
+namespace {
+
+QString source_file(const char *path)
+{
+    QFile file(QStringLiteral(VELTRANE_DATA_DIR "/../") + QString::fromLatin1(path));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", path);
+    return QString::fromUtf8(file.readAll());
+}
+
+QString plain(const QString &html)
+{
+    QTextDocument document;
+    document.setHtml(html);
+    return document.toPlainText();
+}
+
+} // namespace
+
+class TestHelp : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { window = std::make_unique<WindowFixture>(); }
+    void cleanup() { window.reset(); }
+    void helpMenu();
+    void f1OpensTheFiguresHelpOnce();
+    void figuresHelpReadsByCaret();
+    void figuresHelpSaysWhatTheDataDocumentMeasures();
+    void aboutNamesVersionLicenceAndSources();
+
+private:
+    QDialog *figures_help() const { return window->root.findChild<QDialog *>(); }
+
+    std::unique_ptr<WindowFixture> window;
+};
+
+void TestHelp::helpMenu()
+{
+    const auto *bar = window->root.findChild<QMenuBar *>();
+    QVERIFY(bar);
+    QVERIFY(bar->isVisible());
+    const auto menus = bar->actions();
+    const auto help = std::ranges::find(menus, u"&Help"_qs, &QAction::text);
+    QVERIFY(help != menus.end());
+    QStringList items;
+    QList<QKeySequence> keys;
+    for (const QAction *item : (*help)->menu()->actions()) {
+        items << item->text();
+        keys << item->shortcut();
+    }
+    QCOMPARE(items, (QStringList{u"About the &Figures"_qs, u"&About Veltrane"_qs}));
+    QCOMPARE(keys.front(), QKeySequence(Qt::Key_F1));
+}
+
+void TestHelp::f1OpensTheFiguresHelpOnce()
+{
+    QCOMPARE(figures_help(), nullptr); // nothing made at start
+    QTest::keyClick(window->entry(), Qt::Key_F1);
+    QDialog *help = figures_help();
+    QVERIFY(help);
+    QTRY_VERIFY(help->isVisible());
+    QCOMPARE(help->windowTitle(), u"About the Figures"_qs);
+    QCOMPARE(window->entry()->text(), u"County"_qs); // the key went to no one else
+
+    help->close();
+    QTest::keyClick(window->entry(), Qt::Key_F1);
+    QTRY_VERIFY(help->isVisible());
+    QCOMPARE(window->root.findChildren<QDialog *>().size(), 1); // the same window again
+}
+
+void TestHelp::figuresHelpReadsByCaret()
+{
+    QTest::keyClick(window->entry(), Qt::Key_F1);
+    auto *text = figures_help()->findChild<QTextBrowser *>();
+    QVERIFY(text);
+    QTRY_COMPARE(QApplication::focusWidget(), text);
+    QCOMPARE(text->textCursor().position(), 0);
+    QTest::keyClick(text, Qt::Key_Down);
+    QTest::keyClick(text, Qt::Key_Down);
+    QVERIFY(text->textCursor().position() > 0);
+    QCOMPARE(text->accessibleName(), u"About the Figures"_qs);
+}
+
+// The help's figures for the estimates are those the data document reports.
+void TestHelp::figuresHelpSaysWhatTheDataDocumentMeasures()
+{
+    const QString data = source_file("docs/data.md");
+    const QRegularExpression measured(
+        u"Targets met: white 2013–2017 ([0-9.]+) %.*other 2013–2017 ([0-9.]+) %.*white 2008–2012 ([0-9.]+) %.*"
+        "other 2008–2012 ([0-9.]+) %"_qs);
+    const QRegularExpressionMatch found = measured.match(data);
+    QVERIFY2(found.hasMatch(), "docs/data.md reports no validation");
+    const auto one_decimal = [&found](int i) { return QString::number(found.captured(i).toDouble(), 'f', 1); };
+    const QString help = plain(figures_help_html());
+    const QString said = u"off by a median of %1 % (white) and %2 % (other races) in 2013–2017, and %3 % and %4 % in "
+                         "2008–2012"_qs.arg(found.captured(1), one_decimal(2), found.captured(3), one_decimal(4));
+    QVERIFY2(help.contains(said), qPrintable(said));
+
+    const QRegularExpression real(u"real, split by a source, for ([0-9]+) counties in 2013–2017 \\(([0-9]+) % of "
+                                  "the state's households\\) and ([0-9]+) in 2008–2012"_qs);
+    const QRegularExpressionMatch counted = real.match(data);
+    QVERIFY(counted.hasMatch());
+    QVERIFY(help.contains(
+        u"Counted for %1 counties in 2013–2017 (%2 % of the state's households) and %3 in 2008–2012"_qs.arg(
+            counted.captured(1), counted.captured(2), counted.captured(3))));
+}
+
+void TestHelp::aboutNamesVersionLicenceAndSources()
+{
+    const QString about = plain(about_html());
+    QVERIFY(about.contains(u"Veltrane 1.2019"_qs));
+    QVERIFY(about.contains(u"GNU General Public License, version 3 or (at your option) any later version"_qs));
+    // Every source with the commit the README gives it.
+    const QString readme = source_file("README.md");
+    const QRegularExpression commit(u"\\b([0-9a-f]{12})\\b"_qs);
+    int commits = 0;
+    for (const QRegularExpressionMatch &match : commit.globalMatch(about)) {
+        QVERIFY2(readme.contains(QRegularExpression(match.captured(1) + u"[0-9a-f]{28}"_qs)),
+                 qPrintable(match.captured(1)));
+        ++commits;
+    }
+    QCOMPARE(commits, 5);
+    QVERIFY(plain(figures_help_html()).contains(about.section(u"Sources"_qs, 1)));
+}
+
+QTEST_MAIN(TestHelp)
+#include "test_help.moc"
