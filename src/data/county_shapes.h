@@ -24,8 +24,9 @@ struct MapPoint {
 
 struct CountyShape {
     std::string_view fips;             // the county's FIPS code, "17001" for Adams
-    std::span<const MapPoint> outline; // one closed ring; its first point is not repeated at its end
-    MapPoint label;                    // a point well inside the outline, for a mark or a name
+    std::span<const MapPoint> outline; // one closed ring, counter-clockwise with north up; its first
+                                       // point is not repeated at its end
+    MapPoint label;                    // well inside the outline, about farthest from its border: for a mark or a name
     std::uint64_t land_area;           // square metres, as the source states it
 };
 

@@ -1,0 +1,199 @@
+// SPDX-FileCopyrightText: 2026 Drummelow
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Turns the county outlines' tab-separated source into a C++ source file of
+// constant data, so that the program carries its map and reads no file. The
+// counties must stand in the table's order, as the map is indexed like the
+// table. A malformed source stops the build with a message that names the line.
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t first_county_row = 2;
+constexpr std::string_view unit_key = "metres_per_map_unit";
+constexpr std::string_view header = "county\tfips\tland_area\tlabel\toutline";
+constexpr std::size_t cells_per_line = 5;
+constexpr std::size_t points_per_output_line = 8;
+
+struct Point {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+};
+
+struct Shape {
+    std::string fips;
+    std::uint64_t land_area = 0;
+    Point label;
+    std::vector<Point> outline;
+};
+
+std::vector<std::string_view> split(std::string_view text, char separator)
+{
+    std::vector<std::string_view> parts;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = text.find(separator, start);
+        parts.push_back(text.substr(start, end - start));
+        if (end == std::string_view::npos)
+            return parts;
+        start = end + 1;
+    }
+}
+
+bool fail(const std::string &source, std::size_t line, const std::string &why)
+{
+    std::cerr << source << ':' << line << ": error: " << why << '\n';
+    return false;
+}
+
+// The whole of text as a decimal number in the range of T; a sign only where T has one.
+template <typename T> bool parse_number(std::string_view text, T &value)
+{
+    const char *const end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    return !text.empty() && error == std::errc() && stop == end;
+}
+
+// "x,y" in whole map units.
+bool parse_point(std::string_view text, Point &point)
+{
+    const std::vector<std::string_view> parts = split(text, ',');
+    return parts.size() == 2 && parse_number(parts[0], point.x) && parse_number(parts[1], point.y);
+}
+
+bool is_fips(std::string_view text)
+{
+    return text.size() == 5 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The county names of the table, in its order.
+bool read_names(const std::string &table, std::vector<std::string> &names)
+{
+    std::ifstream in(table, std::ios::binary);
+    if (!in)
+        return fail(table, 0, "cannot open the table");
+    std::string line;
+    for (std::size_t row = 0; std::getline(in, line); ++row) {
+        if (row >= first_county_row)
+            names.emplace_back(split(line, '\t').front());
+    }
+    if (names.empty())
+        return fail(table, 0, "the table has no counties");
+    return true;
+}
+
+bool read_shape(const std::string &source, std::size_t number, const std::vector<std::string_view> &cells, Shape &shape)
+{
+    shape.fips = cells[1];
+    if (!is_fips(cells[1]))
+        return fail(source, number, "FIPS code \"" + shape.fips + "\" is not five digits");
+    if (!parse_number(cells[2], shape.land_area))
+        return fail(source, number, "land area \"" + std::string(cells[2]) + "\" is not a whole number");
+    if (!parse_point(cells[3], shape.label))
+        return fail(source, number, "label \"" + std::string(cells[3]) + "\" is not a point x,y");
+    const std::vector<std::string_view> points = split(cells[4], ' ');
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (!parse_point(points[i], shape.outline.emplace_back()))
+            return fail(source, number,
+                        "outline point " + std::to_string(i + 1) + " \"" + std::string(points[i]) +
+                            "\" is not a point x,y");
+    }
+    if (shape.outline.size() < 3)
+        return fail(source, number, "the outline has fewer than three points");
+    return true;
+}
+
+// The source: the map unit, a header line, then per county in table order
+// its name, FIPS code, land area, label point and outline.
+bool read_shapes(const std::string &source, const std::vector<std::string> &names, std::uint32_t &unit,
+                 std::vector<Shape> &shapes)
+{
+    std::ifstream in(source, std::ios::binary);
+    if (!in)
+        return fail(source, 0, "cannot open the outlines");
+    std::string line;
+    std::getline(in, line);
+    const std::vector<std::string_view> unit_cells = split(line, '\t');
+    if (unit_cells.size() != 2 || unit_cells[0] != unit_key || !parse_number(unit_cells[1], unit) || unit == 0)
+        return fail(source, 1, "does not give the metres_per_map_unit as a positive whole number");
+    std::getline(in, line);
+    if (line != header)
+        return fail(source, 2, "is not the header line");
+    for (std::size_t number = 3; std::getline(in, line); ++number) {
+        const std::vector<std::string_view> cells = split(line, '\t');
+        if (cells.size() != cells_per_line)
+            return fail(source, number,
+                        "has " + std::to_string(cells.size()) + " cells, not " + std::to_string(cells_per_line));
+        if (shapes.size() >= names.size() || cells[0] != names[shapes.size()])
+            return fail(source, number, "is not the next county of the table");
+        if (!read_shape(source, number, cells, shapes.emplace_back()))
+            return false;
+    }
+    if (shapes.size() != names.size())
+        return fail(source, shapes.size() + 2, "the outlines do not cover every county");
+    return true;
+}
+
+std::string point_text(const Point &point)
+{
+    return '{' + std::to_string(point.x) + ", " + std::to_string(point.y) + '}';
+}
+
+std::string generated(std::uint32_t unit, const std::vector<std::string> &names, const std::vector<Shape> &shapes)
+{
+    std::ostringstream out;
+    out << "// Generated from county_shapes.tsv by embed_shapes: edit that, not this file.\n"
+           "#include \"county_shapes.h\"\n\n"
+           "namespace {\n";
+    Point min = shapes.front().outline.front();
+    Point max = min;
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        const std::vector<Point> &outline = shapes[i].outline;
+        out << "\n// " << names[i] << "\nconstinit const std::array<MapPoint, " << outline.size() << "> outline_" << i
+            << " = {{";
+        for (std::size_t p = 0; p < outline.size(); ++p) {
+            out << (p % points_per_output_line ? " " : "\n    ") << point_text(outline[p]) << ',';
+            min = {std::min(min.x, outline[p].x), std::min(min.y, outline[p].y)};
+            max = {std::max(max.x, outline[p].x), std::max(max.y, outline[p].y)};
+        }
+        out << "\n}};\n";
+    }
+    out << "\n} // namespace\n\nconstinit const double metres_per_map_unit = " << unit
+        << ";\n\nconstinit const std::array<CountyShape, county_count> county_shapes = {{\n";
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        const Shape &shape = shapes[i];
+        out << "    {\"" << shape.fips << "\", outline_" << i << ", " << point_text(shape.label) << ", "
+            << shape.land_area << "ULL},\n";
+    }
+    out << "}};\n\nconstinit const MapExtent map_extent = {" << point_text(min) << ", " << point_text(max) << "};\n";
+    return out.str();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc != 4) {
+        std::cerr << "usage: embed_shapes SHAPES.tsv TABLE.tsv OUTPUT.cpp\n";
+        return 2;
+    }
+    std::vector<std::string> names;
+    std::uint32_t unit = 0;
+    std::vector<Shape> shapes;
+    if (!read_names(argv[2], names) || !read_shapes(argv[1], names, unit, shapes))
+        return 1;
+
+    std::ofstream file(argv[3], std::ios::binary | std::ios::trunc);
+    file << generated(unit, names, shapes);
+    if (!file)
+        return fail(argv[3], 0, "cannot write the generated source"), 1;
+    return 0;
+}
