@@ -16,6 +16,8 @@
 #include <QString>
 
 #include <array>
+#include <cstddef>
+#include <optional>
 #include <span>
 #include <tuple>
 
@@ -26,6 +28,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
+class OverviewWindow;
 class ScreenReaderNotice;
 
 class Projapp
@@ -48,6 +51,12 @@ public:
     // What surrounds the grid: help on the figures, and on the program.
     void show_figures_help();
     void show_about();
+
+    // The overview of all counties, made on first use; on a figure column's measure if given.
+    void show_overview(std::optional<std::size_t> table_column);
+    // Looks a county (an index into geo) up as if its name were typed and the
+    // button of the panel that shows table_column pressed.
+    void look_up(std::size_t county, std::size_t table_column);
 
 private:
     static constexpr int grid_rows = 21;
@@ -72,6 +81,11 @@ private:
     QString panel_text(Panel panel) const;
     // The same for a screen reader to say after a query.
     QString panel_announcement(Panel panel) const;
+    void fill_entry(std::size_t county);
+    // A query found the county (an index into geo): the overview marks it.
+    void county_found(std::size_t county);
+    // The table column whose figure a panel's cell shows.
+    std::size_t figure_column(Panel panel, int row, int column) const;
 
     QWidget *master;
     QWidget *frame4;
@@ -94,4 +108,6 @@ private:
     QDialog *figures_help = nullptr; // made when first asked for
     // The county whose figures each panel shows; empty before its first query.
     std::array<QString, panel_count> panel_counties;
+    OverviewWindow *overview = nullptr; // made when first asked for
+    std::optional<std::size_t> last_found;
 };

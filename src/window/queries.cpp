@@ -31,6 +31,7 @@ void Projapp::run_query(std::span<const QueryEntry> map, Panel panel)
         shown->setAccessibleDescription(description);
     }
     panel_counties[std::size_t(panel)] = QString::fromLatin1((*county)[0].data(), qsizetype((*county)[0].size()));
+    county_found(std::size_t(county - &dat[first_county_row]));
     // The cells change silently; a screen reader user hears what they now show.
     notice->announce(panel_announcement(panel));
 }
