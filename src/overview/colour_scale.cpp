@@ -29,20 +29,22 @@ template <std::size_t n> QColor along(const std::array<QRgb, n> &stops, double t
     return QColor(mix(from.red(), to.red()), mix(from.green(), to.green()), mix(from.blue(), to.blue()));
 }
 
-// Sorted values cut into up to count groups of about equal size, equal values
-// always in the same group: each group's least and greatest value.
+// Values cut into up to count groups of about equal size, least first, equal
+// values always in the same group (a group that takes in many equal values
+// leaves the rest to be shared among the groups left): each group's least
+// and greatest value.
 std::vector<std::pair<double, double>> quantile_groups(std::vector<double> values, int count)
 {
     std::ranges::sort(values);
     std::vector<std::pair<double, double>> groups;
     const std::size_t total = values.size();
-    for (std::size_t i = 0; i < total; ++i) {
-        const auto group = std::size_t(double(i) * count / double(total));
-        const bool starts_group = groups.empty() || (group >= groups.size() && values.at(i) != groups.back().second);
-        if (starts_group)
-            groups.emplace_back(values.at(i), values.at(i));
-        else
-            groups.back().second = values.at(i);
+    std::size_t start = 0;
+    for (auto left = std::size_t(std::max(count, 1)); start < total; --left) {
+        std::size_t end = start + (total - start + left - 1) / left;
+        while (end < total && values.at(end) == values.at(end - 1))
+            ++end;
+        groups.emplace_back(values.at(start), values.at(end - 1));
+        start = end;
     }
     return groups;
 }
