@@ -28,6 +28,7 @@ CountyTableView::CountyTableView(QWidget *parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSortingEnabled(true);
+    setTabKeyNavigation(false); // Tab leaves the table, to the next control
     setWordWrap(false);
     setAlternatingRowColors(true);
     verticalHeader()->hide();

@@ -54,26 +54,46 @@ void MapLegend::rebuild()
     update();
 }
 
-QRect MapLegend::title_box() const
+int MapLegend::width_for(const QString &for_title, const QStringList &class_texts) const
 {
     const QFontMetrics metrics = fontMetrics();
     const int line = metrics.lineSpacing();
-    int width = title_width_chars * metrics.averageCharWidth();
-    for (const Line &entry : lines)
-        width = std::max(width, int(swatch_width_lines * line) + line / 2 + metrics.horizontalAdvance(entry.text));
-    return metrics.boundingRect(QRect(0, 0, width, 0), Qt::TextWordWrap, title);
+    const int text_left = int(swatch_width_lines * line) + line / 2;
+    int width = 0;
+    for (const Line &entry : lines) {
+        if (entry.mark != Mark::fill || entry.colour == no_figure_colour())
+            width = std::max(width, text_left + metrics.horizontalAdvance(entry.text));
+    }
+    for (const QString &text : class_texts)
+        width = std::max(width, text_left + metrics.horizontalAdvance(text));
+    const int wrap = std::max(width, title_width_chars * metrics.averageCharWidth());
+    // A pixel to spare: the title must not wrap again where it was measured to fit.
+    return std::max(width, metrics.boundingRect(QRect(0, 0, wrap, 0), Qt::TextWordWrap, for_title).width()) + 1;
+}
+
+void MapLegend::reserve_width(const std::vector<std::pair<QString, QStringList>> &titles_and_classes)
+{
+    reserved_width = 0;
+    for (const auto &[for_title, class_texts] : titles_and_classes)
+        reserved_width = std::max(reserved_width, width_for(for_title, class_texts));
+    updateGeometry();
+}
+
+QRect MapLegend::title_box() const
+{
+    return fontMetrics().boundingRect(QRect(0, 0, sizeHint().width(), 0), Qt::TextWordWrap, title);
 }
 
 QSize MapLegend::sizeHint() const
 {
+    QStringList class_texts;
+    for (const Entry &entry : classes)
+        class_texts << entry.text;
+    const int width = std::max(reserved_width, width_for(title, class_texts));
     const QFontMetrics metrics = fontMetrics();
     const int line = metrics.lineSpacing();
-    int width = 0;
-    for (const Line &entry : lines)
-        width = std::max(width, int(swatch_width_lines * line) + line / 2 + metrics.horizontalAdvance(entry.text));
-    const QRect heading = title_box();
-    // A pixel to spare: the title must not wrap again where it was measured to fit.
-    return {std::max(width, heading.width()) + 1, heading.height() + line / 2 + int(lines.size()) * line};
+    const QRect heading = metrics.boundingRect(QRect(0, 0, width, 0), Qt::TextWordWrap, title);
+    return {width, heading.height() + line / 2 + int(lines.size()) * line};
 }
 
 void MapLegend::paintEvent(QPaintEvent * /*event*/)

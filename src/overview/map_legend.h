@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <utility>
 #include <vector>
 
 // What the map's colours and marks mean: a swatch and a text per colour
@@ -27,6 +28,10 @@ public:
 
     // The measure's title and its colour classes, least first.
     void set_classes(const QString &title, std::vector<Entry> classes);
+
+    // Keeps the legend as wide as the widest of these titles and class texts
+    // needs, so that it does not jump, nor squeeze its neighbours, as they change.
+    void reserve_width(const std::vector<std::pair<QString, QStringList>> &titles_and_classes);
 
     // The colour of counties that have no figure.
     static QColor no_figure_colour();
@@ -51,7 +56,11 @@ private:
     // Where the title goes: as wide as the widest entry, or a line of 30 characters if wider.
     QRect title_box() const;
 
+    // The width of the legend for a title and its classes.
+    int width_for(const QString &title, const QStringList &class_texts) const;
+
     QString title;
     std::vector<Entry> classes;
+    int reserved_width = 0;
     std::vector<Line> lines;
 };

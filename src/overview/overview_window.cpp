@@ -26,14 +26,25 @@
 
 namespace {
 
-ColourScale scale_for(const Measure &measure, const CountyFiguresModel &figures)
+ColourScale scale_for(const Measure &measure)
 {
     std::vector<double> values;
     for (std::size_t county = 0; county < county_count; ++county) {
-        if (const std::optional<double> value = figures.value(county))
+        if (const std::optional<double> value = measure_value(measure, county))
             values.push_back(*value);
     }
     return is_diverging(measure) ? ColourScale::diverging(values) : ColourScale::sequential(values);
+}
+
+QString class_text(const Measure &measure, const ColourClass &colour_class);
+
+// What the legend says of a measure's classes, least first.
+QStringList class_texts(const Measure &measure, const ColourScale &scale)
+{
+    QStringList texts;
+    for (const ColourClass &colour_class : scale.classes())
+        texts << class_text(measure, colour_class);
+    return texts;
 }
 
 QString class_text(const Measure &measure, const ColourClass &colour_class)
@@ -63,6 +74,10 @@ OverviewWindow::OverviewWindow(LookUp look_up, QWidget *parent)
     map = new CountyMap(county_shapes, map_extent, this);
     map->setAccessibleName(tr("Map of the counties"));
     legend = new MapLegend(this);
+    std::vector<std::pair<QString, QStringList>> legends;
+    for (const Measure &measure : measures)
+        legends.emplace_back(measure_title(measure), class_texts(measure, scale_for(measure)));
+    legend->reserve_width(legends);
 
     figures = new CountyFiguresModel(this);
     sorted = new CountySortModel(this);
@@ -110,6 +125,7 @@ OverviewWindow::OverviewWindow(LookUp look_up, QWidget *parent)
     chooser->setFocus();
     // Left to itself, Qt would open the window at two thirds of a screen's width
     // and squeeze the table; it opens at its natural size where the screen allows.
+    ensurePolished();
     if (const QScreen *shown_on = screen())
         resize(sizeHint().boundedTo(shown_on->availableSize()));
 }
@@ -137,7 +153,7 @@ void OverviewWindow::show_measure_at(int index)
 {
     const Measure &measure = measures.at(std::size_t(index));
     figures->set_measure(measure);
-    const ColourScale scale = scale_for(measure, *figures);
+    const ColourScale scale = scale_for(measure);
 
     std::vector<CountyLook> looks(county_count);
     for (std::size_t county = 0; county < county_count; ++county) {
@@ -151,8 +167,9 @@ void OverviewWindow::show_measure_at(int index)
     map->set_looks(std::move(looks));
 
     std::vector<MapLegend::Entry> entries;
-    for (const ColourClass &colour_class : scale.classes())
-        entries.push_back({colour_class.colour, class_text(measure, colour_class)});
+    const QStringList texts = class_texts(measure, scale);
+    for (std::size_t i = 0; i < scale.classes().size(); ++i)
+        entries.push_back({scale.classes().at(i).colour, texts.at(qsizetype(i))});
     legend->set_classes(measure_title(measure), std::move(entries));
     map->setAccessibleDescription(tr("The counties of Illinois coloured by %1. The table beside the map holds the "
                                      "same figures.")
