@@ -32,11 +32,21 @@ CountyTableView::CountyTableView(QWidget *parent)
     setWordWrap(false);
     setAlternatingRowColors(true);
     verticalHeader()->hide();
-    verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setHighlightSections(false);
     connect(this, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex &index) { emit county_chosen(county_of(index)); });
+}
+
+void CountyTableView::setModel(QAbstractItemModel *model)
+{
+    QTableView::setModel(model);
+    if (model == nullptr || model->rowCount() == 0)
+        return;
+    verticalHeader()->setMinimumSectionSize(0);
+    verticalHeader()->setDefaultSectionSize(sizeHintForRow(0));
+    resizeColumnsToContents();
 }
 
 void CountyTableView::keyboardSearch(const QString &search)
@@ -52,12 +62,7 @@ void CountyTableView::keyboardSearch(const QString &search)
 QSize CountyTableView::sizeHint() const
 {
     int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
-    const QHeaderView *header = horizontalHeader();
-    for (int column = 0; model() && column < model()->columnCount(); ++column) {
-        width += header->sectionResizeMode(column) == QHeaderView::Fixed
-                     ? header->sectionSize(column)
-                     : std::max(sizeHintForColumn(column), header->sectionSizeHint(column));
-    }
+    width += horizontalHeader()->length();
     return {width, QTableView::sizeHint().height()};
 }
 

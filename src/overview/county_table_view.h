@@ -18,6 +18,10 @@ class CountyTableView : public QTableView
 public:
     explicit CountyTableView(QWidget *parent);
 
+    // Sizes the rows and columns to the model's texts once: they are as tall as
+    // a line, and each column as wide as its widest text. Measuring every row
+    // again on every change would cost more than the rest of the window.
+    void setModel(QAbstractItemModel *model) override;
     void keyboardSearch(const QString &search) override;
     // Wide enough for every column, with room for the scroll bar.
     QSize sizeHint() const override;
