@@ -72,7 +72,19 @@ void CountyMap::set_looks(std::vector<CountyLook> new_looks)
 {
     Q_ASSERT(new_looks.size() == outlines.size());
     looks = std::move(new_looks);
+    gather_hatched();
     update();
+}
+
+void CountyMap::gather_hatched()
+{
+    hatched_light = QPainterPath();
+    hatched_dark = QPainterPath();
+    for (std::size_t county = 0; county < drawn.size(); ++county) {
+        const CountyLook &look = looks.at(county);
+        if (look.hatched)
+            (look.fill.lightnessF() > 0.5 ? hatched_light : hatched_dark).addPath(drawn.at(county));
+    }
 }
 
 void CountyMap::set_selected(std::optional<std::size_t> county)
@@ -136,16 +148,18 @@ bool CountyMap::event(QEvent *event)
 void CountyMap::paintEvent(QPaintEvent * /*event*/)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
     QPen border(border_colour(palette()), 1);
     border.setCosmetic(true);
-    for (std::size_t county = 0; county < drawn.size(); ++county) {
-        const CountyLook &look = looks.at(county);
-        painter.fillPath(drawn.at(county), look.fill);
-        if (look.hatched)
-            painter.fillPath(drawn.at(county), hatch_on(look.fill));
-        painter.strokePath(drawn.at(county), border);
-    }
+    // The fills without antialiasing, which would cost most of the time: the
+    // antialiased borders drawn over their edges smooth them anyway.
+    for (std::size_t county = 0; county < drawn.size(); ++county)
+        painter.fillPath(drawn.at(county), looks.at(county).fill);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // Hatching and borders each in one go: a path per county would cost a map
+    // of the size of a screen most of a frame.
+    painter.fillPath(hatched_light, hatch_on(Qt::white));
+    painter.fillPath(hatched_dark, hatch_on(Qt::black));
+    painter.strokePath(borders, border);
     // The marked counties on top, so that no neighbour's border covers them.
     if (looked_up_county) {
         QPen dashed(palette().color(QPalette::WindowText), looked_up_width, Qt::DashLine);
@@ -183,8 +197,11 @@ void CountyMap::fit_to_widget()
     to_widget.translate(-map_box.center().x(), -map_box.center().y());
     drawn.clear();
     drawn_bounds.clear();
+    borders = QPainterPath();
     for (const QPainterPath &outline : outlines) {
         drawn.push_back(to_widget.map(outline));
         drawn_bounds.push_back(drawn.back().boundingRect());
+        borders.addPath(drawn.back());
     }
+    gather_hatched();
 }

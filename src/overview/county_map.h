@@ -60,10 +60,15 @@ protected:
 
 private:
     void fit_to_widget();
+    // The hatched counties as two paths, those of light fills and those of dark ones.
+    void gather_hatched();
 
     std::vector<QPainterPath> outlines; // in map units, north up
     std::vector<QPainterPath> drawn;    // the same in widget coordinates
     std::vector<QRectF> drawn_bounds;   // for a quick test before the exact one
+    QPainterPath borders;               // every outline, in widget coordinates
+    QPainterPath hatched_light;         // the hatched counties of light fills
+    QPainterPath hatched_dark;          // and of dark ones
     QRectF map_box;                     // the extent, north up
     QTransform to_widget;
     std::vector<CountyLook> looks;
