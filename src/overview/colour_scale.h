@@ -23,8 +23,8 @@ QColor sequential_colour(double t);
 QColor diverging_colour(double t);
 
 struct ColourClass {
-    double low;  // the least figure in the class
-    double high; // the greatest
+    double low = 0;  // the least figure in the class
+    double high = 0; // the greatest
     QColor colour;
 };
 

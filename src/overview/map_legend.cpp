@@ -39,8 +39,8 @@ void MapLegend::rebuild()
 {
     lines.clear();
     // Greatest first, as a reader scans a legend from the top.
-    for (auto entry = classes.rbegin(); entry != classes.rend(); ++entry)
-        lines.push_back({Mark::fill, entry->colour, entry->text});
+    for (const Entry &entry : classes)
+        lines.insert(lines.begin(), {Mark::fill, entry.colour, entry.text});
     lines.push_back({Mark::fill, no_figure_colour(), tr("NA: no figure")});
     lines.push_back({Mark::hatched, palette().color(QPalette::Window), tr("Hatched: an estimate")});
     lines.push_back({Mark::selected, {}, tr("Selected in the table")});

@@ -49,7 +49,7 @@ QStringList class_texts(const Measure &measure, const ColourScale &scale)
 
 QString class_text(const Measure &measure, const ColourClass &colour_class)
 {
-    const QString low = format_measure_value(measure, colour_class.low);
+    QString low = format_measure_value(measure, colour_class.low);
     if (colour_class.low == colour_class.high)
         return low;
     return OverviewWindow::tr("%1 to %2").arg(low, format_measure_value(measure, colour_class.high));
@@ -75,6 +75,7 @@ OverviewWindow::OverviewWindow(LookUp look_up, QWidget *parent)
     map->setAccessibleName(tr("Map of the counties"));
     legend = new MapLegend(this);
     std::vector<std::pair<QString, QStringList>> legends;
+    legends.reserve(measures.size());
     for (const Measure &measure : measures)
         legends.emplace_back(measure_title(measure), class_texts(measure, scale_for(measure)));
     legend->reserve_width(legends);
