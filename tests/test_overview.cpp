@@ -124,6 +124,11 @@ void TestOverview::hoverNamesCountyAndFigure()
     QApplication::sendEvent(map, &hover);
     QTRY_VERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), u"Cook County: $6,905,729 (published figure)"_qs);
+    // On to a neighbour: the tooltip follows.
+    const std::size_t dupage = county_named("DuPage");
+    QTest::mouseMove(map, overview->inside(dupage));
+    QTRY_VERIFY(QToolTip::text().startsWith(u"DuPage County: $"));
+    QVERIFY(QToolTip::text().endsWith(u"(census count)"));
     QHelpEvent outside(QEvent::ToolTip, QPoint(1, 1), map->mapToGlobal(QPoint(1, 1)));
     QApplication::sendEvent(map, &outside);
     QTRY_VERIFY(!QToolTip::isVisible());

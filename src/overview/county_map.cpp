@@ -134,8 +134,7 @@ bool CountyMap::event(QEvent *event)
         const auto *help = static_cast<QHelpEvent *>(event);
         const std::optional<std::size_t> county = county_at(help->pos());
         if (county && !looks.at(*county).says.isEmpty()) {
-            QToolTip::showText(help->globalPos(), looks.at(*county).says, this,
-                               drawn.at(*county).boundingRect().toRect());
+            QToolTip::showText(help->globalPos(), looks.at(*county).says, this);
         } else {
             QToolTip::hideText();
             event->ignore();
@@ -175,6 +174,20 @@ void CountyMap::resizeEvent(QResizeEvent *event)
 {
     fit_to_widget();
     QWidget::resizeEvent(event);
+}
+
+void CountyMap::mouseMoveEvent(QMouseEvent *event)
+{
+    // A tooltip that is up follows the pointer from county to county.
+    const std::optional<std::size_t> county = county_at(event->position());
+    if (county != hovered && QToolTip::isVisible()) {
+        if (county && !looks.at(*county).says.isEmpty())
+            QToolTip::showText(event->globalPosition().toPoint(), looks.at(*county).says, this);
+        else
+            QToolTip::hideText();
+    }
+    hovered = county;
+    QWidget::mouseMoveEvent(event);
 }
 
 void CountyMap::mouseReleaseEvent(QMouseEvent *event)

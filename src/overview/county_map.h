@@ -56,6 +56,7 @@ protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
@@ -74,4 +75,5 @@ private:
     std::vector<CountyLook> looks;
     std::optional<std::size_t> selected_county;
     std::optional<std::size_t> looked_up_county;
+    std::optional<std::size_t> hovered;
 };
