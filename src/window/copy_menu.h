@@ -19,6 +19,7 @@ struct CopyAction {
     std::function<void()> command = {};
 };
 
-// Gives widget a context menu of copy actions and commands, opened by the mouse, or from
-// the keyboard with the Menu key or Shift+F10 while the widget has focus.
+// Gives widget a context menu of copy actions and commands, opened by the
+// mouse, or from the keyboard with the Menu key or Shift+F10 while the widget
+// has focus.
 void attach_copy_menu(QWidget *widget, const std::vector<CopyAction> &actions);

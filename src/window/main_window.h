@@ -8,7 +8,9 @@
 // their row labels and column headers, and 30 result cells. Each button runs
 // the same query procedure with its own query map: read the entry, find the
 // county, copy the mapped cells of its row into the result cells. The window
-// holds no county data; it asks cty_find for a row and shows its texts.
+// holds no county data; it asks cty_find for a row and shows its texts. It
+// opens the overview of all counties beside it (src/overview), which may ask
+// it to look a county up.
 
 #include "query_map.h"
 
@@ -81,6 +83,7 @@ private:
     QString panel_text(Panel panel) const;
     // The same for a screen reader to say after a query.
     QString panel_announcement(Panel panel) const;
+    // Puts the county's name in the entry, as if typed.
     void fill_entry(std::size_t county);
     // A query found the county (an index into geo): the overview marks it.
     void county_found(std::size_t county);
