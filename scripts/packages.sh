@@ -7,12 +7,12 @@ build_packages=(cmake make g++ pkg-config qt6-base-dev python3 fonts-dejavu-core
 
 # What the tests add: formatting and static analysis, desktop metadata checks,
 # Debian packaging and its checks (lintian, REUSE, the manual page), a real X
-# server and a headless Wayland compositor with an accessibility bus for the
-# end-to-end tests, the Orca screen reader with speech-dispatcher and a window
-# manager, strace, and clang's libFuzzer for fuzzing.
+# server (with xclip to read its clipboard) and a headless Wayland compositor with
+# an accessibility bus for the end-to-end tests, the Orca screen reader with
+# speech-dispatcher and a window manager, strace, and clang's libFuzzer for fuzzing.
 test_packages=(clang-format clang-tidy desktop-file-utils appstream dpkg-dev file
     lintian reuse mandoc groff-base
-    xvfb xdotool weston libweston-10-dev qt6-wayland dbus-daemon at-spi2-core python3-pyatspi python3-xlib
+    xvfb xdotool xclip weston libweston-10-dev qt6-wayland dbus-daemon at-spi2-core python3-pyatspi python3-xlib
     orca speech-dispatcher speech-dispatcher-espeak-ng openbox strace
     clang libclang-rt-14-dev)
 

@@ -250,7 +250,7 @@ void TestFigureHelp::copyFromTheContextMenu()
     open_menu_shown(menu);
     QVERIFY(menu);
     for (const QAction *action : menu->actions())
-        QVERIFY(!action->isEnabled());
+        QCOMPARE(action->isEnabled(), !action->text().startsWith(u"Copy"));
     menu->close();
 }
 

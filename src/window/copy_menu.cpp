@@ -44,8 +44,12 @@ void open_menu(QWidget *widget, const std::vector<CopyAction> &actions, QPoint p
     auto *menu = new QMenu(widget);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     for (const CopyAction &action : actions) {
-        const QString text = action.text();
         QAction *item = menu->addAction(action.label);
+        if (action.command) {
+            QObject::connect(item, &QAction::triggered, widget, action.command);
+            continue;
+        }
+        const QString text = action.text();
         item->setEnabled(!text.isEmpty());
         QObject::connect(item, &QAction::triggered, menu, [text] { QGuiApplication::clipboard()->setText(text); });
     }

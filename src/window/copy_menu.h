@@ -11,12 +11,15 @@
 class QWidget;
 
 // One entry of a copy menu: its label, and the text it puts on the clipboard
-// (worked out when the menu opens; an empty text disables the entry).
+// (worked out when the menu opens; an empty text disables the entry), or
+// instead a command that the entry runs.
 struct CopyAction {
     QString label;
     std::function<QString()> text;
+    std::function<void()> command = {};
 };
 
-// Gives widget a context menu of copy actions, opened by the mouse, or from
-// the keyboard with the Menu key or Shift+F10 while the widget has focus.
+// Gives widget a context menu of copy actions and commands, opened by the
+// mouse, or from the keyboard with the Menu key or Shift+F10 while the widget
+// has focus.
 void attach_copy_menu(QWidget *widget, const std::vector<CopyAction> &actions);

@@ -6,6 +6,7 @@
 #include "county_entry.h"
 #include "county_name_fit.h"
 #include "county_suggestions.h"
+#include "county_table.h"
 #include "figure_texts.h"
 #include "lookup_status.h"
 #include "readable_colours.h"
@@ -26,17 +27,25 @@ QString shortened(const QString &typed)
 
 } // namespace
 
+QString Projapp::last_found_name() const
+{
+    if (!last_found)
+        return {};
+    const std::string_view name = geo.at(*last_found);
+    return QString::fromLatin1(name.data(), qsizetype(name.size()));
+}
+
 void Projapp::report_found(Panel panel)
 {
-    status->show_message(tr("Showing %1, %2").arg(last_county, panel_period(panel)));
+    status->show_message(tr("Showing %1, %2").arg(last_found_name(), panel_period(panel)));
     mute_other_counties();
 }
 
 void Projapp::report_not_found(const QString &typed, Panel panel)
 {
     QString message = tr("No county name contains “%1”.").arg(shortened(typed));
-    if (!last_county.isEmpty())
-        message += u' ' + tr("Still showing %1.").arg(last_county);
+    if (last_found)
+        message += u' ' + tr("Still showing %1.").arg(last_found_name());
     const QByteArray text = typed.toUtf8();
     const std::vector<std::size_t> near = loose_matches(std::string_view(text.constData(), std::size_t(text.size())));
     if (near.empty()) {
@@ -44,17 +53,20 @@ void Projapp::report_not_found(const QString &typed, Panel panel)
         notice->announce(message);
         return;
     }
-    const QString name = name_that_fits(*cty, near.front());
-    status->show_offer(message, tr("&Show %1").arg(name), [this, name, panel] {
-        cty->setText(name);
-        run_panel(panel);
-        panel_place(panel).button->setFocus(); // the offer is gone: focus where the query began
+    const std::size_t county = near.front();
+    const QString name = name_that_fits(*cty, county);
+    status->show_offer(message, tr("&Show %1").arg(name), [this, county, panel] {
+        fill_entry(county);
+        QPushButton *button = panel_place(panel).button;
+        button->click();
+        button->setFocus(); // the offer is gone: focus where the query began
     });
     notice->announce(tr("%1 Show %2 instead: Alt+S.").arg(message, name));
 }
 
 void Projapp::mute_other_counties()
 {
+    const QString last_county = last_found_name();
     for (const Panel panel : {Panel::households, Panel::hours, Panel::growth, Panel::money}) {
         const QString &shown = panel_counties.at(std::size_t(panel));
         if (shown.isEmpty())

@@ -123,6 +123,8 @@ Projapp::Projapp(QWidget &master)
 void Projapp::add_menus(QLayout &top)
 {
     QMenuBar *bar = add_menu_bar(*master, top);
+    QMenu *view = bar->addMenu(tr("&View"));
+    add_command(*master, view, tr("&Overview of All Counties"), Qt::CTRL | Qt::Key_M, [this] { show_overview({}); });
     QMenu *help = bar->addMenu(tr("&Help"));
     add_command(*master, help, tr("About the &Figures"), QKeySequence::HelpContents, [this] { show_figures_help(); });
     add_command(*master, help, tr("&About Veltrane"), {}, [this] { show_about(); });
@@ -141,7 +143,10 @@ QPushButton *Projapp::add_button(int row, const QString &text, void (Projapp::*h
     auto *button = new QPushButton(text, frame4);
     button->setAutoDefault(false);
     button->setToolTip(panel_tooltip(panel));
-    attach_copy_menu(button, {{tr("Copy panel"), [this, panel] { return panel_text(panel); }}});
+    attach_copy_menu(button, {{tr("Copy panel"), [this, panel] { return panel_text(panel); }},
+                              {tr("Show on Map"), {}, [this, panel] {
+                                   show_overview(figure_column(panel, panel_place(panel).first_row, 1));
+                               }}});
     QObject::connect(button, &QPushButton::clicked, frame4, [this, handler] { (this->*handler)(); });
     grid->addWidget(button, row, 0, Qt::AlignCenter);
     return button;
@@ -153,7 +158,8 @@ void Projapp::add_result_cell(int row, int column, Panel panel, const QString &d
     cell->setAccessibleDescription(description);
     grid->addWidget(cell, row, column, Qt::AlignCenter);
     attach_copy_menu(cell, {{tr("Copy"), [cell] { return cell->text(); }},
-                            {tr("Copy panel"), [this, panel] { return panel_text(panel); }}});
+                            {tr("Copy panel"), [this, panel] { return panel_text(panel); }},
+                            {tr("Show on Map"), {}, [=, this] { show_overview(figure_column(panel, row, column)); }}});
     result_cells[std::size_t(row)][std::size_t(column)] = cell;
 }
 

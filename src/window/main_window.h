@@ -8,7 +8,9 @@
 // their row labels and column headers, and 30 result cells. Each button runs
 // the same query procedure with its own query map: read the entry, find the
 // county, copy the mapped cells of its row into the result cells. The window
-// holds no county data; it asks cty_find for a row and shows its texts.
+// holds no county data; it asks cty_find for a row and shows its texts. It
+// opens the overview of all counties beside it (src/overview), which may ask
+// it to look a county up.
 
 #include "query_map.h"
 
@@ -16,6 +18,8 @@
 #include <QString>
 
 #include <array>
+#include <cstddef>
+#include <optional>
 #include <span>
 #include <tuple>
 
@@ -27,6 +31,7 @@ class QLayout;
 class QLabel;
 class QPushButton;
 class QWidget;
+class OverviewWindow;
 class ScreenReaderNotice;
 
 class Projapp
@@ -50,6 +55,12 @@ public:
     void show_figures_help();
     void show_about();
 
+    // The overview of all counties, made on first use; on a figure column's measure if given.
+    void show_overview(std::optional<std::size_t> table_column);
+    // Looks a county (an index into geo) up as if its name were typed and the
+    // button of the panel that shows table_column pressed.
+    void look_up(std::size_t county, std::size_t table_column);
+
 private:
     static constexpr int grid_rows = 21;
     static constexpr int grid_columns = 4;
@@ -68,17 +79,23 @@ private:
     // Lays out a panel's three rows from rr on, advancing rr; returns their grid rows.
     std::tuple<int, int, int> add_panel_rows(int &rr, Panel panel);
     void run_query(std::span<const QueryEntry> map, Panel panel);
-    void run_panel(Panel panel); // as a press of the panel's button
     // What the status beside the entry says after a query, and the panels of
     // other counties than the one just found drawn fainter.
     void report_found(Panel panel);
     void report_not_found(const QString &typed, Panel panel);
     void mute_other_counties();
+    QString last_found_name() const; // empty before a query has found a county
     PanelPlace panel_place(Panel panel) const;
     // A panel's figures with their labels and county, tab-separated; empty before its first query.
     QString panel_text(Panel panel) const;
     // The same for a screen reader to say after a query.
     QString panel_announcement(Panel panel) const;
+    // Puts the county's name in the entry, as if typed: as much of it as shows whole.
+    void fill_entry(std::size_t county);
+    // A query found the county (an index into geo): the overview marks it.
+    void county_found(std::size_t county);
+    // The table column whose figure a panel's cell shows.
+    std::size_t figure_column(Panel panel, int row, int column) const;
 
     QWidget *master;
     QWidget *frame4;
@@ -99,8 +116,9 @@ private:
     std::array<std::array<QLabel *, grid_columns>, grid_rows> result_cells{};
     ScreenReaderNotice *notice;
     LookupStatus *status;
-    QString last_county;             // the county the last query found
     QDialog *figures_help = nullptr; // made when first asked for
     // The county whose figures each panel shows; empty before its first query.
     std::array<QString, panel_count> panel_counties;
+    OverviewWindow *overview = nullptr;    // made when first asked for
+    std::optional<std::size_t> last_found; // the county the last query found, an index into geo
 };

@@ -33,21 +33,11 @@ void Projapp::run_query(std::span<const QueryEntry> map, Panel panel)
         shown->setToolTip(description);
         shown->setAccessibleDescription(description);
     }
-    last_county = QString::fromLatin1((*county)[0].data(), qsizetype((*county)[0].size()));
-    panel_counties[std::size_t(panel)] = last_county;
+    panel_counties[std::size_t(panel)] = QString::fromLatin1((*county)[0].data(), qsizetype((*county)[0].size()));
+    county_found(std::size_t(county - &dat[first_county_row]));
     report_found(panel);
     // The cells change silently; a screen reader user hears what they now show.
     notice->announce(panel_announcement(panel));
-}
-
-void Projapp::run_panel(Panel panel)
-{
-    switch (panel) {
-    case Panel::households: cty_c(); return;
-    case Panel::hours: tspent(); return;
-    case Panel::growth: Over(); return;
-    case Panel::money: prod(); return;
-    }
 }
 
 void Projapp::cty_c()

@@ -15,6 +15,7 @@ import pyatspi
 from Xlib import X, display, protocol
 
 import program
+from overview_tests import TITLE, OverviewInputTests, OverviewTests
 from shared_tests import GROWTH, HOURS, HOUSEHOLDS, MONEY, SharedTests, cell  # noqa: F401 (used by test_syscalls)
 
 PROGRAM = None
@@ -46,7 +47,10 @@ class Veltrane(program.Veltrane):
 
     def click(self, node):
         box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        xdotool("mousemove", "--sync", box.x + box.width // 2, box.y + box.height // 2, "click", 1)
+        self.click_at(box.x + box.width // 2, box.y + box.height // 2)
+
+    def click_at(self, x, y):
+        xdotool("mousemove", "--sync", x, y, "click", 1)
 
     def type(self, text):
         self.click(self.entry)
@@ -68,6 +72,22 @@ class Veltrane(program.Veltrane):
         self.click(self.entry)
         xdotool("key", "F1")
 
+    def open_overview(self):
+        self.click(self.entry)  # the pointer over the window, where keys go without a window manager
+        self.key("ctrl+m")
+
+    def focus_overview(self):
+        """Gives the overview the input focus, as a window manager would on a click."""
+        found = program.wait_for("the overview's X window", lambda: subprocess.run(
+            ["xdotool", "search", "--onlyvisible", "--name", f"^{TITLE}$"], capture_output=True, text=True).stdout.split())
+        xdotool("windowfocus", "--sync", found[0])
+
+    def clipboard(self):
+        return subprocess.run(["xclip", "-selection", "clipboard", "-o"], capture_output=True, text=True).stdout
+
+    def close_first_window(self):
+        self.close()
+
     def close(self):
         """Closes the window as a window manager does, with WM_DELETE_WINDOW."""
         x = display.Display()
@@ -81,7 +101,7 @@ class Veltrane(program.Veltrane):
         x.close()
 
 
-class EndToEnd(SharedTests, unittest.TestCase):
+class EndToEnd(SharedTests, OverviewTests, OverviewInputTests, unittest.TestCase):
     def setUp(self):
         self.program = Veltrane()
         self.addCleanup(self.program.end)

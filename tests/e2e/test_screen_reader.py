@@ -103,6 +103,22 @@ class ScreenReader(unittest.TestCase):
         self.press_key("Tab", "Population by Race push button.")
         self.press_key("shift+Tab", "Lake County selected.")
 
+    def test_overview_table_row_is_read(self):
+        """The overview's table is read as a table: a row in full, a column by its header."""
+        dupage = county_row("DuPage County, Illinois")
+        self.press_key("ctrl+m", "Measure: combo box.")
+        self.press_key("Tab", "table with 102 rows 4 columns.")
+        # The table is ranked on white households; Down moves to the second row.
+        mark = self.press_key("Down", "census count.")
+        said = self.orca.said_since(mark)
+        start = said.index("DuPage County.")
+        self.assertEqual(said[start:start + 4], ["DuPage County.", f"{dupage[1]}.", "2.", "census count."])
+        mark = self.orca.mark()
+        xdotool("key", "Right")  # onto the figure: its column's header, then the figure
+        self.orca.wait_until("Orca to name the column", lambda said: any(" column header " in s for s in said), mark)
+        header = next(s for s in self.orca.said_since(mark) if " column header " in s)
+        self.assertEqual(" ".join(header.split()), f"White households 2013–2017 column header {dupage[1]}.")
+
     def test_failed_lookup_says_so_and_offers_the_county(self):
         self.type("saint clair")
         self.press_key("Tab", "Population by Race push button.")

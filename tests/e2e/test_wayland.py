@@ -16,6 +16,8 @@ import unittest
 import pyatspi
 
 import program
+from overview_tests import OverviewTests
+from program import walk
 from shared_tests import SharedTests
 
 PROGRAM = None
@@ -47,13 +49,24 @@ class Veltrane(program.Veltrane):
         action = item.queryAction()
         action.doAction(0)
 
+    def open_overview(self):
+        """Chooses View, Overview of All Counties, through the menu item's action."""
+        item = next(n for n in walk(self.frame)
+                    if n.getRole() == pyatspi.ROLE_MENU_ITEM and n.name == "Overview of All Counties")
+        action = item.queryAction()
+        action.doAction([action.getName(i) for i in range(action.nActions)].index("Press"))
+
     def close(self):
         # Only the compositor can ask a Wayland window to close; the session's
         # Weston does so for every window on SIGUSR1 (weston_close_windows.c).
         os.kill(int(os.environ["VELTRANE_WESTON_PID"]), signal.SIGUSR1)
 
+    def close_first_window(self):
+        # ... and on SIGUSR2 for the first window alone.
+        os.kill(int(os.environ["VELTRANE_WESTON_PID"]), signal.SIGUSR2)
 
-class WaylandEndToEnd(SharedTests, unittest.TestCase):
+
+class WaylandEndToEnd(SharedTests, OverviewTests, unittest.TestCase):
     def setUp(self):
         self.program = Veltrane()
         self.addCleanup(self.program.end)

@@ -1,0 +1,48 @@
+// SPDX-FileCopyrightText: 2026 Drummelow
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The map's colours. Figures are put into classes that hold about as many
+// counties each (quantiles): the counts run from a few hundred to over a
+// million, and an even split of that range would leave all but Cook in one
+// colour. Most figures run up from 0 on a sequential scale that reads for
+// every kind of colour vision (viridis, light for little, dark for much);
+// growth rates get a diverging scale (ColorBrewer's BrBG), brown for decline
+// and blue-green for growth, with classes on each side of 0 and 0 itself in
+// the neutral middle.
+
+#include <QColor>
+
+#include <span>
+#include <vector>
+
+// The sequential scale at t, 0 (least) to 1 (most).
+QColor sequential_colour(double t);
+// The diverging scale at t, -1 (steepest decline) through 0 (no change) to 1 (fastest growth).
+QColor diverging_colour(double t);
+
+struct ColourClass {
+    double low = 0;  // the least figure in the class
+    double high = 0; // the greatest
+    QColor colour;
+};
+
+class ColourScale
+{
+public:
+    // Up to classes quantile classes of values, on the sequential scale.
+    static ColourScale sequential(std::span<const double> values, int classes = 7);
+    // Up to classes_per_side quantile classes of the values below 0 and of
+    // those above, on the diverging scale; 0, when some value is, a class of its own.
+    static ColourScale diverging(std::span<const double> values, int classes_per_side = 3);
+
+    // The colour of the class value falls into, or would fall into: a value
+    // between two classes takes the upper one.
+    QColor colour(double value) const;
+    // Ordered from the least figures to the greatest; none when there were no values.
+    const std::vector<ColourClass> &classes() const { return ordered; }
+
+private:
+    std::vector<ColourClass> ordered;
+};

@@ -1,0 +1,132 @@
+// SPDX-FileCopyrightText: 2026 Drummelow
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "county_figures_model.h"
+
+#include "county_provenance.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::string_view state_suffix = ", Illinois";
+
+const CountyRow &county_row(std::size_t county)
+{
+    return dat.at(first_county_row + county);
+}
+
+} // namespace
+
+QString county_short_name(std::size_t county)
+{
+    std::string_view name = geo.at(county);
+    if (name.ends_with(state_suffix))
+        name.remove_suffix(state_suffix.size());
+    return QString::fromLatin1(name.data(), qsizetype(name.size()));
+}
+
+QString figure_header(const Measure &measure)
+{
+    // "Black households,\nvolunteering hours\n2013–2017"
+    return measure_name(measure).replace(QStringLiteral(", "), QStringLiteral(",\n")) + u'\n' + measure_period(measure);
+}
+
+QString provenance_text(std::size_t county, std::size_t table_column)
+{
+    switch (cell_origin(county_row(county), table_column)) {
+    case Origin::published: return CountyFiguresModel::tr("published figure");
+    case Origin::census_count: return CountyFiguresModel::tr("census count");
+    case Origin::estimate: return CountyFiguresModel::tr("estimate");
+    }
+    return {};
+}
+
+CountyFiguresModel::CountyFiguresModel(QObject *parent)
+    : QAbstractTableModel(parent)
+{
+    set_measure(shown);
+}
+
+void CountyFiguresModel::set_measure(const Measure &measure)
+{
+    shown = measure;
+    for (std::size_t county = 0; county < county_count; ++county)
+        values.at(county) = measure_value(measure, county);
+    // Ranked from the greatest; equal figures share a rank, and the next rank skips as many.
+    for (std::size_t county = 0; county < county_count; ++county) {
+        const std::optional<double> figure = values.at(county);
+        ranks.at(county) =
+            figure ? std::optional<int>(1 + std::ranges::count_if(
+                                                values, [&](const auto &other) { return other && *other > *figure; }))
+                   : std::nullopt;
+    }
+    // Changed in place rather than reset, so that a view keeps its selection and re-sorts.
+    emit dataChanged(index(0, 0), index(int(county_count) - 1, column_total - 1));
+    emit headerDataChanged(Qt::Horizontal, figure_column, figure_column);
+}
+
+int CountyFiguresModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(county_count);
+}
+
+int CountyFiguresModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : column_total;
+}
+
+QVariant CountyFiguresModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        return {};
+    const auto county = std::size_t(index.row());
+    switch (role) {
+    case Qt::DisplayRole: return display(county, index.column());
+    case sort_role: return sort_value(county, index.column());
+    case county_role: return qulonglong(county);
+    case Qt::TextAlignmentRole:
+        if (index.column() == figure_column || index.column() == rank_column)
+            return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+        return {};
+    default: return {};
+    }
+}
+
+QVariant CountyFiguresModel::display(std::size_t county, int column) const
+{
+    switch (column) {
+    case county_column: return county_short_name(county);
+    case figure_column: return measure_text(shown, county);
+    case rank_column: return ranks.at(county) ? QString::number(*ranks.at(county)) : tr("none");
+    case provenance_column: return provenance_text(county, shown.table_column);
+    default: return {};
+    }
+}
+
+QVariant CountyFiguresModel::sort_value(std::size_t county, int column) const
+{
+    switch (column) {
+    case county_column: return int(county);
+    case figure_column: return values.at(county) ? QVariant(*values.at(county)) : QVariant();
+    case rank_column: return ranks.at(county) ? QVariant(*ranks.at(county)) : QVariant();
+    case provenance_column: return int(cell_origin(county_row(county), shown.table_column));
+    default: return {};
+    }
+}
+
+QVariant CountyFiguresModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return {};
+    // The rows' names, for screen readers, though no row header is shown.
+    if (orientation == Qt::Vertical)
+        return section >= 0 && section < int(county_count) ? county_short_name(std::size_t(section)) : QVariant();
+    switch (section) {
+    case county_column: return tr("County");
+    case figure_column: return figure_header(shown);
+    case rank_column: return tr("Rank");
+    case provenance_column: return tr("Provenance");
+    default: return {};
+    }
+}

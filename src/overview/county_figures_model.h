@@ -1,0 +1,55 @@
+// SPDX-FileCopyrightText: 2026 Drummelow
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "county_table.h"
+#include "measures.h"
+
+#include <QAbstractTableModel>
+
+#include <array>
+#include <optional>
+
+// The 102 counties, in table order, with one measure: the county, its figure,
+// its rank among the counties (1 for the greatest; counties without a figure
+// have none) and where the figure comes from. Each cell has a sort role that
+// sorts as a reader expects: names in the table's filing order, figures and
+// ranks as numbers, provenance from published to estimated; no figure is an
+// empty sort value.
+class CountyFiguresModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    enum Column { county_column, figure_column, rank_column, provenance_column, column_total };
+    static constexpr int sort_role = Qt::UserRole;
+    static constexpr int county_role = Qt::UserRole + 1; // the county's index in geo, on every cell
+
+    explicit CountyFiguresModel(QObject *parent);
+
+    void set_measure(const Measure &measure);
+    const Measure &measure() const { return shown; }
+    // The county's figure as a number; none where it has no figure.
+    std::optional<double> value(std::size_t county) const { return values.at(county); }
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    QVariant display(std::size_t county, int column) const;
+    QVariant sort_value(std::size_t county, int column) const;
+
+    Measure shown{MeasureKind::count, 1};
+    std::array<std::optional<double>, county_count> values{};
+    std::array<std::optional<int>, county_count> ranks{};
+};
+
+// The figure column's header: the measure's name and period on short lines.
+QString figure_header(const Measure &measure);
+// "Cook County", without the state every county shares.
+QString county_short_name(std::size_t county);
+// "census count", "estimate" or "published figure": where a county's figure in a table column comes from.
+QString provenance_text(std::size_t county, std::size_t table_column);

@@ -1,0 +1,220 @@
+// SPDX-FileCopyrightText: 2026 Drummelow
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "county_map.h"
+
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int margin = 6;               // pixels around the state, so that outlines are not cut
+constexpr double preferred_height = 32; // in lines of text: about as tall as a screen allows
+constexpr double selected_width = 3;
+constexpr double looked_up_width = 2.5;
+constexpr int hatch_alpha = 80;
+
+// Qt's y grows down; the map's grows north.
+QPointF flipped(MapPoint point)
+{
+    return {double(point.x), -double(point.y)};
+}
+
+// Hatching that shows on the fill beneath: dark on light colours, light on dark.
+QBrush hatch_on(const QColor &fill)
+{
+    QColor lines = fill.lightnessF() > 0.5 ? QColor(Qt::black) : QColor(Qt::white);
+    lines.setAlpha(hatch_alpha);
+    return {lines, Qt::BDiagPattern};
+}
+
+// Borders in the window's background colour set the counties apart as tiles
+// on a light palette; on a dark one that would lose them between dark
+// fills, so they are halfway to the text colour there.
+QColor border_colour(const QPalette &palette)
+{
+    const QColor window = palette.color(QPalette::Window);
+    if (window.lightnessF() > 0.5)
+        return window;
+    const QColor text = palette.color(QPalette::WindowText);
+    return QColor::fromRgbF((window.redF() + text.redF()) / 2, (window.greenF() + text.greenF()) / 2,
+                            (window.blueF() + text.blueF()) / 2);
+}
+
+} // namespace
+
+CountyMap::CountyMap(std::span<const CountyShape> shapes, const MapExtent &extent, QWidget *parent)
+    : QWidget(parent)
+    , map_box(QRectF(flipped({extent.min.x, extent.max.y}), flipped({extent.max.x, extent.min.y})))
+    , looks(shapes.size())
+{
+    outlines.reserve(shapes.size());
+    for (const CountyShape &shape : shapes) {
+        QPainterPath path;
+        if (!shape.outline.empty()) {
+            path.moveTo(flipped(shape.outline.front()));
+            for (const MapPoint &point : shape.outline.subspan(1))
+                path.lineTo(flipped(point));
+            path.closeSubpath();
+        }
+        outlines.push_back(path);
+    }
+    setMouseTracking(true);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    fit_to_widget();
+}
+
+void CountyMap::set_looks(std::vector<CountyLook> new_looks)
+{
+    Q_ASSERT(new_looks.size() == outlines.size());
+    looks = std::move(new_looks);
+    gather_hatched();
+    update();
+}
+
+void CountyMap::gather_hatched()
+{
+    hatched_light = QPainterPath();
+    hatched_dark = QPainterPath();
+    for (std::size_t county = 0; county < drawn.size(); ++county) {
+        const CountyLook &look = looks.at(county);
+        if (look.hatched)
+            (look.fill.lightnessF() > 0.5 ? hatched_light : hatched_dark).addPath(drawn.at(county));
+    }
+}
+
+void CountyMap::set_selected(std::optional<std::size_t> county)
+{
+    if (county == selected_county)
+        return;
+    selected_county = county;
+    update();
+}
+
+void CountyMap::set_looked_up(std::optional<std::size_t> county)
+{
+    if (county == looked_up_county)
+        return;
+    looked_up_county = county;
+    update();
+}
+
+std::optional<std::size_t> CountyMap::county_at(QPointF point) const
+{
+    for (std::size_t county = 0; county < drawn.size(); ++county) {
+        if (drawn_bounds.at(county).contains(point) && drawn.at(county).contains(point))
+            return county;
+    }
+    return std::nullopt;
+}
+
+QPointF CountyMap::widget_point(MapPoint point) const
+{
+    return to_widget.map(flipped(point));
+}
+
+QSize CountyMap::sizeHint() const
+{
+    const int height = int(preferred_height * fontMetrics().height());
+    return {int(height * map_box.width() / map_box.height()) + 2 * margin, height + 2 * margin};
+}
+
+QSize CountyMap::minimumSizeHint() const
+{
+    return sizeHint() / 3;
+}
+
+bool CountyMap::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        const std::optional<std::size_t> county = county_at(help->pos());
+        if (county && !looks.at(*county).says.isEmpty()) {
+            QToolTip::showText(help->globalPos(), looks.at(*county).says, this);
+        } else {
+            QToolTip::hideText();
+            event->ignore();
+        }
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void CountyMap::paintEvent(QPaintEvent * /*event*/)
+{
+    QPainter painter(this);
+    QPen border(border_colour(palette()), 1);
+    border.setCosmetic(true);
+    // The fills without antialiasing, which would cost most of the time: the
+    // antialiased borders drawn over their edges smooth them anyway.
+    for (std::size_t county = 0; county < drawn.size(); ++county)
+        painter.fillPath(drawn.at(county), looks.at(county).fill);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // Hatching and borders each in one go: a path per county would cost a map
+    // of the size of a screen most of a frame.
+    painter.fillPath(hatched_light, hatch_on(Qt::white));
+    painter.fillPath(hatched_dark, hatch_on(Qt::black));
+    painter.strokePath(borders, border);
+    // The marked counties on top, so that no neighbour's border covers them.
+    if (looked_up_county) {
+        QPen dashed(palette().color(QPalette::WindowText), looked_up_width, Qt::DashLine);
+        painter.strokePath(drawn.at(*looked_up_county), dashed);
+    }
+    if (selected_county) {
+        const QPen thick(palette().color(QPalette::Highlight), selected_width);
+        painter.strokePath(drawn.at(*selected_county), thick);
+    }
+}
+
+void CountyMap::resizeEvent(QResizeEvent *event)
+{
+    fit_to_widget();
+    QWidget::resizeEvent(event);
+}
+
+void CountyMap::mouseMoveEvent(QMouseEvent *event)
+{
+    // A tooltip that is up follows the pointer from county to county.
+    const std::optional<std::size_t> county = county_at(event->position());
+    if (county != hovered && QToolTip::isVisible()) {
+        if (county && !looks.at(*county).says.isEmpty())
+            QToolTip::showText(event->globalPosition().toPoint(), looks.at(*county).says, this);
+        else
+            QToolTip::hideText();
+    }
+    hovered = county;
+    QWidget::mouseMoveEvent(event);
+}
+
+void CountyMap::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return QWidget::mouseReleaseEvent(event);
+    if (const std::optional<std::size_t> county = county_at(event->position()))
+        emit county_clicked(*county);
+}
+
+// Scales the map to the widget, aspect kept and centred, and puts the outlines
+// in widget coordinates once, so that painting and hit tests need no transform.
+void CountyMap::fit_to_widget()
+{
+    const QRectF room = QRectF(rect()).adjusted(margin, margin, -margin, -margin);
+    const double scale = std::max(0.0, std::min(room.width() / map_box.width(), room.height() / map_box.height()));
+    to_widget = QTransform();
+    to_widget.translate(room.center().x(), room.center().y());
+    to_widget.scale(scale, scale);
+    to_widget.translate(-map_box.center().x(), -map_box.center().y());
+    drawn.clear();
+    drawn_bounds.clear();
+    borders = QPainterPath();
+    for (const QPainterPath &outline : outlines) {
+        drawn.push_back(to_widget.map(outline));
+        drawn_bounds.push_back(drawn.back().boundingRect());
+        borders.addPath(drawn.back());
+    }
+    gather_hatched();
+}

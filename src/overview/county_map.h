@@ -1,0 +1,79 @@
+// SPDX-FileCopyrightText: 2026 Drummelow
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "county_shapes.h"
+
+#include <QColor>
+#include <QPainterPath>
+#include <QString>
+#include <QWidget>
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <vector>
+
+// How one county looks on the map and what hovering over it says.
+struct CountyLook {
+    QColor fill;
+    bool hatched = false; // an estimate
+    QString says;         // "Cook County: 1,192,408 (census count)"
+};
+
+// The counties drawn as vector outlines, scaled to the widget with their
+// aspect kept, filled as they are told. Hovering names a county and what it
+// shows; a click tells which county was clicked. One county may be selected
+// (a thick outline in the palette's highlight) and one marked as the one last
+// looked up (a dashed outline in the palette's text colour).
+class CountyMap : public QWidget
+{
+    Q_OBJECT
+
+public:
+    CountyMap(std::span<const CountyShape> shapes, const MapExtent &extent, QWidget *parent);
+
+    // One look per shape, in the shapes' order.
+    void set_looks(std::vector<CountyLook> looks);
+    void set_selected(std::optional<std::size_t> county);
+    void set_looked_up(std::optional<std::size_t> county);
+    std::optional<std::size_t> selected() const { return selected_county; }
+    std::optional<std::size_t> looked_up() const { return looked_up_county; }
+
+    // The county drawn under a point of the widget, if any.
+    std::optional<std::size_t> county_at(QPointF point) const;
+    // Where a map point is drawn in the widget.
+    QPointF widget_point(MapPoint point) const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+signals:
+    void county_clicked(std::size_t county);
+
+protected:
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    void fit_to_widget();
+    // The hatched counties as two paths, those of light fills and those of dark ones.
+    void gather_hatched();
+
+    std::vector<QPainterPath> outlines; // in map units, north up
+    std::vector<QPainterPath> drawn;    // the same in widget coordinates
+    std::vector<QRectF> drawn_bounds;   // for a quick test before the exact one
+    QPainterPath borders;               // every outline, in widget coordinates
+    QPainterPath hatched_light;         // the hatched counties of light fills
+    QPainterPath hatched_dark;          // and of dark ones
+    QRectF map_box;                     // the extent, north up
+    QTransform to_widget;
+    std::vector<CountyLook> looks;
+    std::optional<std::size_t> selected_county;
+    std::optional<std::size_t> looked_up_county;
+    std::optional<std::size_t> hovered;
+};

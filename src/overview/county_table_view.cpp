@@ -1,0 +1,113 @@
+// SPDX-FileCopyrightText: 2026 Drummelow
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "county_table_view.h"
+
+#include "county_figures_model.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QStyleOptionHeader>
+
+#include <algorithm>
+
+namespace {
+
+std::size_t county_of(const QModelIndex &index)
+{
+    return std::size_t(index.data(CountyFiguresModel::county_role).toULongLong());
+}
+
+} // namespace
+
+CountyTableView::CountyTableView(QWidget *parent)
+    : QTableView(parent)
+{
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSortingEnabled(true);
+    setTabKeyNavigation(false); // Tab leaves the table, to the next control
+    setWordWrap(false);
+    setAlternatingRowColors(true);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setHighlightSections(false);
+    connect(this, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex &index) { emit county_chosen(county_of(index)); });
+}
+
+void CountyTableView::setModel(QAbstractItemModel *model)
+{
+    QTableView::setModel(model);
+    if (model == nullptr || model->rowCount() == 0)
+        return;
+    verticalHeader()->setMinimumSectionSize(0);
+    verticalHeader()->setDefaultSectionSize(sizeHintForRow(0));
+    resizeColumnsToContents();
+}
+
+void CountyTableView::keyboardSearch(const QString &search)
+{
+    // Qt searches the current column; counties are found by their names.
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && current.column() != CountyFiguresModel::county_column)
+        selectionModel()->setCurrentIndex(current.siblingAtColumn(CountyFiguresModel::county_column),
+                                          QItemSelectionModel::NoUpdate);
+    QTableView::keyboardSearch(search);
+}
+
+QSize CountyTableView::sizeHint() const
+{
+    int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    width += horizontalHeader()->length();
+    return {width, QTableView::sizeHint().height()};
+}
+
+void CountyTableView::fit_column_to_headers(int column, const QStringList &headers)
+{
+    QHeaderView *header = horizontalHeader();
+    QStyleOptionHeader option;
+    option.initFrom(header);
+    int width = 0;
+    for (const QString &text : headers) {
+        option.text = text;
+        width = std::max(width, style()->sizeFromContents(QStyle::CT_HeaderSection, &option, {}, header).width());
+    }
+    // Room for the sort arrow, as the header itself leaves it.
+    width += header->fontMetrics().height() + style()->pixelMetric(QStyle::PM_HeaderMargin, &option, header);
+    header->setSectionResizeMode(column, QHeaderView::Fixed);
+    header->resizeSection(column, width);
+}
+
+std::optional<std::size_t> CountyTableView::selected_county() const
+{
+    const QModelIndexList rows = selectionModel() ? selectionModel()->selectedRows() : QModelIndexList();
+    if (rows.isEmpty())
+        return std::nullopt;
+    return county_of(rows.front());
+}
+
+void CountyTableView::select_county(std::size_t county)
+{
+    for (int row = 0; row < model()->rowCount(); ++row) {
+        const QModelIndex index = model()->index(row, CountyFiguresModel::county_column);
+        if (county_of(index) == county) {
+            selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            scrollTo(index);
+            return;
+        }
+    }
+}
+
+void CountyTableView::keyPressEvent(QKeyEvent *event)
+{
+    const bool choose = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (choose && currentIndex().isValid() && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        emit county_chosen(county_of(currentIndex()));
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}

@@ -1,0 +1,152 @@
+// SPDX-FileCopyrightText: 2026 Drummelow
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "map_legend.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QStringList>
+
+namespace {
+
+constexpr double swatch_width_lines = 1.6; // a swatch is 1.6 lines wide and nearly a line tall
+constexpr int hatch_alpha = 80;
+constexpr int title_width_chars = 30; // where a long title wraps
+
+} // namespace
+
+MapLegend::MapLegend(QWidget *parent)
+    : QWidget(parent)
+{
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setAccessibleName(tr("Legend"));
+    rebuild();
+}
+
+QColor MapLegend::no_figure_colour()
+{
+    return {0x9e, 0x9e, 0x9e}; // a neutral grey, apart from both scales
+}
+
+void MapLegend::set_classes(const QString &new_title, std::vector<Entry> new_classes)
+{
+    title = new_title;
+    classes = std::move(new_classes);
+    rebuild();
+}
+
+void MapLegend::rebuild()
+{
+    lines.clear();
+    // Greatest first, as a reader scans a legend from the top.
+    for (const Entry &entry : classes)
+        lines.insert(lines.begin(), {Mark::fill, entry.colour, entry.text});
+    lines.push_back({Mark::fill, no_figure_colour(), tr("NA: no figure")});
+    lines.push_back({Mark::hatched, palette().color(QPalette::Window), tr("Hatched: an estimate")});
+    lines.push_back({Mark::selected, {}, tr("Selected in the table")});
+    lines.push_back({Mark::looked_up, {}, tr("Last looked up")});
+
+    QStringList description{title};
+    for (const Line &line : lines)
+        description << line.text;
+    setAccessibleDescription(description.join(u'\n'));
+    updateGeometry();
+    update();
+}
+
+int MapLegend::width_for(const QString &for_title, const QStringList &class_texts) const
+{
+    const QFontMetrics metrics = fontMetrics();
+    const int line = metrics.lineSpacing();
+    const int text_left = int(swatch_width_lines * line) + line / 2;
+    int width = 0;
+    for (const Line &entry : lines) {
+        if (entry.mark != Mark::fill || entry.colour == no_figure_colour())
+            width = std::max(width, text_left + metrics.horizontalAdvance(entry.text));
+    }
+    for (const QString &text : class_texts)
+        width = std::max(width, text_left + metrics.horizontalAdvance(text));
+    const int wrap = std::max(width, title_width_chars * metrics.averageCharWidth());
+    // A pixel to spare: the title must not wrap again where it was measured to fit.
+    return std::max(width, metrics.boundingRect(QRect(0, 0, wrap, 0), Qt::TextWordWrap, for_title).width()) + 1;
+}
+
+void MapLegend::reserve_width(const std::vector<std::pair<QString, QStringList>> &titles_and_classes)
+{
+    reserved_width = 0;
+    for (const auto &[for_title, class_texts] : titles_and_classes)
+        reserved_width = std::max(reserved_width, width_for(for_title, class_texts));
+    updateGeometry();
+}
+
+QRect MapLegend::title_box() const
+{
+    return fontMetrics().boundingRect(QRect(0, 0, sizeHint().width(), 0), Qt::TextWordWrap, title);
+}
+
+QSize MapLegend::sizeHint() const
+{
+    QStringList class_texts;
+    for (const Entry &entry : classes)
+        class_texts << entry.text;
+    const int width = std::max(reserved_width, width_for(title, class_texts));
+    const QFontMetrics metrics = fontMetrics();
+    const int line = metrics.lineSpacing();
+    const QRect heading = metrics.boundingRect(QRect(0, 0, width, 0), Qt::TextWordWrap, title);
+    return {width, heading.height() + line / 2 + int(lines.size()) * line};
+}
+
+void MapLegend::paintEvent(QPaintEvent * /*event*/)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const int line = fontMetrics().lineSpacing();
+    const int swatch = int(swatch_width_lines * line);
+
+    painter.setPen(palette().color(QPalette::WindowText));
+    const QRect heading = title_box();
+    painter.drawText(QRect(0, 0, width(), heading.height()), Qt::TextWordWrap, title);
+    int y = heading.height() + line / 2;
+    for (const Line &entry : lines) {
+        const QRectF box(0.5, y + 2.5, swatch - 1, line - 5);
+        draw_swatch(painter, entry, box);
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(QRect(swatch + line / 2, y, width(), line), Qt::AlignVCenter, entry.text);
+        y += line;
+    }
+}
+
+void MapLegend::draw_swatch(QPainter &painter, const Line &line, const QRectF &box) const
+{
+    const QColor text = palette().color(QPalette::WindowText);
+    switch (line.mark) {
+    case Mark::fill: painter.fillRect(box, line.colour); break;
+    case Mark::hatched: {
+        painter.fillRect(box, line.colour);
+        QColor hatch = line.colour.lightnessF() > 0.5 ? QColor(Qt::black) : QColor(Qt::white);
+        hatch.setAlpha(hatch_alpha);
+        painter.fillRect(box, QBrush(hatch, Qt::BDiagPattern));
+        break;
+    }
+    case Mark::selected:
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 3));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(box.adjusted(1.5, 1.5, -1.5, -1.5));
+        return;
+    case Mark::looked_up:
+        painter.setPen(QPen(text, 2.5, Qt::DashLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(box.adjusted(1.5, 1.5, -1.5, -1.5));
+        return;
+    }
+    painter.setPen(QPen(text, 0.5));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(box);
+}
+
+void MapLegend::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange)
+        rebuild();
+    QWidget::changeEvent(event);
+}

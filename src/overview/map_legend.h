@@ -1,0 +1,66 @@
+// SPDX-FileCopyrightText: 2026 Drummelow
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+#include <utility>
+#include <vector>
+
+// What the map's colours and marks mean: a swatch and a text per colour
+// class, then the marks every map uses (no figure, estimate, selected county,
+// county last looked up), drawn as the map draws them. Screen readers get the
+// same as its accessible description, one entry a line.
+class MapLegend : public QWidget
+{
+    Q_OBJECT
+
+public:
+    struct Entry {
+        QColor colour;
+        QString text; // "26,035 to 105,050"
+    };
+
+    explicit MapLegend(QWidget *parent);
+
+    // The measure's title and its colour classes, least first.
+    void set_classes(const QString &title, std::vector<Entry> classes);
+
+    // Keeps the legend as wide as the widest of these titles and class texts
+    // needs, so that it does not jump, nor squeeze its neighbours, as they change.
+    void reserve_width(const std::vector<std::pair<QString, QStringList>> &titles_and_classes);
+
+    // The colour of counties that have no figure.
+    static QColor no_figure_colour();
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    enum class Mark { fill, hatched, selected, looked_up };
+    struct Line {
+        Mark mark;
+        QColor colour;
+        QString text;
+    };
+
+    void rebuild();
+    void draw_swatch(QPainter &painter, const Line &line, const QRectF &box) const;
+    // Where the title goes: as wide as the widest entry, or a line of 30 characters if wider.
+    QRect title_box() const;
+
+    // The width of the legend for a title and its classes.
+    int width_for(const QString &title, const QStringList &class_texts) const;
+
+    QString title;
+    std::vector<Entry> classes;
+    int reserved_width = 0;
+    std::vector<Line> lines;
+};

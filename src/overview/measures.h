@@ -1,0 +1,52 @@
+// SPDX-FileCopyrightText: 2026 Drummelow
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// What the overview can show of every county: each figure column of the
+// table, and for the household counts also their share of the county's
+// households (a map of raw counts only shows where people live).
+
+#include "county_table.h"
+
+#include <QString>
+
+#include <array>
+#include <cstddef>
+#include <optional>
+
+enum class MeasureKind : unsigned char { count, share, hours, earlier_hours, growth, money };
+
+struct Measure {
+    MeasureKind kind;
+    // The figure column shown; for a share, the count column it divides.
+    std::size_t table_column;
+
+    friend bool operator==(const Measure &, const Measure &) = default;
+};
+
+// Every figure column 1-3, 5-15, 17-27, 29-39 and 41-51, with the shares of
+// the counts 1-3 after the counts, in the order a chooser lists them.
+inline constexpr std::size_t measure_count = 3 + 3 + 4 * 9;
+extern const std::array<Measure, measure_count> measures;
+
+// The index in measures of the figure a table column holds (not its share);
+// none for column 0 and the empty separator columns.
+std::optional<std::size_t> measure_of_column(std::size_t table_column);
+
+// "Black households, volunteering hours"; "White households, share of all households".
+QString measure_name(const Measure &measure);
+// "2013–2017", "2008–2012" or, for growth rates, "2008–2012 to 2013–2017".
+QString measure_period(const Measure &measure);
+// The two together, as a chooser or a column header shows them.
+QString measure_title(const Measure &measure);
+
+// A growth rate has a sign worth showing; every other measure runs up from 0.
+bool is_diverging(const Measure &measure);
+
+// The county's figure as a number; none where the table has "NA".
+std::optional<double> measure_value(const Measure &measure, std::size_t county);
+// The county's figure as shown: the table's text (money after "$"), a share as "61.2 %".
+QString measure_text(const Measure &measure, std::size_t county);
+// A number of this measure written as its figures are, for a legend: "1,192,408", "-0.02", "$157", "4.5 %".
+QString format_measure_value(const Measure &measure, double value);

@@ -1,0 +1,183 @@
+// SPDX-FileCopyrightText: 2026 Drummelow
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "overview_window.h"
+
+#include "colour_scale.h"
+#include "county_figures_model.h"
+#include "county_map.h"
+#include "county_provenance.h"
+#include "county_shapes.h"
+#include "county_sheet.h"
+#include "county_sort_model.h"
+#include "county_table_view.h"
+#include "map_legend.h"
+#include "measures.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+#include <vector>
+
+namespace {
+
+ColourScale scale_for(const Measure &measure)
+{
+    std::vector<double> values;
+    for (std::size_t county = 0; county < county_count; ++county) {
+        if (const std::optional<double> value = measure_value(measure, county))
+            values.push_back(*value);
+    }
+    return is_diverging(measure) ? ColourScale::diverging(values) : ColourScale::sequential(values);
+}
+
+QString class_text(const Measure &measure, const ColourClass &colour_class);
+
+// What the legend says of a measure's classes, least first.
+QStringList class_texts(const Measure &measure, const ColourScale &scale)
+{
+    QStringList texts;
+    for (const ColourClass &colour_class : scale.classes())
+        texts << class_text(measure, colour_class);
+    return texts;
+}
+
+QString class_text(const Measure &measure, const ColourClass &colour_class)
+{
+    QString low = format_measure_value(measure, colour_class.low);
+    if (colour_class.low == colour_class.high)
+        return low;
+    return OverviewWindow::tr("%1 to %2").arg(low, format_measure_value(measure, colour_class.high));
+}
+
+} // namespace
+
+OverviewWindow::OverviewWindow(LookUp look_up, QWidget *parent)
+    : QWidget(parent, Qt::Window)
+    , look_up(std::move(look_up))
+{
+    setWindowTitle(tr("Overview of All Counties – Veltrane"));
+
+    auto *measure_label = new QLabel(tr("&Measure:"), this);
+    chooser = new QComboBox(this);
+    for (const Measure &measure : measures)
+        chooser->addItem(measure_title(measure));
+    chooser->setAccessibleName(tr("Measure"));
+    chooser->setAccessibleDescription(tr("What the map and the table show of every county"));
+    measure_label->setBuddy(chooser);
+
+    map = new CountyMap(county_shapes, map_extent, this);
+    map->setAccessibleName(tr("Map of the counties"));
+    legend = new MapLegend(this);
+    std::vector<std::pair<QString, QStringList>> legends;
+    legends.reserve(measures.size());
+    for (const Measure &measure : measures)
+        legends.emplace_back(measure_title(measure), class_texts(measure, scale_for(measure)));
+    legend->reserve_width(legends);
+
+    figures = new CountyFiguresModel(this);
+    sorted = new CountySortModel(this);
+    sorted->setSourceModel(figures);
+    table = new CountyTableView(this);
+    table->setModel(sorted);
+    table->setAccessibleName(tr("Counties"));
+    table->setAccessibleDescription(tr("Every county with the measure's figure, its rank and its provenance; "
+                                       "Enter looks the county up in the first window"));
+    table->sortByColumn(CountyFiguresModel::rank_column, Qt::AscendingOrder);
+    QStringList headers;
+    for (const Measure &measure : measures)
+        headers << figure_header(measure);
+    table->fit_column_to_headers(CountyFiguresModel::figure_column, headers);
+
+    copy_button = new QPushButton(tr("Copy Table"), this);
+    copy_button->setAutoDefault(false);
+    copy_button->setAccessibleDescription(
+        tr("Puts every county with every figure, its period and provenance on the clipboard, for a spreadsheet"));
+
+    auto *layout = new QGridLayout(this);
+    auto *choice = new QHBoxLayout;
+    choice->addWidget(measure_label);
+    choice->addWidget(chooser, 1);
+    layout->addLayout(choice, 0, 0, 1, 3);
+    layout->addWidget(map, 1, 0);
+    layout->addWidget(legend, 1, 1, Qt::AlignBottom);
+    layout->addWidget(table, 1, 2);
+    layout->addWidget(copy_button, 2, 2, Qt::AlignRight);
+
+    setTabOrder(chooser, table);
+    setTabOrder(table, copy_button);
+
+    connect(chooser, &QComboBox::currentIndexChanged, this, &OverviewWindow::show_measure_at);
+    connect(map, &CountyMap::county_clicked, this, [this](std::size_t county) {
+        table->select_county(county);
+        choose(county);
+    });
+    connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { map->set_selected(table->selected_county()); });
+    connect(table, &CountyTableView::county_chosen, this, &OverviewWindow::choose);
+    connect(copy_button, &QPushButton::clicked, this, [this] { QGuiApplication::clipboard()->setText(table_text()); });
+
+    show_measure_at(0);
+    chooser->setFocus();
+    // Left to itself, Qt would open the window at two thirds of a screen's width
+    // and squeeze the table; it opens at its natural size where the screen allows.
+    ensurePolished();
+    if (const QScreen *shown_on = screen())
+        resize(sizeHint().boundedTo(shown_on->availableSize()));
+}
+
+void OverviewWindow::show_measure(std::size_t table_column)
+{
+    if (const std::optional<std::size_t> index = measure_of_column(table_column))
+        chooser->setCurrentIndex(int(*index));
+}
+
+void OverviewWindow::mark_looked_up(std::size_t county)
+{
+    map->set_looked_up(county);
+}
+
+QString OverviewWindow::table_text() const
+{
+    std::vector<std::size_t> order;
+    for (int row = 0; row < sorted->rowCount(); ++row)
+        order.push_back(sorted->index(row, 0).data(CountyFiguresModel::county_role).toULongLong());
+    return county_sheet(order);
+}
+
+void OverviewWindow::show_measure_at(int index)
+{
+    const Measure &measure = measures.at(std::size_t(index));
+    figures->set_measure(measure);
+    const ColourScale scale = scale_for(measure);
+
+    std::vector<CountyLook> looks(county_count);
+    for (std::size_t county = 0; county < county_count; ++county) {
+        const std::optional<double> value = figures->value(county);
+        const QString provenance = provenance_text(county, measure.table_column);
+        const bool estimate = cell_origin(dat.at(first_county_row + county), measure.table_column) == Origin::estimate;
+        looks.at(county) = {
+            value ? scale.colour(*value) : MapLegend::no_figure_colour(), estimate,
+            tr("%1: %2 (%3)").arg(county_short_name(county), measure_text(measure, county), provenance)};
+    }
+    map->set_looks(std::move(looks));
+
+    std::vector<MapLegend::Entry> entries;
+    const QStringList texts = class_texts(measure, scale);
+    for (std::size_t i = 0; i < scale.classes().size(); ++i)
+        entries.push_back({scale.classes().at(i).colour, texts.at(qsizetype(i))});
+    legend->set_classes(measure_title(measure), std::move(entries));
+    map->setAccessibleDescription(tr("The counties of Illinois coloured by %1. The table beside the map holds the "
+                                     "same figures.")
+                                      .arg(measure_title(measure)));
+}
+
+void OverviewWindow::choose(std::size_t county)
+{
+    look_up(county, figures->measure().table_column);
+}

@@ -1,0 +1,58 @@
+// SPDX-FileCopyrightText: 2026 Drummelow
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// Illinois at a glance: every county at once, on one measure at a time. A
+// chooser picks the measure; a map of the counties coloured by it, with its
+// legend, and a table of the same figures with their ranks and provenance
+// stand side by side, their selections linked. Choosing a county (a click on
+// the map, Enter or a double click in the table) asks whoever made the window
+// to look it up; the window knows nothing of the window that made it. "Copy
+// Table" puts every figure of every county on the clipboard for a spreadsheet.
+
+#include <QWidget>
+
+#include <cstddef>
+#include <functional>
+
+class CountyFiguresModel;
+class CountyMap;
+class CountySortModel;
+class CountyTableView;
+class MapLegend;
+class QComboBox;
+class QPushButton;
+
+class OverviewWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Asked when the user picks a county to see in the first window: geo index, table column.
+    using LookUp = std::function<void(std::size_t county, std::size_t table_column)>;
+
+    // A window of its own, owned by parent.
+    OverviewWindow(LookUp look_up, QWidget *parent);
+
+    // The map and table on the measure of a figure column (1-51, not a separator).
+    void show_measure(std::size_t table_column);
+    // Outlines the county the first window showed last.
+    void mark_looked_up(std::size_t county);
+
+    // Every county with every figure, in the table's current order, tab-separated.
+    QString table_text() const;
+
+private:
+    void show_measure_at(int index);
+    void choose(std::size_t county);
+
+    LookUp look_up;
+    QComboBox *chooser;
+    CountyMap *map;
+    MapLegend *legend;
+    CountyFiguresModel *figures;
+    CountySortModel *sorted;
+    CountyTableView *table;
+    QPushButton *copy_button;
+};

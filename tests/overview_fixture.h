@@ -1,0 +1,75 @@
+// SPDX-FileCopyrightText: 2026 Drummelow
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// An overview window on its own, shown, with an owner standing in for the
+// first window and a record of every county it asked to look up.
+#include "county_map.h"
+#include "county_shapes.h"
+#include "county_table.h"
+#include "county_table_view.h"
+#include "overview_window.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTest>
+#include <QWidget>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+// The index into geo of a county, by its short name: "Cook".
+inline std::size_t county_named(std::string_view name)
+{
+    const auto found = std::ranges::find_if(geo, [name](std::string_view full) {
+        return full.starts_with(name) && full.substr(name.size()).starts_with(" County");
+    });
+    if (found == geo.end())
+        qFatal("no county %.*s", int(name.size()), name.data());
+    return std::size_t(found - geo.begin());
+}
+
+struct OverviewFixture {
+    using LookedUp = std::pair<std::size_t, std::size_t>; // county, table column
+    std::vector<LookedUp> looked_up;
+    QWidget owner;
+    OverviewWindow *window = new OverviewWindow(
+        [this](std::size_t county, std::size_t column) { looked_up.emplace_back(county, column); }, &owner);
+
+    OverviewFixture()
+    {
+        window->show();
+        QApplication::setActiveWindow(window);
+        if (!QTest::qWaitForWindowActive(window))
+            qFatal("the overview was not activated");
+    }
+
+    CountyMap *map() const { return window->findChild<CountyMap *>(); }
+    CountyTableView *table() const { return window->findChild<CountyTableView *>(); }
+    QComboBox *chooser() const { return window->findChild<QComboBox *>(); }
+    QPushButton *copy_button() const { return window->findChild<QPushButton *>(); }
+
+    // Where a county's label point is drawn: inside it, whatever its shape.
+    QPoint inside(std::size_t county) const { return map()->widget_point(county_shapes.at(county).label).toPoint(); }
+    void click_county(std::size_t county) const { QTest::mouseClick(map(), Qt::LeftButton, {}, inside(county)); }
+
+    // A column's texts in the order the table shows its rows.
+    QStringList column_texts(int column) const
+    {
+        QStringList texts;
+        const QAbstractItemModel *model = table()->model();
+        for (int row = 0; row < model->rowCount(); ++row)
+            texts << model->index(row, column).data().toString();
+        return texts;
+    }
+
+    // The table row that shows a county.
+    int row_of(std::size_t county) const
+    {
+        return column_texts(0).indexOf(
+            QString::fromLatin1(geo.at(county).data(), qsizetype(geo.at(county).size())).section(u',', 0, 0));
+    }
+};

@@ -1,0 +1,351 @@
+// SPDX-FileCopyrightText: 2026 Drummelow
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The overview window as a person and a screen reader use it: the map and
+// the table on a measure, their linked selections, choosing a county to look
+// up, copying the table.
+#include "colour_scale.h"
+#include "county_figures_model.h"
+#include "map_legend.h"
+#include "measures.h"
+#include "overview_fixture.h"
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QToolTip>
+
+#include <memory>
+
+namespace {
+
+// The measure shown for a table column's figure.
+int measure_index(std::size_t column)
+{
+    return int(*measure_of_column(column));
+}
+
+} // namespace
+
+class TestOverview : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { overview = std::make_unique<OverviewFixture>(); }
+    void cleanup() { overview.reset(); }
+
+    void aWindowOfItsOwn();
+    void everyCountyIsHitInsideItself_data();
+    void everyCountyIsHitInsideItself();
+    void fillsByClassAndNoFigure_data();
+    void fillsByClassAndNoFigure();
+    void hoverNamesCountyAndFigure();
+    void clickOnMapLooksUpAndSelects_data();
+    void clickOnMapLooksUpAndSelects();
+    void tableSelectionOutlinesTheCounty();
+    void enterOrDoubleClickLooksUp_data();
+    void enterOrDoubleClickLooksUp();
+    void typingFindsACountyByName();
+    void showMeasureAndMarkLookedUp();
+    void columnsStayWholeOnEveryMeasure();
+    void copyTable();
+    void keyboardOrder();
+    void screenReadersReadATable();
+
+private:
+    std::unique_ptr<OverviewFixture> overview;
+};
+
+void TestOverview::aWindowOfItsOwn()
+{
+    QVERIFY(overview->window->isWindow());
+    QCOMPARE(overview->window->parentWidget(), &overview->owner);
+    QVERIFY(overview->window->windowTitle().startsWith(u"Overview of All Counties"));
+    // Opens on the first measure, ranked.
+    QCOMPARE(overview->chooser()->currentText(), u"White households, 2013–2017"_qs);
+    QCOMPARE(overview->column_texts(CountyFiguresModel::county_column).front(), u"Cook County"_qs);
+    QCOMPARE(overview->column_texts(CountyFiguresModel::rank_column).front(), u"1"_qs);
+}
+
+void TestOverview::everyCountyIsHitInsideItself_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("as opened") << QSize();
+    QTest::newRow("small") << QSize(400, 300);
+    QTest::newRow("large") << QSize(1500, 1100);
+}
+
+void TestOverview::everyCountyIsHitInsideItself()
+{
+    QFETCH(QSize, size);
+    if (size.isValid()) {
+        overview->window->resize(size);
+        QTRY_COMPARE(overview->window->size(), size.expandedTo(overview->window->minimumSizeHint()));
+    }
+    const CountyMap *map = overview->map();
+    for (std::size_t county = 0; county < county_count; ++county)
+        QCOMPARE(map->county_at(overview->inside(county)), county);
+    // Outside the state: no county.
+    QCOMPARE(map->county_at(QPointF(1, 1)), std::nullopt);
+    QCOMPARE(map->county_at(QPointF(map->width() - 2, map->height() - 2)), std::nullopt);
+}
+
+void TestOverview::fillsByClassAndNoFigure_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("county");
+    QTest::addColumn<QColor>("fill");
+    // Published rows: drawn without hatching, so the label point shows the fill itself.
+    QTest::newRow("the most white households") << 1 << u"Cook"_qs << sequential_colour(1);
+    QTest::newRow("no growth rate: grey") << 33 << u"Calhoun"_qs << MapLegend::no_figure_colour();
+    QTest::newRow("the steepest decline") << 39 << u"Cook"_qs << diverging_colour(-1);
+}
+
+void TestOverview::fillsByClassAndNoFigure()
+{
+    QFETCH(int, column);
+    QFETCH(QString, county);
+    QFETCH(QColor, fill);
+    overview->window->show_measure(std::size_t(column));
+    const std::size_t index = county_named(county.toStdString());
+    const QImage drawn = overview->map()->grab().toImage();
+    QCOMPARE(drawn.pixelColor(overview->inside(index)), fill);
+}
+
+void TestOverview::hoverNamesCountyAndFigure()
+{
+    overview->window->show_measure(45);
+    const std::size_t cook = county_named("Cook");
+    CountyMap *map = overview->map();
+    QHelpEvent hover(QEvent::ToolTip, overview->inside(cook), map->mapToGlobal(overview->inside(cook)));
+    QApplication::sendEvent(map, &hover);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), u"Cook County: $6,905,729 (published figure)"_qs);
+    // On to a neighbour: the tooltip follows.
+    const std::size_t dupage = county_named("DuPage");
+    QTest::mouseMove(map, overview->inside(dupage));
+    QTRY_VERIFY(QToolTip::text().startsWith(u"DuPage County: $"));
+    QVERIFY(QToolTip::text().endsWith(u"(census count)"));
+    QHelpEvent outside(QEvent::ToolTip, QPoint(1, 1), map->mapToGlobal(QPoint(1, 1)));
+    QApplication::sendEvent(map, &outside);
+    QTRY_VERIFY(!QToolTip::isVisible());
+}
+
+void TestOverview::clickOnMapLooksUpAndSelects_data()
+{
+    QTest::addColumn<int>("measure");
+    QTest::addColumn<QString>("county");
+    QTest::addColumn<int>("column"); // the one asked to look up
+    QTest::newRow("households") << measure_index(1) << u"Cook"_qs << 1;
+    QTest::newRow("a share: its count's column") << measure_index(2) + 3 << u"Alexander"_qs << 2;
+    QTest::newRow("earlier hours") << measure_index(22) << u"Henry"_qs << 22;
+    QTest::newRow("growth") << measure_index(33) << u"McHenry"_qs << 33;
+    QTest::newRow("money") << measure_index(51) << u"Woodford"_qs << 51;
+}
+
+void TestOverview::clickOnMapLooksUpAndSelects()
+{
+    QFETCH(int, measure);
+    QFETCH(QString, county);
+    QFETCH(int, column);
+    overview->chooser()->setCurrentIndex(measure);
+    const std::size_t index = county_named(county.toStdString());
+    overview->click_county(index);
+    QCOMPARE(overview->looked_up, (std::vector<OverviewFixture::LookedUp>{{index, std::size_t(column)}}));
+    QCOMPARE(overview->table()->selected_county(), index);
+    QCOMPARE(overview->map()->selected(), index);
+    // The row is in view.
+    CountyTableView *table = overview->table();
+    const QRect row = table->visualRect(table->currentIndex());
+    QVERIFY(table->viewport()->rect().contains(row));
+    // A click beside the state changes nothing.
+    QTest::mouseClick(overview->map(), Qt::LeftButton, {}, QPoint(1, 1));
+    QCOMPARE(overview->looked_up.size(), std::size_t(1));
+    QCOMPARE(overview->map()->selected(), index);
+}
+
+void TestOverview::tableSelectionOutlinesTheCounty()
+{
+    CountyTableView *table = overview->table();
+    table->setFocus();
+    QCOMPARE(overview->map()->selected(), std::nullopt);
+    // Focus makes the first row current; Down selects the next.
+    QTest::keyClick(table, Qt::Key_Down);
+    const std::size_t second = county_named("DuPage"); // the second most white households
+    QCOMPARE(overview->column_texts(0).at(1), u"DuPage County"_qs);
+    QCOMPARE(table->selected_county(), second);
+    QCOMPARE(overview->map()->selected(), second);
+    // Sorting moves the row, not the selection.
+    table->sortByColumn(CountyFiguresModel::county_column, Qt::AscendingOrder);
+    QCOMPARE(overview->map()->selected(), second);
+    QCOMPARE(table->selected_county(), second);
+    // Another measure keeps the county selected.
+    overview->chooser()->setCurrentIndex(measure_index(47));
+    QCOMPARE(table->selected_county(), second);
+    QVERIFY(overview->looked_up.empty()); // selecting is not choosing
+}
+
+void TestOverview::enterOrDoubleClickLooksUp_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Return") << u"Return"_qs;
+    QTest::newRow("Enter") << u"Enter"_qs;
+    QTest::newRow("double click") << u"double click"_qs;
+}
+
+void TestOverview::enterOrDoubleClickLooksUp()
+{
+    QFETCH(QString, how);
+    overview->window->show_measure(10);
+    CountyTableView *table = overview->table();
+    const std::size_t henry = county_named("Henry");
+    table->select_county(henry);
+    table->setFocus();
+    if (how == u"double click") {
+        const QRect cell = table->visualRect(table->currentIndex().siblingAtColumn(CountyFiguresModel::rank_column));
+        // As a real double click arrives: a click, then the second press.
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    } else {
+        QTest::keyClick(table, how == u"Return" ? Qt::Key_Return : Qt::Key_Enter,
+                        how == u"Return" ? Qt::NoModifier : Qt::KeypadModifier);
+    }
+    QCOMPARE(overview->looked_up, (std::vector<OverviewFixture::LookedUp>{{henry, 10}}));
+}
+
+void TestOverview::typingFindsACountyByName()
+{
+    CountyTableView *table = overview->table();
+    table->setFocus();
+    // Whichever column is current, a name is what typing finds.
+    table->setCurrentIndex(table->model()->index(5, CountyFiguresModel::provenance_column));
+    QTest::keyClicks(table, u"McH"_qs);
+    QCOMPARE(table->selected_county(), county_named("McHenry"));
+    QCOMPARE(overview->map()->selected(), county_named("McHenry"));
+    QTest::qWait(QApplication::keyboardInputInterval() + 50); // a new search
+    QTest::keyClicks(table, u"Hen"_qs);
+    QCOMPARE(table->selected_county(), county_named("Henry"));
+}
+
+void TestOverview::showMeasureAndMarkLookedUp()
+{
+    overview->window->show_measure(45);
+    QCOMPARE(overview->chooser()->currentText(), u"Black households, money value of socializing hours, 2013–2017"_qs);
+    QCOMPARE(overview->table()->model()->headerData(CountyFiguresModel::figure_column, Qt::Horizontal).toString(),
+             u"Black households,\nmoney value of socializing hours\n2013–2017"_qs);
+    QVERIFY(overview->map()->accessibleDescription().contains(u"money value of socializing hours"));
+    // Not a figure column: the measure stays.
+    for (const std::size_t column : {std::size_t(0), std::size_t(4), std::size_t(52)}) {
+        overview->window->show_measure(column);
+        QCOMPARE(overview->chooser()->currentIndex(), measure_index(45));
+    }
+    QCOMPARE(overview->map()->looked_up(), std::nullopt);
+    overview->window->mark_looked_up(county_named("Pope"));
+    QCOMPARE(overview->map()->looked_up(), county_named("Pope"));
+    QVERIFY(overview->looked_up.empty());
+}
+
+void TestOverview::columnsStayWholeOnEveryMeasure()
+{
+    CountyTableView *table = overview->table();
+    const int figure_width = table->horizontalHeader()->sectionSize(CountyFiguresModel::figure_column);
+    for (int measure = 0; measure < overview->chooser()->count(); ++measure) {
+        overview->chooser()->setCurrentIndex(measure);
+        QApplication::processEvents();
+        QCOMPARE(table->horizontalHeader()->sectionSize(CountyFiguresModel::figure_column), figure_width);
+        QVERIFY2(table->horizontalHeader()->length() <= table->viewport()->width(),
+                 qPrintable(overview->chooser()->currentText()));
+    }
+}
+
+void TestOverview::copyTable()
+{
+    QTest::mouseClick(overview->copy_button(), Qt::LeftButton);
+    const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
+    QCOMPARE(lines.size(), 1 + 102 + 1); // header, counties, and the last line's end
+    QVERIFY(lines.back().isEmpty());
+    const QStringList header = lines.front().split(u'\t');
+    QCOMPARE(header.size(), 1 + 2 * 39);
+    QCOMPARE(header.at(0), u"County"_qs);
+    QCOMPARE(header.at(1), u"White households, 2013–2017"_qs);
+    QCOMPARE(header.at(2), u"White households, 2013–2017, provenance"_qs);
+    QCOMPARE(header.at(1 + 2 * 3), u"White households, socializing hours, 2013–2017"_qs);
+    QCOMPARE(header.at(1 + 2 * 12), u"White households, socializing hours, 2008–2012"_qs);
+    QCOMPARE(header.at(1 + 2 * 21), u"White households, growth rate of socializing hours, 2008–2012 to 2013–2017"_qs);
+    QCOMPARE(header.at(1 + 2 * 38),
+             u"Other-races households, money value of civic obligations hours, 2013–2017 (dollars)"_qs);
+
+    // In the table's order: ranked on white households, Cook first.
+    const QStringList cook = lines.at(1).split(u'\t');
+    QCOMPARE(cook.size(), header.size());
+    QCOMPARE(cook.at(0), u"Cook County, Illinois"_qs);
+    const QStringList some{cook.at(1), cook.at(2), cook.at(7), cook.at(43), cook.at(44), cook.at(61), cook.at(78)};
+    QCOMPARE(some, (QStringList{u"1192408"_qs, u"published figure"_qs, u"1947600"_qs, u"-0.02"_qs,
+                                u"published figure"_qs, u"16,067,700"_qs, u"published figure"_qs}));
+    for (const QString &line : lines.mid(1, 102))
+        QCOMPARE(line.count(u'\t'), header.size() - 1);
+
+    // Another order, another copy; an estimated county says so.
+    overview->table()->sortByColumn(CountyFiguresModel::county_column, Qt::AscendingOrder);
+    overview->copy_button()->click();
+    const QStringList sorted = QGuiApplication::clipboard()->text().split(u'\n');
+    QVERIFY(sorted.at(1).startsWith(u"Adams County, Illinois\t26035\tpublished figure"));
+    QVERIFY(sorted.at(102).startsWith(u"Woodford County, Illinois\t"));
+    QCOMPARE(sorted.at(102).split(u'\t').at(2), u"estimate"_qs);
+}
+
+void TestOverview::keyboardOrder()
+{
+    QCOMPARE(QApplication::focusWidget(), overview->chooser());
+    const auto *label = overview->window->findChild<QLabel *>();
+    QCOMPARE(label->buddy(), overview->chooser());
+    QTest::keyClick(overview->chooser(), Qt::Key_Down);
+    QCOMPARE(overview->chooser()->currentIndex(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), overview->table());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), overview->copy_button());
+    QCOMPARE(overview->map()->focusPolicy(), Qt::NoFocus);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), overview->table());
+}
+
+void TestOverview::screenReadersReadATable()
+{
+    overview->window->show_measure(2);
+    QAccessibleInterface *map = QAccessible::queryAccessibleInterface(overview->map());
+    QVERIFY(map->text(QAccessible::Description).contains(u"Black households, 2013–2017"));
+    QVERIFY(map->text(QAccessible::Description).contains(u"The table beside the map holds the same figures"));
+    // A combo box is named by its label (and says its choice) on Linux.
+    const auto labels = QAccessible::queryAccessibleInterface(overview->chooser())->relations(QAccessible::Label);
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels.front().first->text(QAccessible::Name), u"Measure:"_qs);
+    QCOMPARE(QAccessible::queryAccessibleInterface(overview->copy_button())->text(QAccessible::Name), u"Copy Table"_qs);
+    const QString legend = QAccessible::queryAccessibleInterface(overview->window->findChild<MapLegend *>())
+                               ->text(QAccessible::Description);
+    for (const QString &says : {u"NA: no figure"_qs, u"Hatched: an estimate"_qs, u"Last looked up"_qs})
+        QVERIFY2(legend.contains(says), qPrintable(legend));
+
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(overview->table());
+    QCOMPARE(table->role(), QAccessible::Table);
+    QAccessibleTableInterface *cells = table->tableInterface();
+    QVERIFY(cells);
+    QCOMPARE(cells->rowCount(), 102);
+    QCOMPARE(cells->columnCount(), 4);
+    QCOMPARE(cells->columnDescription(CountyFiguresModel::figure_column), u"Black households\n2013–2017"_qs);
+    QCOMPARE(cells->columnDescription(CountyFiguresModel::rank_column), u"Rank"_qs);
+    // The first row: the most black households, named by its county.
+    QCOMPARE(cells->rowDescription(0), u"Cook County"_qs);
+    QAccessibleInterface *figure = cells->cellAt(0, CountyFiguresModel::figure_column);
+    QCOMPARE(figure->text(QAccessible::Name), u"465032"_qs);
+    QAccessibleTableCellInterface *cell = figure->tableCellInterface();
+    QCOMPARE(cell->columnHeaderCells().size(), 1);
+    QCOMPARE(cell->columnHeaderCells().front()->text(QAccessible::Name), u"Black households\n2013–2017"_qs);
+    QCOMPARE(cell->rowHeaderCells().front()->text(QAccessible::Name), u"Cook County"_qs);
+}
+
+QTEST_MAIN(TestOverview)
+#include "test_overview.moc"

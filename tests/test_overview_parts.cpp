@@ -1,0 +1,406 @@
+// SPDX-FileCopyrightText: 2026 Drummelow
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The overview's parts on their own: its measures, its colour scales, and the
+// table model with its sorting.
+#include "colour_scale.h"
+#include "county_figures_model.h"
+#include "county_sort_model.h"
+#include "county_table.h"
+#include "figure_value.h"
+#include "measures.h"
+#include "overview_fixture.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <ranges>
+#include <set>
+
+namespace {
+
+// Relative luminance (WCAG), a measure of lightness that viridis rises in steadily.
+double luminance(const QColor &colour)
+{
+    const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
+// The figures a sorted column shows, top to bottom, as the model gives them to sort.
+QVariantList sorted_values(const CountySortModel &sorted, int column)
+{
+    QVariantList values;
+    for (int row = 0; row < sorted.rowCount(); ++row)
+        values << sorted.index(row, column).data(CountyFiguresModel::sort_role);
+    return values;
+}
+
+} // namespace
+
+class TestOverviewParts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyFigureColumnIsAMeasure();
+    void measureTexts_data();
+    void measureTexts();
+    void measureOfColumn();
+    void shares();
+    void formattedValues_data();
+    void formattedValues();
+    void scaleEndpointsAndCentre_data();
+    void scaleEndpointsAndCentre();
+    void sequentialScaleDarkensSteadily();
+    void quantileClasses_data();
+    void quantileClasses();
+    void divergingClassesSplitAtZero();
+    void ranks_data();
+    void ranks();
+    void sortsAsNumbersWithoutFigureLast_data();
+    void sortsAsNumbersWithoutFigureLast();
+    void countiesSortInFilingOrder();
+    void measureChangeKeepsRowsAndSorts();
+};
+
+void TestOverviewParts::everyFigureColumnIsAMeasure()
+{
+    std::set<std::size_t> figures;
+    std::set<std::size_t> shares;
+    for (const Measure &measure : measures)
+        QVERIFY((measure.kind == MeasureKind::share ? shares : figures).insert(measure.table_column).second);
+    std::set<std::size_t> expected;
+    for (std::size_t column = 1; column < column_count; ++column) {
+        if (column % 4 != 0)
+            expected.insert(column);
+    }
+    QCOMPARE(figures, expected);
+    QCOMPARE(shares, (std::set<std::size_t>{1, 2, 3}));
+    // Each table column's measure is of the kind its block holds.
+    for (const Measure &measure : measures) {
+        const std::size_t column = measure.table_column;
+        const MeasureKind block = column < hours_column           ? MeasureKind::count
+                                  : column < earlier_hours_column ? MeasureKind::hours
+                                  : column < growth_column        ? MeasureKind::earlier_hours
+                                  : column < money_column         ? MeasureKind::growth
+                                                                  : MeasureKind::money;
+        QVERIFY(measure.kind == block || (measure.kind == MeasureKind::share && block == MeasureKind::count));
+    }
+}
+
+void TestOverviewParts::measureTexts_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("diverging");
+    const auto row = [](const char *name, MeasureKind kind, int column, const char16_t *title, bool diverging) {
+        QTest::newRow(name) << int(kind) << column << QString::fromUtf16(title) << diverging;
+    };
+    row("count", MeasureKind::count, 2, u"Black households, 2013–2017", false);
+    row("share", MeasureKind::share, 3, u"Other-races households, share of all households, 2013–2017", false);
+    row("hours", MeasureKind::hours, 10, u"Black households, volunteering hours, 2013–2017", false);
+    row("earlier hours", MeasureKind::earlier_hours, 19, u"White households, civic obligations hours, 2008–2012",
+        false);
+    row("growth", MeasureKind::growth, 37,
+        u"Other-races households, growth rate of socializing hours, 2008–2012 to 2013–2017", true);
+    row("money", MeasureKind::money, 51, u"Other-races households, money value of civic obligations hours, 2013–2017",
+        false);
+}
+
+void TestOverviewParts::measureTexts()
+{
+    QFETCH(int, kind);
+    QFETCH(int, column);
+    QFETCH(QString, title);
+    QFETCH(bool, diverging);
+    const Measure measure{MeasureKind(kind), std::size_t(column)};
+    QVERIFY(std::ranges::find(measures, measure) != measures.end());
+    QCOMPARE(measure_title(measure), title);
+    QCOMPARE(is_diverging(measure), diverging);
+}
+
+void TestOverviewParts::measureOfColumn()
+{
+    for (const std::size_t column : {std::size_t(0), std::size_t(4), std::size_t(28), std::size_t(52)})
+        QVERIFY(!measure_of_column(column));
+    for (std::size_t index = 0; index < measures.size(); ++index) {
+        const Measure &measure = measures.at(index);
+        if (measure.kind != MeasureKind::share)
+            QCOMPARE(measure_of_column(measure.table_column), index);
+    }
+}
+
+void TestOverviewParts::shares()
+{
+    const std::size_t cook = county_named("Cook");
+    const double households = 1192408.0 + 465032.0 + 299121.0;
+    QCOMPARE(measure_value({MeasureKind::share, 1}, cook).value(), 1192408.0 / households);
+    QCOMPARE(measure_text({MeasureKind::share, 1}, cook), QStringLiteral("60.9 %"));
+    // Calhoun has no black households: a share of 0, not "no figure".
+    QCOMPARE(measure_value({MeasureKind::share, 2}, county_named("Calhoun")), std::optional<double>(0.0));
+    // The three shares of every county add up to the whole.
+    for (std::size_t county = 0; county < county_count; ++county) {
+        double sum = 0;
+        for (std::size_t column = 1; column <= 3; ++column)
+            sum += measure_value({MeasureKind::share, column}, county).value();
+        QVERIFY(qFuzzyCompare(sum, 1.0));
+    }
+}
+
+void TestOverviewParts::formattedValues_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("count") << int(MeasureKind::count) << 1192408.0 << QStringLiteral("1,192,408");
+    QTest::newRow("hours, decimal") << int(MeasureKind::hours) << 2489.2 << QStringLiteral("2,489.2");
+    QTest::newRow("money") << int(MeasureKind::money) << 157.0 << QStringLiteral("$157");
+    QTest::newRow("growth, as stored") << int(MeasureKind::growth) << -0.1 << QStringLiteral("-0.1");
+    QTest::newRow("growth, two decimals") << int(MeasureKind::growth) << -2.23 << QStringLiteral("-2.23");
+    QTest::newRow("growth, none") << int(MeasureKind::growth) << -0.0 << QStringLiteral("0");
+    QTest::newRow("share") << int(MeasureKind::share) << 0.6095 << QStringLiteral("61.0 %");
+    QTest::newRow("share below 1 %") << int(MeasureKind::share) << 0.0024 << QStringLiteral("0.24 %");
+}
+
+void TestOverviewParts::formattedValues()
+{
+    QFETCH(int, kind);
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(format_measure_value({MeasureKind(kind), 1}, value), text);
+}
+
+void TestOverviewParts::scaleEndpointsAndCentre_data()
+{
+    QTest::addColumn<bool>("diverging");
+    QTest::addColumn<double>("t");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("sequential, least: viridis' light end") << false << 0.0 << QColor(0xfde725);
+    QTest::newRow("sequential, most: viridis' dark end") << false << 1.0 << QColor(0x440154);
+    QTest::newRow("sequential, beyond the most") << false << 2.0 << QColor(0x440154);
+    QTest::newRow("diverging, steepest decline") << true << -1.0 << QColor(0x543005);
+    QTest::newRow("diverging, no change: the neutral centre") << true << 0.0 << QColor(0xf5f5f5);
+    QTest::newRow("diverging, fastest growth") << true << 1.0 << QColor(0x003c30);
+    QTest::newRow("diverging, beyond the fastest") << true << 5.0 << QColor(0x003c30);
+}
+
+void TestOverviewParts::scaleEndpointsAndCentre()
+{
+    QFETCH(bool, diverging);
+    QFETCH(double, t);
+    QFETCH(QColor, colour);
+    QCOMPARE(diverging ? diverging_colour(t) : sequential_colour(t), colour);
+}
+
+// More reads as darker all the way along, for any kind of colour vision; and
+// the diverging scale is as light on both sides of 0 at the same distance.
+void TestOverviewParts::sequentialScaleDarkensSteadily()
+{
+    for (int step = 1; step <= 100; ++step) {
+        QVERIFY(luminance(sequential_colour(step / 100.0)) < luminance(sequential_colour((step - 1) / 100.0)));
+        if (step < 100) {
+            const double away =
+                diverging_colour(-step / 100.0).lightnessF() - diverging_colour(step / 100.0).lightnessF();
+            QVERIFY2(std::abs(away) < 0.12, qPrintable(QString::number(step)));
+        }
+    }
+}
+
+void TestOverviewParts::quantileClasses_data()
+{
+    QTest::addColumn<QList<double>>("values");
+    QTest::addColumn<int>("classes");
+    QList<double> one_to_seventy;
+    for (int i = 1; i <= 70; ++i)
+        one_to_seventy << i;
+    QTest::newRow("70 values: 7 classes of 10") << one_to_seventy << 7;
+    QList<double> mostly_zero(60, 0.0);
+    mostly_zero << 1 << 2 << 3 << 4 << 5 << 6 << 7 << 8 << 9 << 10;
+    QTest::newRow("60 zeros: one class for them, six for the rest") << mostly_zero << 7;
+    QTest::newRow("all equal: one class") << QList<double>(102, 0.0) << 1;
+    QTest::newRow("three values") << QList<double>{3, 1, 2} << 3;
+    QTest::newRow("none") << QList<double>{} << 0;
+}
+
+void TestOverviewParts::quantileClasses()
+{
+    QFETCH(QList<double>, values);
+    QFETCH(int, classes);
+    const ColourScale scale = ColourScale::sequential(std::vector<double>(values.begin(), values.end()));
+    const std::vector<ColourClass> &ordered = scale.classes();
+    QCOMPARE(int(ordered.size()), classes);
+    for (std::size_t i = 0; i < ordered.size(); ++i) {
+        QVERIFY(ordered.at(i).low <= ordered.at(i).high);
+        if (i > 0) {
+            QVERIFY(ordered.at(i - 1).high < ordered.at(i).low);
+            QVERIFY(luminance(ordered.at(i - 1).colour) > luminance(ordered.at(i).colour));
+        }
+    }
+    // Every value takes the colour of the one class that holds it; the ends of the scale are used.
+    for (const double value : values) {
+        const auto holds = std::ranges::count_if(ordered, [value, &scale](const ColourClass &c) {
+            return c.low <= value && value <= c.high && scale.colour(value) == c.colour;
+        });
+        QCOMPARE(holds, 1);
+    }
+    if (classes > 1) {
+        QCOMPARE(ordered.front().colour, sequential_colour(0));
+        QCOMPARE(ordered.back().colour, sequential_colour(1));
+    }
+}
+
+void TestOverviewParts::divergingClassesSplitAtZero()
+{
+    const std::vector<double> values{-2.23, -0.5, -0.1, -0.02, 0, 0, 0.01, 0.03, 0.1, 0.6};
+    const ColourScale scale = ColourScale::diverging(values);
+    const std::vector<ColourClass> &ordered = scale.classes();
+    QCOMPARE(ordered.size(), std::size_t(7));
+    const auto zero = std::ranges::find_if(ordered, [](const ColourClass &c) { return c.low == 0 && c.high == 0; });
+    QVERIFY(zero != ordered.end());
+    QCOMPARE(zero->colour, diverging_colour(0));
+    for (auto c = ordered.begin(); c != ordered.end(); ++c) {
+        if (c < zero)
+            QVERIFY(c->high < 0 && c->colour.red() > c->colour.blue()); // browns: declines
+        if (c > zero)
+            QVERIFY(c->low > 0 && c->colour.blue() > c->colour.red()); // blue-greens: growth
+    }
+    QCOMPARE(ordered.front().colour, diverging_colour(-1));
+    QCOMPARE(ordered.back().colour, diverging_colour(1));
+    QCOMPARE(scale.colour(-2.23), diverging_colour(-1));
+
+    // Declines only: no colour of growth, nothing neutral.
+    const ColourScale declines = ColourScale::diverging(std::vector<double>{-0.07, -0.03, -0.02, -0.01});
+    for (const ColourClass &c : declines.classes())
+        QVERIFY(c.high < 0);
+    QCOMPARE(declines.classes().back().colour, diverging_colour(-1.0 / 3));
+}
+
+void TestOverviewParts::ranks_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("county");
+    QTest::addColumn<QString>("rank");
+    QTest::newRow("the most households") << 1 << QStringLiteral("Cook") << QStringLiteral("1");
+    QTest::newRow("a tie at the top: column 15 is 0 everywhere")
+        << 15 << QStringLiteral("Woodford") << QStringLiteral("1");
+    QTest::newRow("growth: no rate, no rank") << 33 << QStringLiteral("Calhoun") << QStringLiteral("none");
+}
+
+void TestOverviewParts::ranks()
+{
+    QFETCH(int, column);
+    QFETCH(QString, county);
+    QFETCH(QString, rank);
+    CountyFiguresModel model(nullptr);
+    model.set_measure({MeasureKind(measures.at(*measure_of_column(std::size_t(column))).kind), std::size_t(column)});
+    const auto row = int(county_named(county.toStdString()));
+    QCOMPARE(model.index(row, CountyFiguresModel::rank_column).data().toString(), rank);
+
+    // Ranks are competition ranks: one more than the number of greater figures.
+    for (std::size_t c = 0; c < county_count; ++c) {
+        const QVariant own = model.index(int(c), CountyFiguresModel::rank_column).data(CountyFiguresModel::sort_role);
+        if (!model.value(c)) {
+            QVERIFY(!own.isValid());
+            continue;
+        }
+        const auto greater = std::ranges::count_if(std::views::iota(std::size_t(0), county_count), [&](std::size_t o) {
+            return model.value(o) && *model.value(o) > *model.value(c);
+        });
+        QCOMPARE(own.toInt(), int(greater) + 1);
+    }
+}
+
+void TestOverviewParts::sortsAsNumbersWithoutFigureLast_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("sorted_by");
+    QTest::addColumn<int>("order");
+    for (const int column : {5, 34, 41}) {
+        for (const int by : {int(CountyFiguresModel::figure_column), int(CountyFiguresModel::rank_column)}) {
+            for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+                QTest::addRow("column %d, by %s, %s", column,
+                              by == CountyFiguresModel::figure_column ? "figure" : "rank",
+                              order == Qt::AscendingOrder ? "ascending" : "descending")
+                    << column << by << int(order);
+            }
+        }
+    }
+}
+
+void TestOverviewParts::sortsAsNumbersWithoutFigureLast()
+{
+    QFETCH(int, column);
+    QFETCH(int, sorted_by);
+    QFETCH(int, order);
+    CountyFiguresModel model(nullptr);
+    model.set_measure(measures.at(*measure_of_column(std::size_t(column))));
+    CountySortModel sorted(nullptr);
+    sorted.setSourceModel(&model);
+    sorted.sort(sorted_by, Qt::SortOrder(order));
+
+    const QVariantList values = sorted_values(sorted, sorted_by);
+    const auto first_missing = std::ranges::find_if(values, [](const QVariant &v) { return !v.isValid(); });
+    QVERIFY(std::all_of(first_missing, values.end(), [](const QVariant &v) { return !v.isValid(); }));
+    for (auto v = values.begin(); v != first_missing && v + 1 != first_missing; ++v) {
+        if (order == Qt::AscendingOrder)
+            QVERIFY((v + 1)->toDouble() >= v->toDouble());
+        else
+            QVERIFY((v + 1)->toDouble() <= v->toDouble());
+    }
+    QCOMPARE(values.end() - first_missing, column == 34 ? 26 : 0);
+    // The figures sort as the numbers their texts say: "9,563" (Bond) among
+    // the thousands, not after "28,103" as a text would.
+    for (int row = 0; row < sorted.rowCount(); ++row) {
+        const QString shown = sorted.index(row, CountyFiguresModel::figure_column).data().toString().remove(u'$');
+        const QVariant value = sorted.index(row, CountyFiguresModel::figure_column).data(CountyFiguresModel::sort_role);
+        const QByteArray text = shown.toLatin1();
+        const std::optional<double> parsed = figure_value(std::string_view(text.constData(), std::size_t(text.size())));
+        QCOMPARE(value.isValid(), parsed.has_value());
+        if (parsed)
+            QCOMPARE(value.toDouble(), *parsed);
+    }
+}
+
+void TestOverviewParts::countiesSortInFilingOrder()
+{
+    CountyFiguresModel model(nullptr);
+    CountySortModel sorted(nullptr);
+    sorted.setSourceModel(&model);
+    sorted.sort(CountyFiguresModel::county_column, Qt::AscendingOrder);
+    QStringList names;
+    for (int row = 0; row < sorted.rowCount(); ++row)
+        names << sorted.index(row, CountyFiguresModel::county_column).data().toString();
+    // As the table files them, not by character codes.
+    QVERIFY(names.indexOf(u"McLean County"_qs) < names.indexOf(u"Macon County"_qs));
+    QVERIFY(names.indexOf(u"St. Clair County"_qs) < names.indexOf(u"Saline County"_qs));
+    QCOMPARE(names.front(), u"Adams County"_qs);
+    sorted.sort(CountyFiguresModel::county_column, Qt::DescendingOrder);
+    QCOMPARE(sorted.index(0, 0).data().toString(), u"Woodford County"_qs);
+
+    // Provenance: published figures first, estimates last.
+    sorted.sort(CountyFiguresModel::provenance_column, Qt::AscendingOrder);
+    QCOMPARE(sorted.index(0, CountyFiguresModel::provenance_column).data().toString(), u"published figure"_qs);
+    QCOMPARE(sorted.index(101, CountyFiguresModel::provenance_column).data().toString(), u"estimate"_qs);
+}
+
+void TestOverviewParts::measureChangeKeepsRowsAndSorts()
+{
+    CountyFiguresModel model(nullptr);
+    CountySortModel sorted(nullptr);
+    sorted.setSourceModel(&model);
+    sorted.sort(CountyFiguresModel::figure_column, Qt::DescendingOrder);
+    const QPersistentModelIndex cook = sorted.mapFromSource(model.index(int(county_named("Cook")), 0));
+    QCOMPARE(cook.row(), 0);
+    model.set_measure({MeasureKind::share, 2});
+    // Still Cook's row, re-sorted by the new figures: Alexander has the greatest black share.
+    QVERIFY(cook.isValid());
+    QCOMPARE(cook.data().toString(), u"Cook County"_qs);
+    QCOMPARE(sorted.index(0, 0).data().toString(), u"Alexander County"_qs);
+    QCOMPARE(sorted.headerData(CountyFiguresModel::figure_column, Qt::Horizontal).toString(),
+             u"Black households,\nshare of all households\n2013–2017"_qs);
+    QCOMPARE(sorted.headerData(3, Qt::Vertical).toString(), sorted.index(3, 0).data().toString());
+}
+
+QTEST_MAIN(TestOverviewParts)
+#include "test_overview_parts.moc"
