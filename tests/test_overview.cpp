@@ -342,9 +342,14 @@ void TestOverview::screenReadersReadATable()
     QAccessibleInterface *figure = cells->cellAt(0, CountyFiguresModel::figure_column);
     QCOMPARE(figure->text(QAccessible::Name), u"465032"_qs);
     QAccessibleTableCellInterface *cell = figure->tableCellInterface();
-    QCOMPARE(cell->columnHeaderCells().size(), 1);
-    QCOMPARE(cell->columnHeaderCells().front()->text(QAccessible::Name), u"Black households\n2013–2017"_qs);
-    QCOMPARE(cell->rowHeaderCells().front()->text(QAccessible::Name), u"Cook County"_qs);
+    // Qt makes new header cells for each asker and keeps none: the cache frees them here.
+    const QList<QAccessibleInterface *> headers = cell->columnHeaderCells() + cell->rowHeaderCells();
+    QStringList names;
+    for (QAccessibleInterface *header : headers) {
+        names << header->text(QAccessible::Name);
+        QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(header));
+    }
+    QCOMPARE(names, (QStringList{u"Black households\n2013–2017"_qs, u"Cook County"_qs}));
 }
 
 QTEST_MAIN(TestOverview)
