@@ -141,7 +141,7 @@ void TestOverviewLink::mapClickLooksUpAsTyped()
     window->app.show_overview(std::size_t(table_column));
     click_county(county.toStdString());
     const std::size_t index = county_named(county.toStdString());
-    QCOMPARE(window->entry()->text(), QString::fromLatin1(geo.at(index).data(), qsizetype(geo.at(index).size())));
+    QCOMPARE(window->entry()->text(), county + u" County"_qs); // as much of its name as shows whole
     QCOMPARE(window->cell(row, column)->text(), shown);
     QVERIFY(window->cell(row, column)->accessibleDescription().startsWith(window->entry()->text()));
     // Only that panel: the others are as they were.
@@ -160,7 +160,7 @@ void TestOverviewLink::enterInTheTableLooksUp()
     table->setFocus();
     table->select_county(county_named("DeKalb"));
     QTest::keyClick(table, Qt::Key_Return);
-    QCOMPARE(window->entry()->text(), u"DeKalb County, Illinois"_qs);
+    QCOMPARE(window->entry()->text(), u"DeKalb County"_qs);
     QCOMPARE(window->cell(7, 1)->text(), QString::fromLatin1(dat.at(first_county_row + county_named("DeKalb")).at(2)));
 }
 

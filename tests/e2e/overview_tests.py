@@ -124,7 +124,7 @@ class OverviewInputTests:
         p.click_at(*o.where_county_is("Cook County, Illinois"))
         black = cell("Black", "number of households")
         p.wait_for_cell(black, county_row("Cook County, Illinois")[2])
-        self.assertEqual(p.entry_text(), "Cook County, Illinois")
+        self.assertEqual(p.entry_text(), "Cook County")  # as much of its name as shows whole
         self.assertEqual(p.cell(cell("White", "number of households")), "1192408")
 
         # The map's click selected Cook's row and scrolled to it; the row above
@@ -138,7 +138,7 @@ class OverviewInputTests:
         wait_for("the row selected", lambda: o.table.isRowSelected(above))
         p.key("Return")
         p.wait_for_cell(black, county_row(name + ", Illinois")[2])
-        self.assertEqual(p.entry_text(), name + ", Illinois")
+        self.assertEqual(p.entry_text(), name)
 
     def test_copy_table(self):
         p = self.program
