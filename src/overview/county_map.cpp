@@ -125,7 +125,7 @@ QSize CountyMap::sizeHint() const
 
 QSize CountyMap::minimumSizeHint() const
 {
-    return sizeHint() / 3;
+    return sizeHint() / 2;
 }
 
 bool CountyMap::event(QEvent *event)

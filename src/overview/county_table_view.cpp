@@ -66,6 +66,11 @@ QSize CountyTableView::sizeHint() const
     return {width, QTableView::sizeHint().height()};
 }
 
+QSize CountyTableView::minimumSizeHint() const
+{
+    return {sizeHint().width() / 2, QTableView::minimumSizeHint().height()};
+}
+
 void CountyTableView::fit_column_to_headers(int column, const QStringList &headers)
 {
     QHeaderView *header = horizontalHeader();

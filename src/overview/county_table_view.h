@@ -25,6 +25,8 @@ public:
     void keyboardSearch(const QString &search) override;
     // Wide enough for every column, with room for the scroll bar.
     QSize sizeHint() const override;
+    // Half as wide: short of room, the table scrolls sideways before the map shrinks far.
+    QSize minimumSizeHint() const override;
     // Keeps a column as wide as the widest of these headers needs, so that it
     // does not jump as its header changes.
     void fit_column_to_headers(int column, const QStringList &headers);

@@ -108,6 +108,9 @@ OverviewWindow::OverviewWindow(LookUp look_up, QWidget *parent)
     layout->addWidget(legend, 1, 1, Qt::AlignBottom);
     layout->addWidget(table, 1, 2);
     layout->addWidget(copy_button, 2, 2, Qt::AlignRight);
+    // Room to spare goes to the map; short of room, the table scrolls before the map shrinks.
+    layout->setColumnStretch(0, 1);
+    table->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
 
     setTabOrder(chooser, table);
     setTabOrder(table, copy_button);
