@@ -119,9 +119,9 @@ void TestFigureHelp::cellsSayWhatTheirFigureMeans_data()
                                 << u"Households whose householder is white alone, Hispanic or not."_qs;
     QTest::newRow("hours, its rate")
         << u"Cook"_qs << 9 << 11 << 2
-        << u"Hours = households × 2.25 hours per household (exactly 9/4), the fixed rate for black households and "
+        << u"Hours = households × 2.25 (9/4) hours per household, the fixed rate for black households and "
            "volunteering; the period of time these hours cover is not stated."_qs;
-    QTest::newRow("hours, no rate") << u"Cook"_qs << 9 << 12 << 3 << u"Hours = households × no hours, "_qs;
+    QTest::newRow("hours, no rate") << u"Cook"_qs << 9 << 12 << 3 << u"Hours = households × 0 hours per household, "_qs;
     QTest::newRow("growth, in per cent")
         << u"Adams"_qs << 13 << 14 << 1
         << u"Growth = ln(hours 2013–2017 ÷ hours 2008–2012) ÷ 5, a continuous annual rate: -0.02 is about "

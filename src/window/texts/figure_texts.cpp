@@ -88,17 +88,6 @@ QString dollars()
     return QString::number(dollars_per_hour.value(), 'f', 2);
 }
 
-// "2.25 hours per household (exactly 9/4)"; "no hours" for none.
-QString per_household(Ratio rate)
-{
-    if (rate.numerator == 0)
-        return tr("no hours");
-    return tr("%1 hours per household (exactly %2/%3)")
-        .arg(QString::number(rate.value(), 'f', 2))
-        .arg(rate.numerator)
-        .arg(rate.denominator);
-}
-
 // A rate such as "-0.02" as the yearly change it stands for: "about −2.0 % a year".
 QString yearly_change(const QString &rate_text)
 {
@@ -122,9 +111,9 @@ QString household_meaning(int race)
 QString hours_meaning(int race, int activity)
 {
     const Ratio rate = hours_per_household.at(std::size_t(race)).at(std::size_t(activity - 1));
-    return tr("Hours = households × %1, the fixed rate for %2 and %3; the period of time these hours cover "
-              "is not stated.")
-        .arg(per_household(rate), race_group(race).toLower(), activity_name(activity));
+    return tr("Hours = households × %1 hours per household, the fixed rate for %2 and %3; the period of time "
+              "these hours cover is not stated.")
+        .arg(hours_rate(rate), race_group(race).toLower(), activity_name(activity));
 }
 
 QString growth_meaning(const QString &rate_text, int race, int activity)
@@ -145,6 +134,13 @@ QString growth_meaning(const QString &rate_text, int race, int activity)
 }
 
 } // namespace
+
+QString hours_rate(Ratio rate)
+{
+    if (rate.numerator == 0)
+        return QStringLiteral("0");
+    return tr("%1 (%2/%3)").arg(QString::number(rate.value(), 'f', 2)).arg(rate.numerator).arg(rate.denominator);
+}
 
 QString activity_name(int activity)
 {

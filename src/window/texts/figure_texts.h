@@ -8,6 +8,7 @@
 // that they read as one explanation and say nothing the data does not.
 
 #include "county_table.h"
+#include "figure_relations.h"
 #include "query_map.h"
 
 #include <QString>
@@ -20,6 +21,9 @@ QString entry_tooltip();
 
 // "2013–2017", or for growth rates "2008–2012 to 2013–2017".
 QString panel_period(Panel panel);
+
+// Hours per household as a decimal and as the exact fraction: "2.25 (9/4)"; "0" for none.
+QString hours_rate(Ratio rate);
 
 // "socializing", "volunteering" or "civic obligations"; activity 1, 2 or 3.
 QString activity_name(int activity);

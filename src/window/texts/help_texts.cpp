@@ -4,6 +4,7 @@
 #include "help_texts.h"
 
 #include "figure_relations.h"
+#include "figure_texts.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -13,16 +14,6 @@ namespace {
 QString tr(const char *text)
 {
     return QCoreApplication::translate("HelpTexts", text);
-}
-
-QString rate_cell(Ratio rate)
-{
-    if (rate.numerator == 0)
-        return QStringLiteral("0");
-    return QStringLiteral("%1 (%2/%3)")
-        .arg(QString::number(rate.value(), 'f', 2))
-        .arg(rate.numerator)
-        .arg(rate.denominator);
 }
 
 // Hours per household by race and activity, as a table with a caption.
@@ -35,7 +26,7 @@ QString rates_table(const QString &caption, const HoursPerHousehold &rates)
     for (std::size_t race = 0; race < rates.size(); ++race) {
         html += QStringLiteral("<tr><th>%1</th>").arg(races.at(qsizetype(race)));
         for (const Ratio rate : rates.at(race))
-            html += QStringLiteral("<td>%1</td>").arg(rate_cell(rate));
+            html += QStringLiteral("<td>%1</td>").arg(hours_rate(rate));
         html += QStringLiteral("</tr>");
     }
     return html + QStringLiteral("</table>");
