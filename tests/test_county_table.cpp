@@ -4,6 +4,7 @@
 // The built-in table against the rules its columns obey.
 #include "county_provenance.h"
 #include "county_table.h"
+#include "figure_relations.h"
 #include "string_view_printing.h"
 
 #include <QFile>
@@ -71,24 +72,10 @@ std::size_t hours_race(std::size_t column)
     return (column - 5) / 4;
 }
 
-// Hours per household, by race and activity (numerator, denominator).
-constexpr std::array<std::array<std::array<long long, 2>, 3>, 3> rates{{
-    {{{49, 30}, {11, 3}, {19, 30}}},
-    {{{9, 5}, {9, 4}, {227, 60}}},
-    {{{19, 10}, {59, 30}, {0, 1}}},
-}};
-
-// Hours per household in 2008-2012, for the second set of hours.
-constexpr std::array<std::array<std::array<long long, 2>, 3>, 3> earlier_rates{{
-    {{{11, 6}, {161, 60}, {13, 12}}},
-    {{{119, 60}, {119, 60}, {4, 15}}},
-    {{{103, 60}, {13, 12}, {1, 4}}},
-}};
-
-long long half_up(long long households, std::array<long long, 2> rate)
+// The relations the program states (figure_relations.h): every row must obey them.
+long long half_up(long long households, Ratio rate)
 {
-    const auto [num, den] = rate;
-    return (2 * households * num + den) / (2 * den);
+    return (2 * households * rate.numerator + rate.denominator) / (2 * rate.denominator);
 }
 
 // The 2008-2012 households of a race whose three second-set hours a county
@@ -96,12 +83,12 @@ long long half_up(long long households, std::array<long long, 2> rate)
 long long earlier_households(const CountyRow &row, std::size_t race)
 {
     const auto hours = [&](std::size_t a) { return static_cast<long long>(number(row[17 + 4 * race + a])); };
-    const auto [num, den] = earlier_rates[race][0];
-    const long long guess = hours(0) * den / num;
+    const Ratio first = earlier_hours_per_household.at(race)[0];
+    const long long guess = hours(0) * first.denominator / first.numerator;
     for (long long n = std::max(0LL, guess - 2); n <= guess + 2; ++n) {
         bool fits = true;
         for (std::size_t a = 0; a < 3; ++a)
-            fits = fits && half_up(n, earlier_rates[race][a]) == hours(a);
+            fits = fits && half_up(n, earlier_hours_per_household.at(race).at(a)) == hours(a);
         if (fits)
             return n;
     }
@@ -109,16 +96,15 @@ long long earlier_households(const CountyRow &row, std::size_t race)
 }
 
 // Hours per household for the hours in column c (5 to 15).
-std::array<long long, 2> rate(std::size_t column)
+Ratio rate(std::size_t column)
 {
-    return rates[hours_race(column)][(column - 5) % 4];
+    return hours_per_household.at(hours_race(column)).at((column - 5) % 4);
 }
 
 // The unrounded hours of a county row's column c: households times rate.
 double exact_hours(const CountyRow &row, std::size_t column)
 {
-    const auto [num, den] = rate(column);
-    return number(row[1 + hours_race(column)]) * double(num) / double(den);
+    return number(row[1 + hours_race(column)]) * rate(column).value();
 }
 
 // Every county row with each of its hours columns (5 to 15, separators skipped).
@@ -306,7 +292,7 @@ void TestCountyTable::hoursFollowHouseholds()
 void TestCountyTable::moneyValuesHours()
 {
     for (const auto &[row, c] : hours_cells()) {
-        QVERIFY2(std::abs(number(row[c + 36]) - exact_hours(row, c) * 8.25) <= 5.0,
+        QVERIFY2(std::abs(number(row[c + 36]) - exact_hours(row, c) * dollars_per_hour.value()) <= 5.0,
                  qPrintable(QStringLiteral("%1 column %2").arg(text(row[0])).arg(c + 36)));
     }
 }
@@ -322,7 +308,7 @@ void TestCountyTable::growthFollowsBothPeriods()
             QCOMPARE(growth, "NA");
             continue;
         }
-        const double expected = std::round(std::log(std::max(now, 1.0) / before) / 5 * 100) / 100;
+        const double expected = std::round(std::log(std::max(now, 1.0) / before) / growth_years * 100) / 100;
         QVERIFY2(std::abs(number(growth) - expected) < 1e-9, qPrintable(QStringLiteral("%1 column %2: %3, expected %4")
                                                                             .arg(text(row[0]))
                                                                             .arg(c + 24)
