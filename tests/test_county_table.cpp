@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace {
@@ -270,7 +271,7 @@ void TestCountyTable::cellKinds()
             }
             QVERIFY2(kind.match(text(row[c])).hasMatch(),
                      qPrintable(QStringLiteral("%1 column %2: \"%3\"").arg(text(row[0])).arg(c).arg(text(row[c]))));
-            QVERIFY2(row[c] != "-0", row[0].data());
+            QVERIFY2(row[c] != "-0", std::string(row[0]).c_str());
         }
         QCOMPARE(row[15], "0");
         QCOMPARE(row[51], "0");
@@ -384,15 +385,15 @@ void TestCountyTable::estimatesWithinTheirBounds()
                 // The bounds hold for every count, real or estimated.
                 QVERIFY2(lowest <= count && count <= highest, qPrintable(where));
                 if (origin.origin != Origin::estimate) {
-                    QVERIFY2(origin.lowest.empty() && origin.highest.empty(), qPrintable(where));
+                    QVERIFY2(origin.lowest().empty() && origin.highest().empty(), qPrintable(where));
                     continue;
                 }
                 ++estimates;
-                QCOMPARE(number(origin.lowest), double(lowest));
-                QCOMPARE(number(origin.highest), double(highest));
+                QCOMPARE(number(origin.lowest()), double(lowest));
+                QCOMPARE(number(origin.highest()), double(highest));
                 // Shown as stored, so written as the table writes money.
-                QVERIFY2(display_number.match(text(origin.lowest)).hasMatch(), qPrintable(where));
-                QVERIFY2(display_number.match(text(origin.highest)).hasMatch(), qPrintable(where));
+                QVERIFY2(display_number.match(text(origin.lowest())).hasMatch(), qPrintable(where));
+                QVERIFY2(display_number.match(text(origin.highest())).hasMatch(), qPrintable(where));
             }
         }
     }

@@ -176,7 +176,7 @@ void TestLookupStatus::takingTheOfferFindsTheCounty()
     // As if "St. Clair County" had been typed and the same button pressed
     // (a button's key presses it as a click does, after a moment).
     QTRY_COMPARE(window->entry()->text(), u"St. Clair County"_qs);
-    QCOMPARE(window->cell(14, 1)->text(), QString::fromLatin1(cty_find("St. Clair")->at(29).data()));
+    QCOMPARE(window->cell(14, 1)->text(), QString::fromLatin1(cty_find("St. Clair")->at(29)));
     QCOMPARE(window->cell(6, 1)->text(), QString());
     QCOMPARE(window->status()->message(), u"Showing St. Clair County, Illinois, 2008–2012 to 2013–2017"_qs);
     QVERIFY(!offer->isVisible());

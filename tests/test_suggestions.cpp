@@ -111,7 +111,7 @@ void TestSuggestions::typingOffersAndPickingFillsIn()
     QCOMPARE(window->result_texts(), QStringList(30)); // Return picked; it ran no query
 
     window->press(5);
-    QCOMPARE(window->cell(6, 1)->text(), QString::fromLatin1(cty_find("St. Clair")->at(1).data()));
+    QCOMPARE(window->cell(6, 1)->text(), QString::fromLatin1(cty_find("St. Clair")->at(1)));
 
     // By mouse, too.
     window->type(QStringLiteral("mclean"));

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <span>
 #include <sstream>
 #include <string>
@@ -44,6 +45,35 @@ std::string quoted(const std::string &text)
     }
     return out + '"';
 }
+
+// Every text of the table and of the provenance, each written once, one after
+// another: the generated rows say where a text begins and how long it is.
+class Texts
+{
+public:
+    // "{start, length}" of text, adding it if it is new.
+    std::string place(const std::string &text)
+    {
+        auto [found, added] = starts.try_emplace(text, all.size());
+        if (added)
+            all += text;
+        return '{' + std::to_string(found->second) + ", " + std::to_string(text.size()) + '}';
+    }
+
+    // The texts as a C++ array initialiser, a line of string literal at a time.
+    std::string literal() const
+    {
+        constexpr std::size_t line_length = 100;
+        std::string out;
+        for (std::size_t at = 0; at < all.size(); at += line_length)
+            out += "    " + quoted(all.substr(at, line_length)) + '\n';
+        return out.empty() ? "    \"\"\n" : out;
+    }
+
+private:
+    std::string all;
+    std::map<std::string, std::size_t> starts;
+};
 
 bool fail(const std::string &source, std::size_t line, const std::string &why)
 {
@@ -200,37 +230,43 @@ int main(int argc, char **argv)
     if (!read_table(argv[1], rows) || !read_provenance(argv[2], rows, origins))
         return 1;
 
+    Texts texts;
+    std::ostringstream rows_out;
+    rows_out << "constinit const CountyTable dat = {{\n";
+    for (const auto &row : rows) {
+        rows_out << "    {{{";
+        for (std::size_t c = 0; c < row.size(); ++c)
+            rows_out << (c ? ", " : "") << texts.place(row[c]);
+        rows_out << "}}},\n";
+    }
+    rows_out << "}};\n\nconstinit const std::array<std::string_view, county_count> geo = {{\n";
+    for (std::size_t r = first_county_row; r < rows.size(); ++r)
+        rows_out << "    " << quoted(rows[r][0]) << ",\n";
+    rows_out << "}};\n\nconstinit const std::array<CountyProvenance, county_count> provenance = {{\n";
+    for (const CountyOrigins &county : origins) {
+        rows_out << "    {" << origin_words.at(county.poorest[0])[1] << ", " << origin_words.at(county.poorest[1])[1]
+                 << ", {{\n";
+        for (const auto &period : county.counts) {
+            rows_out << "        {{";
+            for (std::size_t race = 0; race < race_count; ++race) {
+                const CountOrigin &count = period.at(race);
+                rows_out << (race ? ", " : "") << '{' << origin_words.at(count.rank)[1] << ", "
+                         << texts.place(count.lowest) << ", " << texts.place(count.highest) << '}';
+            }
+            rows_out << "}},\n";
+        }
+        rows_out << "    }}},\n";
+    }
+    rows_out << "}};\n";
+
     std::ostringstream out;
     out << "// Generated from county_table.tsv and county_provenance.tsv by embed_table:\n"
            "// edit those, not this file.\n"
            "#include \"county_provenance.h\"\n"
            "#include \"county_table.h\"\n\n"
-           "constinit const CountyTable dat = {{\n";
-    for (const auto &row : rows) {
-        out << "    {{";
-        for (std::size_t c = 0; c < row.size(); ++c)
-            out << (c ? ", " : "") << quoted(row[c]);
-        out << "}},\n";
-    }
-    out << "}};\n\nconstinit const std::array<std::string_view, county_count> geo = {{\n";
-    for (std::size_t r = first_county_row; r < rows.size(); ++r)
-        out << "    " << quoted(rows[r][0]) << ",\n";
-    out << "}};\n\nconstinit const std::array<CountyProvenance, county_count> provenance = {{\n";
-    for (const CountyOrigins &county : origins) {
-        out << "    {" << origin_words.at(county.poorest[0])[1] << ", " << origin_words.at(county.poorest[1])[1]
-            << ", {{\n";
-        for (const auto &period : county.counts) {
-            out << "        {{";
-            for (std::size_t race = 0; race < race_count; ++race) {
-                const CountOrigin &count = period.at(race);
-                out << (race ? ", " : "") << '{' << origin_words.at(count.rank)[1] << ", " << quoted(count.lowest)
-                    << ", " << quoted(count.highest) << '}';
-            }
-            out << "}},\n";
-        }
-        out << "    }}},\n";
-    }
-    out << "}};\n";
+           "constinit const char table_texts[] =\n"
+        << texts.literal() << ";\n\n"
+        << rows_out.str();
 
     std::ofstream file(argv[3], std::ios::binary | std::ios::trunc);
     file << out.str();

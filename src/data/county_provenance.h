@@ -27,11 +27,15 @@ enum class Period : unsigned char { years_2013_2017, years_2008_2012 };
 
 // One race group's households in one period. An estimate comes with the
 // fewest and the most households the census counts allow, as display texts
-// ("12,767"); a published figure or census count has neither.
+// ("12,767") kept with the table's (see TextPlace); a published figure or
+// census count has neither.
 struct HouseholdsOrigin {
     Origin origin{};
-    std::string_view lowest;
-    std::string_view highest;
+    TextPlace lowest_text{};
+    TextPlace highest_text{};
+
+    std::string_view lowest() const { return lowest_text.text(); }
+    std::string_view highest() const { return highest_text.text(); }
 };
 
 struct CountyProvenance {

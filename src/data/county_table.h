@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 inline constexpr std::size_t column_count = 52;
@@ -24,7 +25,27 @@ inline constexpr std::size_t earlier_hours_column = 17; // hours, 2008-2012
 inline constexpr std::size_t growth_column = 29;        // growth rates
 inline constexpr std::size_t money_column = 41;         // money values, 2013-2017
 
-using CountyRow = std::array<std::string_view, column_count>;
+// Every text of the table, one after another. The rows hold where each of
+// their texts begins here and how long it is, not a pointer to it: a table of
+// pointers would be rewritten by the loader at every start, some 90 KiB of
+// pages each process would then hold on its own.
+extern const char table_texts[];
+
+// A text of table_texts.
+struct TextPlace {
+    std::uint32_t start;
+    std::uint32_t length;
+
+    std::string_view text() const { return {table_texts + start, length}; }
+};
+
+// One row of the table: its 52 cell texts, column 0 first.
+struct CountyRow {
+    std::array<TextPlace, column_count> cells;
+
+    std::string_view operator[](std::size_t column) const { return cells[column].text(); }
+    std::string_view at(std::size_t column) const { return cells.at(column).text(); }
+};
 using CountyTable = std::array<CountyRow, first_county_row + county_count>;
 
 // The whole table; column 0 of a county row is its name.

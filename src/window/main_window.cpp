@@ -11,6 +11,7 @@
 #include "figure_texts.h"
 #include "lookup_status.h"
 #include "menu_bar.h"
+#include "menu_bar_style.h"
 #include "readable_colours.h"
 #include "result_announcement.h"
 #include "result_cell.h"
@@ -46,6 +47,7 @@ Projapp::Projapp(QWidget &master)
     master.setWindowTitle(tr("Veltrane"));
     set_app_icon_once_painted(master);
     install_accessible_interfaces();
+    use_style_with_lazy_menu_bar_icon();
 
     frame4 = new QWidget(&master);
     grid = new QGridLayout(frame4);

@@ -53,7 +53,7 @@ QString latin1(std::string_view text)
 
 QString range(const HouseholdsOrigin &households)
 {
-    return tr("between %1 and %2").arg(latin1(households.lowest), latin1(households.highest));
+    return tr("between %1 and %2").arg(latin1(households.lowest()), latin1(households.highest()));
 }
 
 // Where a figure comes from. An estimate names the range the census counts
