@@ -11,9 +11,11 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QRegularExpression>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QToolButton>
 
 #include <memory>
 
@@ -44,6 +46,7 @@ private slots:
     void init() { window = std::make_unique<WindowFixture>(); }
     void cleanup() { window.reset(); }
     void helpMenu();
+    void menuBarOverflowIconWhenDrawn();
     void f1OpensTheFiguresHelpOnce();
     void figuresHelpReadsByCaret();
     void figuresHelpSaysWhatTheDataDocumentMeasures();
@@ -71,6 +74,23 @@ void TestHelp::helpMenu()
     }
     QCOMPARE(items, (QStringList{u"About the &Figures"_qs, u"&About Veltrane"_qs}));
     QCOMPARE(keys.front(), QKeySequence(Qt::Key_F1));
+}
+
+// The menu bar's overflow button is never shown with two menus, so its icon
+// is read only when drawn; drawn, it is the style's own.
+void TestHelp::menuBarOverflowIconWhenDrawn()
+{
+    const auto *bar = window->root.findChild<QMenuBar *>();
+    const auto *overflow = bar->findChild<QToolButton *>();
+    QVERIFY(overflow);
+    QVERIFY(!overflow->isVisible());
+    const QImage drawn = overflow->icon().pixmap(16).toImage();
+    QVERIFY(!drawn.isNull());
+    const auto *style = qobject_cast<QProxyStyle *>(QApplication::style());
+    QVERIFY(style);
+    const QImage expected =
+        style->baseStyle()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton).pixmap(16).toImage();
+    QCOMPARE(drawn.convertToFormat(QImage::Format_ARGB32), expected.convertToFormat(QImage::Format_ARGB32));
 }
 
 void TestHelp::f1OpensTheFiguresHelpOnce()

@@ -264,8 +264,11 @@ int main(int argc, char **argv)
            "// edit those, not this file.\n"
            "#include \"county_provenance.h\"\n"
            "#include \"county_table.h\"\n\n"
-           "constinit const char table_texts[] =\n"
+           "namespace {\n\n"
+           "constinit const char all_texts[] =\n"
         << texts.literal() << ";\n\n"
+           "} // namespace\n\n"
+           "constinit const std::string_view table_texts(all_texts, sizeof all_texts - 1);\n\n"
         << rows_out.str();
 
     std::ofstream file(argv[3], std::ios::binary | std::ios::trunc);

@@ -29,14 +29,14 @@ inline constexpr std::size_t money_column = 41;         // money values, 2013-20
 // their texts begins here and how long it is, not a pointer to it: a table of
 // pointers would be rewritten by the loader at every start, some 90 KiB of
 // pages each process would then hold on its own.
-extern const char table_texts[];
+extern const std::string_view table_texts;
 
 // A text of table_texts.
 struct TextPlace {
     std::uint32_t start;
     std::uint32_t length;
 
-    std::string_view text() const { return {table_texts + start, length}; }
+    std::string_view text() const { return table_texts.substr(start, length); }
 };
 
 // One row of the table: its 52 cell texts, column 0 first.

@@ -67,6 +67,9 @@ public:
 
 void use_style_with_lazy_menu_bar_icon()
 {
-    if (dynamic_cast<LazyMenuBarIconStyle *>(QApplication::style()) == nullptr)
-        QApplication::setStyle(new LazyMenuBarIconStyle(QApplication::style()->name()));
+    if (dynamic_cast<LazyMenuBarIconStyle *>(QApplication::style()) != nullptr)
+        return;
+    auto *style = new LazyMenuBarIconStyle(QApplication::style()->name());
+    style->setParent(qApp); // the application's, as its style always is
+    QApplication::setStyle(style);
 }
