@@ -105,7 +105,8 @@ void TestFigureHelp::cellsSayWhoseFigureTheyShow()
         window->press(button);
     // Whose figure it is, then what it means.
     QCOMPARE(window->cell(row, column)->accessibleDescription().section(u'\n', 0, 0), description);
-    QCOMPARE(window->cell(row, column)->toolTip(), window->cell(row, column)->accessibleDescription());
+    QCOMPARE(WindowFixture::tooltip_text(window->cell(row, column)),
+             window->cell(row, column)->accessibleDescription());
 }
 
 void TestFigureHelp::cellsSayWhatTheirFigureMeans_data()
@@ -203,7 +204,8 @@ void TestFigureHelp::estimatesNameTheirRange()
     window->press(button);
     const QString description = county + QStringLiteral(" County, Illinois: ") + provenance;
     QCOMPARE(window->cell(row, column)->accessibleDescription().section(u'\n', 0, 0), description);
-    QCOMPARE(window->cell(row, column)->toolTip(), window->cell(row, column)->accessibleDescription());
+    QCOMPARE(WindowFixture::tooltip_text(window->cell(row, column)),
+             window->cell(row, column)->accessibleDescription());
 }
 
 void TestFigureHelp::definitionsOnHover_data()
@@ -228,7 +230,8 @@ void TestFigureHelp::definitionsOnHover()
     QFETCH(int, row);
     QFETCH(int, column);
     QFETCH(QString, says);
-    QVERIFY2(window->at(row, column)->toolTip().contains(says), qPrintable(window->at(row, column)->toolTip()));
+    const QString tooltip = WindowFixture::tooltip_text(window->at(row, column));
+    QVERIFY2(tooltip.contains(says), qPrintable(tooltip));
 }
 
 void TestFigureHelp::copyFromTheContextMenu()

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QWidget>
 
 #include <utility>
@@ -78,6 +79,12 @@ struct WindowFixture {
             else // beyond what QTest::keyClick can spell
                 QTest::sendKeyEvent(QTest::Click, entry(), Qt::Key_unknown, QString(ch), Qt::NoModifier);
         }
+    }
+
+    // What a widget's tooltip says, without the markup that lets it wrap.
+    static QString tooltip_text(const QWidget *widget)
+    {
+        return QTextDocumentFragment::fromHtml(widget->toolTip()).toPlainText();
     }
 
     void press(int button_row) const { QTest::mouseClick(button(button_row), Qt::LeftButton); }

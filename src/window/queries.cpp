@@ -30,7 +30,7 @@ void Projapp::run_query(std::span<const QueryEntry> map, Panel panel)
         const int race = entry.row - first_row;
         const QString description = figure_description(*county, entry.table_column, panel, race, entry.column) + u'\n' +
                                     figure_meaning(*county, entry.table_column, panel, race, entry.column);
-        shown->setToolTip(description);
+        shown->setToolTip(as_tooltip(description));
         shown->setAccessibleDescription(description);
     }
     panel_counties[std::size_t(panel)] = QString::fromLatin1((*county)[0].data(), qsizetype((*county)[0].size()));
