@@ -8,9 +8,14 @@
 // their row labels and column headers, and 30 result cells. Each button runs
 // the same query procedure with its own query map: read the entry, find the
 // county, copy the mapped cells of its row into the result cells. The window
-// holds no county data; it asks cty_find for a row and shows its texts. It
-// opens the overview of all counties beside it (src/overview), which may ask
-// it to look a county up.
+// holds no county data; it asks cty_find for a row and shows its texts.
+//
+// Around the grid, never in its place: a menu bar above it (help, the
+// overview), a status beside the entry in cells the grid leaves free (which
+// county the panels show, or that none was found, with the county meant on
+// offer), fainter panels for an earlier county, tooltips, copy menus, and
+// what screen readers are told. It opens the overview of all counties
+// beside it (src/overview), which may ask it to look a county up.
 
 #include "query_map.h"
 
