@@ -266,7 +266,8 @@ int main(int argc, char **argv)
            "#include \"county_table.h\"\n\n"
            "namespace {\n\n"
            "constinit const char all_texts[] =\n"
-        << texts.literal() << ";\n\n"
+        << texts.literal()
+        << ";\n\n"
            "} // namespace\n\n"
            "constinit const std::string_view table_texts(all_texts, sizeof all_texts - 1);\n\n"
         << rows_out.str();
