@@ -5,6 +5,7 @@
 // headers and entry mean, and copying a figure or a whole panel.
 #include "window_fixture.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QMenu>
 
@@ -230,8 +231,11 @@ void TestFigureHelp::definitionsOnHover()
     QFETCH(int, row);
     QFETCH(int, column);
     QFETCH(QString, says);
-    const QString tooltip = WindowFixture::tooltip_text(window->at(row, column));
+    QWidget *widget = window->at(row, column);
+    const QString tooltip = WindowFixture::tooltip_text(widget);
     QVERIFY2(tooltip.contains(says), qPrintable(tooltip));
+    // A screen reader is given the same words, without the tooltip's markup.
+    QCOMPARE(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description), tooltip);
 }
 
 void TestFigureHelp::copyFromTheContextMenu()

@@ -8,6 +8,7 @@
 #include "copy_menu.h"
 #include "county_entry.h"
 #include "county_suggestions_list.h"
+#include "explanation.h"
 #include "figure_texts.h"
 #include "lookup_status.h"
 #include "menu_bar.h"
@@ -71,7 +72,7 @@ Projapp::Projapp(QWidget &master)
     cty = new CountyEntry(entry_width_chars, frame4);
     cty->setText(tr("County"));
     cty->setAccessibleName(tr("County name"));
-    cty->setToolTip(as_tooltip(entry_tooltip()));
+    explain(*cty, entry_tooltip());
     cty->selectAll(); // typing replaces the example text
     attach_county_suggestions(cty);
     prompt->setBuddy(cty);
@@ -95,8 +96,7 @@ Projapp::Projapp(QWidget &master)
     b2 = add_button(rr, tr("Time-Use Choices"), &Projapp::tspent, Panel::hours);
     const std::array headers{tr("Socializing Hours"), tr("Volunteering Hours"), tr("Civic Obligations Hours")};
     for (int column = 1; column <= panel_activities; ++column)
-        add_label(rr, column, headers[std::size_t(column - 1)])
-            ->setToolTip(as_tooltip(activity_header_tooltip(column)));
+        explain(*add_label(rr, column, headers[std::size_t(column - 1)]), activity_header_tooltip(column));
     time = rr++;
     std::tie(w2017, b2017, othr2017) = add_panel_rows(rr, Panel::hours);
 
@@ -145,7 +145,7 @@ QPushButton *Projapp::add_button(int row, const QString &text, void (Projapp::*h
 {
     auto *button = new QPushButton(text, frame4);
     button->setAutoDefault(false);
-    button->setToolTip(as_tooltip(panel_tooltip(panel)));
+    explain(*button, panel_tooltip(panel));
     attach_copy_menu(button, {{tr("Copy panel"), [this, panel] { return panel_text(panel); }},
                               {tr("Show on Map"), {}, [this, panel] {
                                    show_overview(figure_column(panel, panel_place(panel).first_row, 1));

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "county_table.h"
+#include "explanation.h"
 #include "figure_texts.h"
 #include "main_window.h"
 #include "result_announcement.h"
@@ -30,8 +31,7 @@ void Projapp::run_query(std::span<const QueryEntry> map, Panel panel)
         const int race = entry.row - first_row;
         const QString description = figure_description(*county, entry.table_column, panel, race, entry.column) + u'\n' +
                                     figure_meaning(*county, entry.table_column, panel, race, entry.column);
-        shown->setToolTip(as_tooltip(description));
-        shown->setAccessibleDescription(description);
+        explain(*shown, description);
     }
     panel_counties[std::size_t(panel)] = QString::fromLatin1((*county)[0].data(), qsizetype((*county)[0].size()));
     county_found(std::size_t(county - &dat[first_county_row]));

@@ -99,6 +99,11 @@ class ScreenReader(unittest.TestCase):
 
     def test_entry_is_read_in_full(self):
         self.assertIn("County selected.", self.orca.said_since(self.start))
+        # Then what the entry is for, in words: none of its tooltip's markup.
+        self.orca.wait_until("Orca to explain the entry",
+                             lambda said: any(s.startswith("A county's name, or part of one") for s in said), self.start)
+        explained = next(s for s in self.orca.said_since(self.start) if s.startswith("A county's name"))
+        self.assertIn('as in "DeKalb", "St. Clair" or "LaSalle".', explained)
         self.type("Lake County")
         self.press_key("Tab", "Population by Race push button.")
         self.press_key("shift+Tab", "Lake County selected.")
@@ -131,7 +136,9 @@ class ScreenReader(unittest.TestCase):
         self.orca.wait_until(f"Orca to say {found!r}", lambda said: any(s.startswith(found) for s in said), mark)
 
     def test_f1_opens_help_to_read_line_by_line(self):
-        self.press_key("F1", "About the Figures dialog.")
+        # Orca names the dialog, then the text, which has the focus; a key pressed
+        # before Orca has taken in that focus moves a caret it does not follow.
+        self.press_key("F1", "About the Figures label.")
         # The arrow keys move a caret through the text, and Orca reads each line it reaches.
         mark = self.orca.mark()
         xdotool("key", "Down")

@@ -151,11 +151,6 @@ QString activity_name(int activity)
     }
 }
 
-QString as_tooltip(const QString &plain)
-{
-    return u"<p>"_qs + plain.toHtmlEscaped().replace(u'\n', u"</p><p>"_qs) + u"</p>"_qs;
-}
-
 QString panel_tooltip(Panel panel)
 {
     switch (panel) {

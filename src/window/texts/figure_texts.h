@@ -15,10 +15,6 @@
 
 #include <cstddef>
 
-// A tooltip of a plain text, as rich text so that Qt wraps its lines rather
-// than drawing a long explanation as one line across the screen.
-QString as_tooltip(const QString &plain);
-
 QString panel_tooltip(Panel panel);
 QString activity_header_tooltip(int activity); // 1 socializing, 2 volunteering, 3 civic obligations
 QString entry_tooltip();
