@@ -3,6 +3,8 @@
 
 #include "county_map.h"
 
+#include "map_marks.h"
+
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,22 +16,11 @@ namespace {
 
 constexpr int margin = 6;               // pixels around the state, so that outlines are not cut
 constexpr double preferred_height = 32; // in lines of text: about as tall as a screen allows
-constexpr double selected_width = 3;
-constexpr double looked_up_width = 2.5;
-constexpr int hatch_alpha = 80;
 
 // Qt's y grows down; the map's grows north.
 QPointF flipped(MapPoint point)
 {
     return {double(point.x), -double(point.y)};
-}
-
-// Hatching that shows on the fill beneath: dark on light colours, light on dark.
-QBrush hatch_on(const QColor &fill)
-{
-    QColor lines = fill.lightnessF() > 0.5 ? QColor(Qt::black) : QColor(Qt::white);
-    lines.setAlpha(hatch_alpha);
-    return {lines, Qt::BDiagPattern};
 }
 
 // Borders in the window's background colour set the counties apart as tiles
@@ -156,18 +147,14 @@ void CountyMap::paintEvent(QPaintEvent * /*event*/)
     painter.setRenderHint(QPainter::Antialiasing);
     // Hatching and borders each in one go: a path per county would cost a map
     // of the size of a screen most of a frame.
-    painter.fillPath(hatched_light, hatch_on(Qt::white));
-    painter.fillPath(hatched_dark, hatch_on(Qt::black));
+    painter.fillPath(hatched_light, estimate_hatch(Qt::white));
+    painter.fillPath(hatched_dark, estimate_hatch(Qt::black));
     painter.strokePath(borders, border);
     // The marked counties on top, so that no neighbour's border covers them.
-    if (looked_up_county) {
-        QPen dashed(palette().color(QPalette::WindowText), looked_up_width, Qt::DashLine);
-        painter.strokePath(drawn.at(*looked_up_county), dashed);
-    }
-    if (selected_county) {
-        const QPen thick(palette().color(QPalette::Highlight), selected_width);
-        painter.strokePath(drawn.at(*selected_county), thick);
-    }
+    if (looked_up_county)
+        painter.strokePath(drawn.at(*looked_up_county), looked_up_outline(palette()));
+    if (selected_county)
+        painter.strokePath(drawn.at(*selected_county), selected_outline(palette()));
 }
 
 void CountyMap::resizeEvent(QResizeEvent *event)

@@ -3,6 +3,8 @@
 
 #include "map_legend.h"
 
+#include "map_marks.h"
+
 #include <QEvent>
 #include <QPainter>
 #include <QStringList>
@@ -10,8 +12,7 @@
 namespace {
 
 constexpr double swatch_width_lines = 1.6; // a swatch is 1.6 lines wide and nearly a line tall
-constexpr int hatch_alpha = 80;
-constexpr int title_width_chars = 30; // where a long title wraps
+constexpr int title_width_chars = 30;      // where a long title wraps
 
 } // namespace
 
@@ -118,29 +119,23 @@ void MapLegend::paintEvent(QPaintEvent * /*event*/)
 
 void MapLegend::draw_swatch(QPainter &painter, const Line &line, const QRectF &box) const
 {
-    const QColor text = palette().color(QPalette::WindowText);
+    painter.setBrush(Qt::NoBrush);
     switch (line.mark) {
     case Mark::fill: painter.fillRect(box, line.colour); break;
-    case Mark::hatched: {
+    case Mark::hatched:
         painter.fillRect(box, line.colour);
-        QColor hatch = line.colour.lightnessF() > 0.5 ? QColor(Qt::black) : QColor(Qt::white);
-        hatch.setAlpha(hatch_alpha);
-        painter.fillRect(box, QBrush(hatch, Qt::BDiagPattern));
+        painter.fillRect(box, estimate_hatch(line.colour));
         break;
-    }
     case Mark::selected:
-        painter.setPen(QPen(palette().color(QPalette::Highlight), 3));
-        painter.setBrush(Qt::NoBrush);
+        painter.setPen(selected_outline(palette()));
         painter.drawRect(box.adjusted(1.5, 1.5, -1.5, -1.5));
         return;
     case Mark::looked_up:
-        painter.setPen(QPen(text, 2.5, Qt::DashLine));
-        painter.setBrush(Qt::NoBrush);
+        painter.setPen(looked_up_outline(palette()));
         painter.drawRect(box.adjusted(1.5, 1.5, -1.5, -1.5));
         return;
     }
-    painter.setPen(QPen(text, 0.5));
-    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(palette().color(QPalette::WindowText), 0.5));
     painter.drawRect(box);
 }
 
