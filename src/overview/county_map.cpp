@@ -123,16 +123,21 @@ bool CountyMap::event(QEvent *event)
 {
     if (event->type() == QEvent::ToolTip) {
         const auto *help = static_cast<QHelpEvent *>(event);
-        const std::optional<std::size_t> county = county_at(help->pos());
-        if (county && !looks.at(*county).says.isEmpty()) {
-            QToolTip::showText(help->globalPos(), looks.at(*county).says, this);
-        } else {
-            QToolTip::hideText();
+        if (!show_tooltip(county_at(help->pos()), help->globalPos()))
             event->ignore();
-        }
         return true;
     }
     return QWidget::event(event);
+}
+
+bool CountyMap::show_tooltip(std::optional<std::size_t> county, QPoint global_position)
+{
+    if (!county || looks.at(*county).says.isEmpty()) {
+        QToolTip::hideText();
+        return false;
+    }
+    QToolTip::showText(global_position, looks.at(*county).says, this);
+    return true;
 }
 
 void CountyMap::paintEvent(QPaintEvent * /*event*/)
@@ -167,12 +172,8 @@ void CountyMap::mouseMoveEvent(QMouseEvent *event)
 {
     // A tooltip that is up follows the pointer from county to county.
     const std::optional<std::size_t> county = county_at(event->position());
-    if (county != hovered && QToolTip::isVisible()) {
-        if (county && !looks.at(*county).says.isEmpty())
-            QToolTip::showText(event->globalPosition().toPoint(), looks.at(*county).says, this);
-        else
-            QToolTip::hideText();
-    }
+    if (county != hovered && QToolTip::isVisible())
+        show_tooltip(county, event->globalPosition().toPoint());
     hovered = county;
     QWidget::mouseMoveEvent(event);
 }

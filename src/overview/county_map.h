@@ -61,6 +61,9 @@ protected:
 
 private:
     void fit_to_widget();
+    // What hovering says of the county at a point of the screen; hides the
+    // tooltip, and answers false, where there is no county or nothing to say.
+    bool show_tooltip(std::optional<std::size_t> county, QPoint global_position);
     // The hatched counties as two paths, those of light fills and those of dark ones.
     void gather_hatched();
 
