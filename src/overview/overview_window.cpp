@@ -36,7 +36,13 @@ ColourScale scale_for(const Measure &measure)
     return is_diverging(measure) ? ColourScale::diverging(values) : ColourScale::sequential(values);
 }
 
-QString class_text(const Measure &measure, const ColourClass &colour_class);
+QString class_text(const Measure &measure, const ColourClass &colour_class)
+{
+    QString low = format_measure_value(measure, colour_class.low);
+    if (colour_class.low == colour_class.high)
+        return low;
+    return OverviewWindow::tr("%1 to %2").arg(low, format_measure_value(measure, colour_class.high));
+}
 
 // What the legend says of a measure's classes, least first.
 QStringList class_texts(const Measure &measure, const ColourScale &scale)
@@ -45,14 +51,6 @@ QStringList class_texts(const Measure &measure, const ColourScale &scale)
     for (const ColourClass &colour_class : scale.classes())
         texts << class_text(measure, colour_class);
     return texts;
-}
-
-QString class_text(const Measure &measure, const ColourClass &colour_class)
-{
-    QString low = format_measure_value(measure, colour_class.low);
-    if (colour_class.low == colour_class.high)
-        return low;
-    return OverviewWindow::tr("%1 to %2").arg(low, format_measure_value(measure, colour_class.high));
 }
 
 } // namespace
