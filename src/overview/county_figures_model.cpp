@@ -23,7 +23,7 @@ QString county_short_name(std::size_t county)
     std::string_view name = geo.at(county);
     if (name.ends_with(state_suffix))
         name.remove_suffix(state_suffix.size());
-    return QString::fromLatin1(name.data(), qsizetype(name.size()));
+    return QString::fromLatin1(name);
 }
 
 QString figure_header(const Measure &measure)

@@ -40,13 +40,12 @@ QString county_sheet(std::span<const std::size_t> counties)
     QString sheet = header.join(u'\t') + u'\n';
     for (const std::size_t county : counties) {
         const std::string_view name = geo.at(county);
-        QStringList line{QString::fromLatin1(name.data(), qsizetype(name.size()))};
+        QStringList line{QString::fromLatin1(name)};
         for (const Measure &measure : measures) {
             if (!is_table_figure(measure))
                 continue;
             const std::string_view figure = dat.at(first_county_row + county).at(measure.table_column);
-            line << QString::fromLatin1(figure.data(), qsizetype(figure.size()))
-                 << provenance_text(county, measure.table_column);
+            line << QString::fromLatin1(figure) << provenance_text(county, measure.table_column);
         }
         sheet += line.join(u'\t') + u'\n';
     }

@@ -70,11 +70,6 @@ std::string_view cell(std::size_t county, std::size_t column)
     return dat.at(first_county_row + county).at(column);
 }
 
-QString latin1(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
-
 } // namespace
 
 const std::array<Measure, measure_count> measures = all_measures();
@@ -143,7 +138,7 @@ QString measure_text(const Measure &measure, std::size_t county)
         const std::optional<double> share = measure_value(measure, county);
         return share ? format_measure_value(measure, *share) : tr("NA");
     }
-    const QString stored = latin1(cell(county, measure.table_column));
+    const QString stored = QString::fromLatin1(cell(county, measure.table_column));
     return measure.kind == MeasureKind::money ? QStringLiteral("$") + stored : stored;
 }
 

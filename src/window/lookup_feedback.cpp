@@ -32,7 +32,7 @@ QString Projapp::last_found_name() const
     if (!last_found)
         return {};
     const std::string_view name = geo.at(*last_found);
-    return QString::fromLatin1(name.data(), qsizetype(name.size()));
+    return QString::fromLatin1(name);
 }
 
 void Projapp::report_found(Panel panel)

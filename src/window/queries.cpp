@@ -33,7 +33,7 @@ void Projapp::run_query(std::span<const QueryEntry> map, Panel panel)
                                     figure_meaning(*county, entry.table_column, panel, race, entry.column);
         explain(*shown, description);
     }
-    panel_counties[std::size_t(panel)] = QString::fromLatin1((*county)[0].data(), qsizetype((*county)[0].size()));
+    panel_counties[std::size_t(panel)] = QString::fromLatin1((*county)[0]);
     county_found(std::size_t(county - &dat[first_county_row]));
     report_found(panel);
     // The cells change silently; a screen reader user hears what they now show.

@@ -12,7 +12,7 @@ QString name_that_fits(const CountyEntry &entry, std::size_t county)
     const int room = entry.visible_text_width();
     QString name;
     for (const std::string_view candidate : names) {
-        name = QString::fromLatin1(candidate.data(), qsizetype(candidate.size()));
+        name = QString::fromLatin1(candidate);
         if (entry.fontMetrics().horizontalAdvance(name) <= room)
             break; // longest first: the first that fits says the most
     }

@@ -82,7 +82,7 @@ private:
         const QByteArray typed = text.toUtf8();
         QStringList matching;
         for (const std::size_t i : loose_matches(std::string_view(typed.constData(), std::size_t(typed.size()))))
-            matching << QString::fromLatin1(geo.at(i).data(), qsizetype(geo.at(i).size()));
+            matching << QString::fromLatin1(geo.at(i));
         if (matching.isEmpty()) {
             if (list_ready)
                 completer->popup()->hide();

@@ -46,14 +46,10 @@ QString period_name(Period period)
     return period == Period::years_2013_2017 ? tr("2013–2017") : tr("2008–2012");
 }
 
-QString latin1(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
-
 QString range(const HouseholdsOrigin &households)
 {
-    return tr("between %1 and %2").arg(latin1(households.lowest()), latin1(households.highest()));
+    return tr("between %1 and %2")
+        .arg(QString::fromLatin1(households.lowest()), QString::fromLatin1(households.highest()));
 }
 
 // Where a figure comes from. An estimate names the range the census counts
@@ -219,7 +215,7 @@ QString figure_meaning(const CountyRow &county, std::size_t table_column, Panel 
     case Panel::hours: return hours_meaning(race, activity);
     case Panel::growth: {
         const std::string_view rate = county.at(table_column);
-        return growth_meaning(QString::fromLatin1(rate.data(), qsizetype(rate.size())), race, activity);
+        return growth_meaning(QString::fromLatin1(rate), race, activity);
     }
     case Panel::money: return tr("Money value = the unrounded hours × $%1 an hour, in whole dollars.").arg(dollars());
     }
@@ -230,7 +226,7 @@ QString figure_description(const CountyRow &county, std::size_t table_column, Pa
                            int activity_column)
 {
     const QString period = panel == Panel::growth ? tr("2008–2012 to 2013–2017") : tr("2013–2017");
-    const QString name = QString::fromLatin1(county[0].data(), qsizetype(county[0].size()));
+    const QString name = QString::fromLatin1(county[0]);
     return tr("%1: %2, %3 (%4)")
         .arg(name, cell_label(panel, race, activity_column).toLower(), period,
              provenance_words(county, table_column, panel, race));
