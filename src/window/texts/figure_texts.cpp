@@ -225,9 +225,8 @@ QString figure_meaning(const CountyRow &county, std::size_t table_column, Panel 
 QString figure_description(const CountyRow &county, std::size_t table_column, Panel panel, int race,
                            int activity_column)
 {
-    const QString period = panel == Panel::growth ? tr("2008–2012 to 2013–2017") : tr("2013–2017");
     const QString name = QString::fromLatin1(county[0]);
     return tr("%1: %2, %3 (%4)")
-        .arg(name, cell_label(panel, race, activity_column).toLower(), period,
+        .arg(name, cell_label(panel, race, activity_column).toLower(), panel_period(panel),
              provenance_words(county, table_column, panel, race));
 }

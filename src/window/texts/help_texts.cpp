@@ -19,12 +19,11 @@ QString tr(const char *text)
 // Hours per household by race and activity, as a table with a caption.
 QString rates_table(const QString &caption, const HoursPerHousehold &rates)
 {
-    const QStringList races{tr("White households"), tr("Black households"), tr("Other-races households")};
     QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><caption>%1</caption>"
                                   "<tr><th></th><th>%2</th><th>%3</th><th>%4</th></tr>")
                        .arg(caption, tr("Socializing"), tr("Volunteering"), tr("Civic obligations"));
     for (std::size_t race = 0; race < rates.size(); ++race) {
-        html += QStringLiteral("<tr><th>%1</th>").arg(races.at(qsizetype(race)));
+        html += QStringLiteral("<tr><th>%1</th>").arg(race_group(int(race)));
         for (const Ratio rate : rates.at(race))
             html += QStringLiteral("<td>%1</td>").arg(hours_rate(rate));
         html += QStringLiteral("</tr>");
