@@ -67,6 +67,8 @@ void Projapp::report_not_found(const QString &typed, Panel panel)
 void Projapp::mute_other_counties()
 {
     const QString last_county = last_found_name();
+    QPalette faint = frame4->palette();
+    faint.setColor(QPalette::WindowText, muted_text(faint.color(QPalette::WindowText), faint.color(QPalette::Window)));
     for (const Panel panel : {Panel::households, Panel::hours, Panel::growth, Panel::money}) {
         const QString &shown = panel_counties.at(std::size_t(panel));
         if (shown.isEmpty())
@@ -77,14 +79,8 @@ void Projapp::mute_other_counties()
                 QLabel *cell = result_cells.at(std::size_t(row)).at(std::size_t(column));
                 if (cell == nullptr)
                     continue; // the household panel has one column
-                if (shown == last_county) {
-                    cell->setPalette(QPalette()); // the window's own colours again
-                    continue;
-                }
-                QPalette faint = cell->palette();
-                faint.setColor(QPalette::WindowText, muted_text(frame4->palette().color(QPalette::WindowText),
-                                                                frame4->palette().color(QPalette::Window)));
-                cell->setPalette(faint);
+                // The window's own colours for the county just found.
+                cell->setPalette(shown == last_county ? QPalette() : faint);
             }
         }
     }
