@@ -134,8 +134,8 @@ void TestMainWindow::startState()
         QCOMPARE(window->grid()->itemAtPosition(17, column), nullptr);
     }
     // Heading, version, prompt, buttons, labels, headers, entry and the 30 cells,
-    // and beside the entry the status, with its text and its offer.
-    QCOMPARE(window->frame()->findChildren<QWidget *>().size(), 1 + 2 + 1 + 1 + 4 + 3 + 9 + 3 + 30 + 3);
+    // and beside the entry the status, with the child that lays out its text and its offer.
+    QCOMPARE(window->frame()->findChildren<QWidget *>().size(), 1 + 2 + 1 + 1 + 4 + 3 + 9 + 3 + 30 + 4);
 }
 
 void TestMainWindow::queries_data()

@@ -11,11 +11,15 @@
 
 LookupStatus::LookupStatus(QWidget *parent)
     : QWidget(parent)
-    , text(new QLabel(this))
-    , offer(new QPushButton(this))
+    , content(new QWidget(this))
+    , text(new QLabel(content))
+    , offer(new QPushButton(content))
 {
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    auto *layout = new QVBoxLayout(this);
+    // The layout belongs to a child that takes this widget's size. Were it
+    // this widget's own, the wrapping text would make the grid around lay out
+    // height for width, measuring all its labels again at every lookup.
+    auto *layout = new QVBoxLayout(content);
     // Its size is the grid's to give: the layout places, but never asks.
     layout->setSizeConstraint(QLayout::SetNoConstraint);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -63,7 +67,13 @@ void LookupStatus::show_offer(const QString &message, const QString &offer_text,
 void LookupStatus::align_with(const QWidget &beside)
 {
     const int above = std::max(0, (beside.sizeHint().height() - text->fontMetrics().height()) / 2);
-    layout()->setContentsMargins(0, above, 0, 0);
+    content->layout()->setContentsMargins(0, above, 0, 0);
+}
+
+void LookupStatus::resizeEvent(QResizeEvent *event)
+{
+    content->setGeometry(rect());
+    QWidget::resizeEvent(event);
 }
 
 QString LookupStatus::message() const

@@ -32,7 +32,11 @@ public:
     QString message() const;
     QPushButton *offer_button() const { return offer; }
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    QWidget *content; // lays out the text and the offer
     QLabel *text;
     QPushButton *offer;
     std::function<void()> take_offer;
