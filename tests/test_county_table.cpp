@@ -469,7 +469,6 @@ void TestCountyTable::provenanceFollowsSources()
         const bool published_row = given_rows.count(name) > 0;
         const std::array<bool, 2> published{published_row || given_counts[name] == 3, published_row};
         const std::array<bool, 2> split{has_census(name, "2013-2017"), has_census(name, "2008-2012")};
-        const std::array<Origin, 2> poorest{origin.households_2013_2017, origin.households_2008_2012};
         for (std::size_t p = 0; p < periods.size(); ++p) {
             const bool real_split = published.at(p) || split.at(p);
             real_splits.at(p) += real_split;
@@ -481,8 +480,13 @@ void TestCountyTable::provenanceFollowsSources()
                 QVERIFY2(households_origin(row, periods.at(p), race).origin == expected,
                          qPrintable(QStringLiteral("%1 period %2 race %3").arg(name).arg(p).arg(race)));
             }
+            // The poorest of the period's race groups is the white households' origin where a source
+            // splits white and other, and an estimate elsewhere.
+            Origin poorest = Origin::published;
+            for (std::size_t race = 0; race < 3; ++race)
+                poorest = std::max(poorest, households_origin(row, periods.at(p), race).origin);
             const Origin white = households_origin(row, periods.at(p), 0).origin;
-            QVERIFY2(poorest.at(p) == (real_split ? white : Origin::estimate), qPrintable(name));
+            QVERIFY2(poorest == (real_split ? white : Origin::estimate), qPrintable(name));
         }
     }
     QCOMPARE(real_splits[0], 21);

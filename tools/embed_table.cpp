@@ -155,10 +155,8 @@ struct CountOrigin {
     std::string highest;
 };
 
-struct CountyOrigins {
-    std::array<std::size_t, period_count> poorest{}; // rank of each period's poorest race group
-    std::array<std::array<CountOrigin, race_count>, period_count> counts;
-};
+// A county's households by period (2013-2017, 2008-2012), then race group.
+using CountyOrigins = std::array<std::array<CountOrigin, race_count>, period_count>;
 
 // One race group's households of one period: an origin word, then the bounds
 // of an estimate, lowest first, left empty for a real count.
@@ -203,11 +201,10 @@ bool read_provenance(const std::string &source, const std::vector<std::vector<st
         CountyOrigins row;
         for (std::size_t period = 0; period < period_count; ++period) {
             for (std::size_t race = 0; race < race_count; ++race) {
-                CountOrigin &count = row.counts.at(period).at(race);
+                CountOrigin &count = row.at(period).at(race);
                 const std::size_t first = 1 + (period * race_count + race) * cells_per_count;
                 if (!read_count_origin(source, number, std::span(cells).subspan(first).first<cells_per_count>(), count))
                     return false;
-                row.poorest.at(period) = std::max(row.poorest.at(period), count.rank);
             }
         }
         origins.push_back(row);
@@ -244,9 +241,8 @@ int main(int argc, char **argv)
         rows_out << "    " << quoted(rows[r][0]) << ",\n";
     rows_out << "}};\n\nconstinit const std::array<CountyProvenance, county_count> provenance = {{\n";
     for (const CountyOrigins &county : origins) {
-        rows_out << "    {" << origin_words.at(county.poorest[0])[1] << ", " << origin_words.at(county.poorest[1])[1]
-                 << ", {{\n";
-        for (const auto &period : county.counts) {
+        rows_out << "    {{{\n";
+        for (const auto &period : county) {
             rows_out << "        {{";
             for (std::size_t race = 0; race < race_count; ++race) {
                 const CountOrigin &count = period.at(race);

@@ -39,8 +39,6 @@ struct HouseholdsOrigin {
 };
 
 struct CountyProvenance {
-    Origin households_2013_2017{}; // the poorest of the period's race groups
-    Origin households_2008_2012{};
     // By period (as Period counts them), then race group: white, black, other races.
     std::array<std::array<HouseholdsOrigin, 3>, 2> households;
 };
