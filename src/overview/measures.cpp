@@ -3,6 +3,7 @@
 
 #include "measures.h"
 
+#include "county_provenance.h"
 #include "figure_value.h"
 
 #include <QCoreApplication>
@@ -59,12 +60,6 @@ QString activity(std::size_t activity)
     }
 }
 
-// The first column of the block of figures a column lies in.
-std::size_t block_base(std::size_t table_column)
-{
-    return table_column < hours_column ? 1 : table_column - (table_column - hours_column) % 12;
-}
-
 std::string_view cell(std::size_t county, std::size_t column)
 {
     return dat.at(first_county_row + county).at(column);
@@ -90,9 +85,8 @@ QString measure_name(const Measure &measure)
         return race_households(column - 1);
     if (measure.kind == MeasureKind::share)
         return tr("%1, share of all households").arg(race_households(column - 1));
-    const std::size_t offset = column - block_base(column);
-    const QString race = race_households(offset / 4);
-    const QString what = activity(offset % 4);
+    const QString race = race_households(column_race(column));
+    const QString what = activity((column - hours_column) % 4); // each race group's block has four columns
     switch (measure.kind) {
     case MeasureKind::growth: return tr("%1, growth rate of %2 hours").arg(race, what);
     case MeasureKind::money: return tr("%1, money value of %2 hours").arg(race, what);
