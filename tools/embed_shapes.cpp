@@ -5,6 +5,8 @@
 // constant data, so that the program carries its map and reads no file. The
 // counties must stand in the table's order, as the map is indexed like the
 // table. A malformed source stops the build with a message that names the line.
+#include "embed_source.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
@@ -18,7 +20,6 @@
 
 namespace {
 
-constexpr std::size_t first_county_row = 2;
 constexpr std::string_view unit_key = "metres_per_map_unit";
 constexpr std::string_view header = "county\tfips\tland_area\tlabel\toutline";
 constexpr std::size_t cells_per_line = 5;
@@ -35,24 +36,6 @@ struct Shape {
     Point label;
     std::vector<Point> outline;
 };
-
-std::vector<std::string_view> split(std::string_view text, char separator)
-{
-    std::vector<std::string_view> parts;
-    for (std::size_t start = 0;;) {
-        const std::size_t end = text.find(separator, start);
-        parts.push_back(text.substr(start, end - start));
-        if (end == std::string_view::npos)
-            return parts;
-        start = end + 1;
-    }
-}
-
-bool fail(const std::string &source, std::size_t line, const std::string &why)
-{
-    std::cerr << source << ':' << line << ": error: " << why << '\n';
-    return false;
-}
 
 // The whole of text as a decimal number in the range of T; a sign only where T has one.
 template <typename T> bool parse_number(std::string_view text, T &value)

@@ -5,6 +5,8 @@
 // counties, into a C++ source file of constant data, so that the program
 // carries both and reads no file. A malformed source stops the build with a
 // message that names the line.
+#include "embed_source.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -19,21 +21,7 @@
 
 namespace {
 
-constexpr std::size_t row_count = 104;
-constexpr std::size_t column_count = 52;
-constexpr std::size_t first_county_row = 2;
-
-std::vector<std::string> split_tabs(const std::string &line)
-{
-    std::vector<std::string> cells(1);
-    for (const char c : line) {
-        if (c == '\t')
-            cells.emplace_back();
-        else
-            cells.back() += c;
-    }
-    return cells;
-}
+constexpr std::size_t row_count = first_county_row + county_count;
 
 std::string quoted(const std::string &text)
 {
@@ -75,12 +63,6 @@ private:
     std::map<std::string, std::size_t> starts;
 };
 
-bool fail(const std::string &source, std::size_t line, const std::string &why)
-{
-    std::cerr << source << ':' << line << ": error: " << why << '\n';
-    return false;
-}
-
 bool read_table(const std::string &source, std::vector<std::vector<std::string>> &rows)
 {
     std::ifstream in(source, std::ios::binary);
@@ -97,7 +79,8 @@ bool read_table(const std::string &source, std::vector<std::vector<std::string>>
                 return fail(source, number, why.str());
             }
         }
-        rows.push_back(split_tabs(line));
+        const std::vector<std::string_view> cells = split(line, '\t');
+        rows.emplace_back(cells.begin(), cells.end());
         if (rows.back().size() != column_count)
             return fail(source, number,
                         "has " + std::to_string(rows.back().size()) + " cells, not " + std::to_string(column_count));
@@ -160,11 +143,11 @@ using CountyOrigins = std::array<std::array<CountOrigin, race_count>, period_cou
 
 // One race group's households of one period: an origin word, then the bounds
 // of an estimate, lowest first, left empty for a real count.
-bool read_count_origin(const std::string &source, std::size_t line, std::span<const std::string, cells_per_count> cells,
-                       CountOrigin &count)
+bool read_count_origin(const std::string &source, std::size_t line,
+                       std::span<const std::string_view, cells_per_count> cells, CountOrigin &count)
 {
-    const std::string &word = cells[0];
-    count = {origin_rank(word), cells[1], cells[2]};
+    const std::string word(cells[0]);
+    count = {origin_rank(word), std::string(cells[1]), std::string(cells[2])};
     if (count.rank == origin_words.size())
         return fail(source, line, "unknown origin \"" + word + '"');
     if (word != "estimate") {
@@ -193,7 +176,7 @@ bool read_provenance(const std::string &source, const std::vector<std::vector<st
     std::string line;
     std::getline(in, line); // the header
     for (std::size_t number = 2; std::getline(in, line); ++number) {
-        const std::vector<std::string> cells = split_tabs(line);
+        const std::vector<std::string_view> cells = split(line, '\t');
         const std::size_t county = first_county_row + origins.size();
         if (county >= table.size() || cells.size() != 1 + period_count * race_count * cells_per_count ||
             cells[0] != table[county][0])
