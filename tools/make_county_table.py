@@ -191,8 +191,11 @@ class ShareLine:
     intercept: float
     slope: float
 
+    def at(self, hispanic_share):
+        return min(max(self.intercept + self.slope * self.transform(hispanic_share), 0), 1)
+
     def __call__(self, counts):
-        return min(max(self.intercept + self.slope * self.transform(counts.hispanic_share()), 0), 1)
+        return self.at(counts.hispanic_share())
 
 
 def share_line(transform):

@@ -290,7 +290,7 @@ def estimates_section(sources, households):
     ]
     for period in PERIODS:
         line = households.shares[period]
-        at = ", ".join(f"{share_at(line, h):.2f} at h = {h * 100:g} %" for h in (0.005, 0.01, 0.05, 0.2))
+        at = ", ".join(f"{line.at(h):.2f} at h = {h * 100:g} %" for h in (0.005, 0.01, 0.05, 0.2))
         lines.append(f"- {dashed(period)}: s = {line.intercept:.3f} {'−' if line.slope < 0 else '+'} {abs(line.slope):.3f} √h ({at}).")
     lines += [""]
     widths = {race: [] for race in (WHITE, OTHER)}
@@ -325,10 +325,6 @@ def estimates_section(sources, households):
         "",
     ]
     return lines
-
-
-def share_at(line, h):
-    return min(max(line.intercept + line.slope * line.transform(h), 0), 1)
 
 
 def validation_section(sources, households, candidates, former):
