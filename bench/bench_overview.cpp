@@ -46,6 +46,7 @@ protected:
 // Milliseconds from asking a fresh window for its overview to the overview's first paint.
 double open_once()
 {
+    set_up_application();
     QWidget root;
     Projapp app(root);
     root.show();
@@ -76,6 +77,7 @@ void opening()
 
 void redrawing()
 {
+    set_up_application();
     QWidget root;
     Projapp app(root);
     root.show();

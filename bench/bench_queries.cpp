@@ -60,6 +60,7 @@ void lookups()
 
 void queries()
 {
+    set_up_application();
     QWidget root;
     Projapp app(root);
     root.show();

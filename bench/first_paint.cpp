@@ -31,6 +31,7 @@ protected:
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    set_up_application();
     QWidget root;
     Projapp my_gui(root);
     ExitAfterFirstPaint exit_after;

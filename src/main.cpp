@@ -13,6 +13,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(VELTRANE_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(VELTRANE_APP_ID));
 
+    set_up_application();
     QWidget root;
     Projapp my_gui(root);
     root.show();

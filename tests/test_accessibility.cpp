@@ -130,11 +130,12 @@ void TestAccessibility::cellDescriptions_data()
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("description");
-    QTest::newRow("white count") << 6 << 1 << u"White households, number of households"_qs;
-    QTest::newRow("other count") << 8 << 1 << u"Other-races households, number of households"_qs;
+    QTest::newRow("white count") << 6 << 1 << u"White households"_qs;
+    QTest::newRow("other count") << 8 << 1 << u"Other-races households"_qs;
     QTest::newRow("black volunteering hours") << 11 << 2 << u"Black households, volunteering hours"_qs;
-    QTest::newRow("white socializing growth") << 14 << 1 << u"White households, socializing growth rate"_qs;
-    QTest::newRow("other civic money") << 20 << 3 << u"Other-races households, civic obligations money value"_qs;
+    QTest::newRow("white socializing growth") << 14 << 1 << u"White households, growth rate of socializing hours"_qs;
+    QTest::newRow("other civic money") << 20 << 3
+                                       << u"Other-races households, money value of civic obligations hours"_qs;
 }
 
 void TestAccessibility::cellDescriptions()
@@ -341,19 +342,21 @@ void TestAccessibility::resultsAreAnnounced_data()
     QTest::addColumn<QString>("county");
     QTest::addColumn<int>("button_row");
     QTest::addColumn<QString>("announcement");
-    QTest::newRow("households") << u"Lake County"_qs << 5
-                                << u"Lake County, Illinois: Whites Households 200227, Black Households 16941, "
-                                   "Other-Races Households 27355"_qs;
-    QTest::newRow("hours") << u"Lake County"_qs << 9
-                           << u"Lake County, Illinois: White Households: socializing 327037, volunteering 734166, "
-                              "civic obligations 126810. Black Households: socializing 30494, volunteering 38117, "
-                              "civic obligations 64093. Other-Races Households: socializing 51975, volunteering "
-                              "53798, civic obligations 0"_qs;
+    QTest::newRow("households")
+        << u"Lake County"_qs << 5
+        << u"Lake County, Illinois, 2013–2017: White households 200227, Black households 16941, "
+           "Other-races households 27355"_qs;
+    QTest::newRow("hours")
+        << u"Lake County"_qs << 9
+        << u"Lake County, Illinois, 2013–2017: White households: socializing 327037, volunteering 734166, "
+           "civic obligations 126810. Black households: socializing 30494, volunteering 38117, "
+           "civic obligations 64093. Other-races households: socializing 51975, volunteering "
+           "53798, civic obligations 0"_qs;
     QTest::newRow("money, another county")
         << u"Adams"_qs << 17
-        << u"Adams County, Illinois: White Households: socializing $350,822, volunteering $787,559, civic "
-           "obligations $136,033. Black Households: socializing $13,621, volunteering $17,020, civic obligations "
-           "$28,619. Other-Races Households: socializing $7,978, volunteering $8,258, civic obligations $0"_qs;
+        << u"Adams County, Illinois, 2013–2017: White households: socializing $350,822, volunteering $787,559, civic "
+           "obligations $136,033. Black households: socializing $13,621, volunteering $17,020, civic obligations "
+           "$28,619. Other-races households: socializing $7,978, volunteering $8,258, civic obligations $0"_qs;
     QTest::newRow("no such county") << u"Atlantis"_qs << 5 << u"No county name contains “Atlantis”."_qs;
     QTest::newRow("none, but one near") << u"saint clair"_qs << 13
                                         << u"No county name contains “saint clair”. Show St. Clair County instead: "

@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QMenu>
+#include <QRegularExpression>
 
 #include <memory>
 
@@ -27,45 +28,14 @@ private slots:
     void definitionsOnHover_data();
     void definitionsOnHover();
     void copyFromTheContextMenu();
+    void copiedPanelsReadAsNumbers_data();
+    void copiedPanelsReadAsNumbers();
     void copyPanelFromTheKeyboard_data();
     void copyPanelFromTheKeyboard();
     void doubleClickSelectsTheWholeFigure_data();
     void doubleClickSelectsTheWholeFigure();
 
 private:
-    // Opens the context menu of a widget as the mouse does.
-    static void open_menu(QWidget *widget)
-    {
-        const QPoint centre = widget->rect().center();
-        QContextMenuEvent event(QContextMenuEvent::Mouse, centre, widget->mapToGlobal(centre));
-        QApplication::sendEvent(widget, &event);
-    }
-
-    // The context menu that is open, once it is.
-    static void open_menu_shown(QMenu *&menu)
-    {
-        QTRY_VERIFY((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
-    }
-
-    static void choose(QWidget *widget, const QString &entry)
-    {
-        open_menu(widget);
-        trigger_open_menu(entry);
-    }
-
-    static void trigger_open_menu(const QString &entry)
-    {
-        QMenu *menu = nullptr;
-        open_menu_shown(menu);
-        QVERIFY(menu);
-        const QList<QAction *> actions = menu->actions();
-        const auto found = std::ranges::find(actions, entry, &QAction::text);
-        QVERIFY(found != actions.end());
-        QVERIFY((*found)->isEnabled());
-        (*found)->trigger();
-        menu->close();
-    }
-
     std::unique_ptr<WindowFixture> window;
 };
 
@@ -75,18 +45,19 @@ void TestFigureHelp::cellsSayWhoseFigureTheyShow_data()
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("description");
     QTest::newRow("census count, households")
-        << 7 << 1
-        << QStringLiteral("Lake County, Illinois: black households, number of households, 2013–2017 (census count)");
+        << 7 << 1 << QStringLiteral("Lake County, Illinois: black households, 2013–2017 (census count)");
     QTest::newRow("census count, hours")
         << 11 << 2
         << QStringLiteral("Lake County, Illinois: black households, volunteering hours, 2013–2017 (census count)");
     QTest::newRow("published and census count, growth")
         << 15 << 2
-        << QStringLiteral("Brown County, Illinois: black households, volunteering growth rate, 2008–2012 to 2013–2017 "
-                          "(census count)");
+        << QStringLiteral(
+               "Brown County, Illinois: black households, growth rate of volunteering hours, 2008–2012 to 2013–2017 "
+               "(census count)");
     QTest::newRow("published, money") << 20 << 3
-                                      << QStringLiteral("Brown County, Illinois: other-races households, civic "
-                                                        "obligations money value, 2013–2017 (published figure)");
+                                      << QStringLiteral(
+                                             "Brown County, Illinois: other-races households, money value of civic "
+                                             "obligations hours, 2013–2017 (published figure)");
 }
 
 void TestFigureHelp::cellsSayWhoseFigureTheyShow()
@@ -162,15 +133,15 @@ void TestFigureHelp::estimatesNameTheirRange_data()
     QTest::addColumn<QString>("provenance");
     // Champaign: black households counted, white and other estimated in both periods.
     QTest::newRow("counted black households") << QStringLiteral("Champaign") << 5 << 7 << 1
-                                              << QStringLiteral("black households, number of households, "
+                                              << QStringLiteral("black households, "
                                                                 "2013–2017 (census count)");
     QTest::newRow("estimated white households")
         << QStringLiteral("Champaign") << 5 << 6 << 1
-        << QStringLiteral("white households, number of households, 2013–2017 (estimate; the census counts put it "
+        << QStringLiteral("white households, 2013–2017 (estimate; the census counts put it "
                           "between 59,275 and 62,559)");
     QTest::newRow("estimated other households")
         << QStringLiteral("Champaign") << 5 << 8 << 1
-        << QStringLiteral("other-races households, number of households, 2013–2017 (estimate; the census counts put "
+        << QStringLiteral("other-races households, 2013–2017 (estimate; the census counts put "
                           "it between 9,074 and 12,358)");
     QTest::newRow("hours of estimated households")
         << QStringLiteral("Champaign") << 9 << 12 << 2
@@ -178,20 +149,23 @@ void TestFigureHelp::estimatesNameTheirRange_data()
                           "households put between 9,074 and 12,358 by the census counts)");
     QTest::newRow("growth, both periods estimated")
         << QStringLiteral("Champaign") << 13 << 14 << 1
-        << QStringLiteral("white households, socializing growth rate, 2008–2012 to 2013–2017 (estimate, from white "
-                          "households put between 59,594 and 62,632 in 2008–2012 and between 59,275 and 62,559 in "
-                          "2013–2017 by the census counts)");
+        << QStringLiteral(
+               "white households, growth rate of socializing hours, 2008–2012 to 2013–2017 (estimate, from white "
+               "households put between 59,594 and 62,632 in 2008–2012 and between 59,275 and 62,559 in "
+               "2013–2017 by the census counts)");
     QTest::newRow("growth, one period estimated")
         << QStringLiteral("Brown") << 13 << 16 << 3
-        << QStringLiteral("other-races households, civic obligations growth rate, 2008–2012 to 2013–2017 (estimate, "
-                          "from other-races households put between 91 and 155 in 2008–2012 by the census counts)");
+        << QStringLiteral(
+               "other-races households, growth rate of civic obligations hours, 2008–2012 to 2013–2017 (estimate, "
+               "from other-races households put between 91 and 155 in 2008–2012 by the census counts)");
     QTest::newRow("money of estimated households")
         << QStringLiteral("Woodford") << 17 << 18 << 1
-        << QStringLiteral("white households, socializing money value, 2013–2017 (estimate, from white households put "
-                          "between 14,230 and 14,382 by the census counts)");
+        << QStringLiteral(
+               "white households, money value of socializing hours, 2013–2017 (estimate, from white households put "
+               "between 14,230 and 14,382 by the census counts)");
     QTest::newRow("money of counted households")
         << QStringLiteral("Woodford") << 17 << 19 << 3
-        << QStringLiteral("black households, civic obligations money value, 2013–2017 (census count)");
+        << QStringLiteral("black households, money value of civic obligations hours, 2013–2017 (census count)");
 }
 
 void TestFigureHelp::estimatesNameTheirRange()
@@ -241,24 +215,76 @@ void TestFigureHelp::definitionsOnHover()
 void TestFigureHelp::copyFromTheContextMenu()
 {
     window->type(QStringLiteral("Cook County"));
-    window->press(9);
-    choose(window->cell(10, 2), QStringLiteral("Copy"));
-    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("4372163"));
-    choose(window->cell(12, 3), QStringLiteral("Copy panel"));
+    window->press(17);
+    // A single figure is copied as shown.
+    QVERIFY(WindowFixture::choose_from_menu(window->cell(18, 2), QStringLiteral("Copy")));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("$36,070,342"));
+    QVERIFY(WindowFixture::choose_from_menu(window->cell(20, 3), QStringLiteral("Copy panel")));
     QCOMPARE(QGuiApplication::clipboard()->text(),
-             QStringLiteral("Time-Use Choices\tCook County, Illinois\n"
-                            "\tSocializing Hours\tVolunteering Hours\tCivic Obligations Hours\n"
-                            "White Households:\t1947600\t4372163\t755192\n"
-                            "Black Households:\t837058\t1046322\t1759371\n"
-                            "Other-Races Households:\t568330\t588271\t0\n"));
+             QStringLiteral("Monetary Values of Soc. Cap:\tCook County, Illinois\t2013–2017\n"
+                            "\tSocializing, dollars\tVolunteering, dollars\tCivic obligations, dollars\n"
+                            "White households\t16067700\t36070342\t6230332\n"
+                            "Black households\t6905729\t8632157\t14514811\n"
+                            "Other-races households\t4688723\t4853236\t0\n"));
     // Before its first query a panel has nothing to copy.
-    open_menu(window->cell(6, 1));
-    QMenu *menu = nullptr;
-    open_menu_shown(menu);
+    WindowFixture::open_menu(window->cell(6, 1));
+    QMenu *menu = WindowFixture::open_menu_shown();
     QVERIFY(menu);
     for (const QAction *action : menu->actions())
         QCOMPARE(action->isEnabled(), !action->text().startsWith(u"Copy"));
     menu->close();
+}
+
+void TestFigureHelp::copiedPanelsReadAsNumbers_data()
+{
+    QTest::addColumn<QString>("county");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("headings");
+    const QString hours = QStringLiteral("\tSocializing, hours\tVolunteering, hours\tCivic obligations, hours");
+    const QString growth =
+        QStringLiteral("\tSocializing, rate a year\tVolunteering, rate a year\tCivic obligations, rate a year");
+    const QString money = QStringLiteral("\tSocializing, dollars\tVolunteering, dollars\tCivic obligations, dollars");
+    QTest::newRow("Boone hours, a separator stored") << QStringLiteral("Boone") << 9 << hours;
+    QTest::newRow("Alexander hours, a decimal stored") << QStringLiteral("Alexander") << 9 << hours;
+    QTest::newRow("Calhoun growth, NA") << QStringLiteral("Calhoun") << 13 << growth;
+    QTest::newRow("Adams growth, negative") << QStringLiteral("Adams") << 13 << growth;
+    QTest::newRow("Champaign money, estimated") << QStringLiteral("Champaign") << 17 << money;
+    QTest::newRow("Champaign households, estimated")
+        << QStringLiteral("Champaign") << 5 << QStringLiteral("\tHouseholds");
+}
+
+// Whatever the stored texts look like, a copied panel holds numbers a
+// spreadsheet reads in any locale, each the figure the cell shows, under
+// headings that say what they count.
+void TestFigureHelp::copiedPanelsReadAsNumbers()
+{
+    QFETCH(QString, county);
+    QFETCH(int, button);
+    QFETCH(QString, headings);
+    window->type(county + QStringLiteral(" County"));
+    window->press(button);
+    QVERIFY(WindowFixture::choose_from_menu(window->button(button), QStringLiteral("Copy panel")));
+    const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
+    QCOMPARE(lines.size(), 2 + 3 + 1);
+    QCOMPARE(lines.at(0).section(u'\t', 1),
+             county + QStringLiteral(" County, Illinois\t") +
+                 (button == 13 ? QStringLiteral("2008–2012 to 2013–2017") : QStringLiteral("2013–2017")));
+    QCOMPARE(lines.at(1), headings);
+    const QRegularExpression number(QStringLiteral("^(NA|-?[0-9]+(\\.[0-9]+)?)$"));
+    const QStringList races{u"White households"_qs, u"Black households"_qs, u"Other-races households"_qs};
+    for (int race = 0; race < 3; ++race) {
+        const QStringList cells = lines.at(2 + race).split(u'\t');
+        QCOMPARE(cells.front(), races.at(race));
+        QCOMPARE(cells.size(), headings.count(u'\t') + 1);
+        for (int column = 1; column < cells.size(); ++column) {
+            const QString copied = cells.at(column);
+            QVERIFY2(number.match(copied).hasMatch(), qPrintable(copied));
+            // The same figure as the cell shows, without its "$" and separators.
+            QString shown = window->cell(button + 1 + race, column)->text();
+            shown.remove(u'$').remove(u',');
+            QCOMPARE(copied, shown);
+        }
+    }
 }
 
 void TestFigureHelp::copyPanelFromTheKeyboard_data()
@@ -276,12 +302,14 @@ void TestFigureHelp::copyPanelFromTheKeyboard()
     window->type(QStringLiteral("Brown"));
     window->press(5);
     window->button(5)->setFocus();
-    QTest::keyClick(window->button(5), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    trigger_open_menu(QStringLiteral("Copy panel"));
-    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Population by Race\tBrown County, Illinois\n"
-                                                                  "Whites Households\t2041\n"
-                                                                  "Black Households\t7\n"
-                                                                  "Other-Races Households\t18\n"));
+    WindowFixture::open_menu_by_key(window->button(5), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QVERIFY(WindowFixture::take_from_open_menu(QStringLiteral("Copy panel")));
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QStringLiteral("Population by Race\tBrown County, Illinois\t2013–2017\n"
+                            "\tHouseholds\n"
+                            "White households\t2041\n"
+                            "Black households\t7\n"
+                            "Other-races households\t18\n"));
 }
 
 void TestFigureHelp::doubleClickSelectsTheWholeFigure_data()

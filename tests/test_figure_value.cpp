@@ -72,8 +72,17 @@ void TestFigureValue::texts()
     QFETCH(double, value);
     const std::optional<double> parsed = figure_value(std::string_view(text.constData(), std::size_t(text.size())));
     QCOMPARE(parsed.has_value(), is_number);
-    if (is_number)
-        QCOMPARE(*parsed, value);
+    // Copied, a figure is plain digits a spreadsheet reads as the same number; anything else is "NA".
+    const std::string copied = figure_number(std::string_view(text.constData(), std::size_t(text.size())));
+    if (!is_number) {
+        QCOMPARE(copied, std::string("NA"));
+        return;
+    }
+    QCOMPARE(*parsed, value);
+    QVERIFY(copied.find_first_not_of("-.0123456789") == std::string::npos);
+    bool read = false;
+    QCOMPARE(QByteArray::fromStdString(copied).toDouble(&read), value);
+    QVERIFY(read);
 }
 
 // Every figure column of every county holds a number, but for the growth

@@ -302,6 +302,7 @@ void TestMainWindow::returnStartsNoQuery()
 void TestMainWindow::windowIcon()
 {
     // Not before the window's first paint...
+    set_up_application();
     QWidget unshown;
     const Projapp unshown_app(unshown);
     QCoreApplication::processEvents();
@@ -347,6 +348,7 @@ void TestMainWindow::redReadsWell_data()
 void TestMainWindow::redReadsWell()
 {
     QFETCH(QColor, background);
+    set_up_application();
     QWidget root;
     QPalette palette = root.palette();
     palette.setColor(QPalette::Window, background);

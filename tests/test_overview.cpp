@@ -270,11 +270,12 @@ void TestOverview::copyTable()
     const QStringList header = lines.front().split(u'\t');
     QCOMPARE(header.size(), 1 + 2 * 39);
     QCOMPARE(header.at(0), u"County"_qs);
-    QCOMPARE(header.at(1), u"White households, 2013–2017"_qs);
+    QCOMPARE(header.at(1), u"White households, 2013–2017 (households)"_qs);
     QCOMPARE(header.at(2), u"White households, 2013–2017, provenance"_qs);
-    QCOMPARE(header.at(1 + 2 * 3), u"White households, socializing hours, 2013–2017"_qs);
-    QCOMPARE(header.at(1 + 2 * 12), u"White households, socializing hours, 2008–2012"_qs);
-    QCOMPARE(header.at(1 + 2 * 21), u"White households, growth rate of socializing hours, 2008–2012 to 2013–2017"_qs);
+    QCOMPARE(header.at(1 + 2 * 3), u"White households, socializing hours, 2013–2017 (hours)"_qs);
+    QCOMPARE(header.at(1 + 2 * 12), u"White households, socializing hours, 2008–2012 (hours)"_qs);
+    QCOMPARE(header.at(1 + 2 * 21),
+             u"White households, growth rate of socializing hours, 2008–2012 to 2013–2017 (rate a year)"_qs);
     QCOMPARE(header.at(1 + 2 * 38),
              u"Other-races households, money value of civic obligations hours, 2013–2017 (dollars)"_qs);
 
@@ -284,9 +285,28 @@ void TestOverview::copyTable()
     QCOMPARE(cook.at(0), u"Cook County, Illinois"_qs);
     const QStringList some{cook.at(1), cook.at(2), cook.at(7), cook.at(43), cook.at(44), cook.at(61), cook.at(78)};
     QCOMPARE(some, (QStringList{u"1192408"_qs, u"published figure"_qs, u"1947600"_qs, u"-0.02"_qs,
-                                u"published figure"_qs, u"16,067,700"_qs, u"published figure"_qs}));
-    for (const QString &line : lines.mid(1, 102))
-        QCOMPARE(line.count(u'\t'), header.size() - 1);
+                                u"published figure"_qs, u"16067700"_qs, u"published figure"_qs}));
+    // Every figure of every county reads as a number in any locale, or "NA",
+    // whatever its stored text: "28,103", "2489.2", "$6,230,332".
+    const QRegularExpression number(u"^(NA|-?[0-9]+(\\.[0-9]+)?)$"_qs);
+    for (const QString &line : lines.mid(1, 102)) {
+        const QStringList cells = line.split(u'\t');
+        QCOMPARE(cells.size(), header.size());
+        for (qsizetype figure = 1; figure < cells.size(); figure += 2)
+            QVERIFY2(number.match(cells.at(figure)).hasMatch(), qPrintable(cells.at(0) + u' ' + cells.at(figure)));
+    }
+    const auto copied = [&lines](std::string_view county, int figure) {
+        const QString name = QString::fromLatin1(geo.at(county_named(county)));
+        for (const QString &line : lines) {
+            if (line.startsWith(name + u'\t'))
+                return line.split(u'\t').at(1 + 2 * figure);
+        }
+        return QString();
+    };
+    QCOMPARE(copied("Boone", 3), u"28103"_qs);      // stored "28,103"
+    QCOMPARE(copied("Alexander", 3), u"2489.2"_qs); // stored as it is
+    QCOMPARE(copied("Calhoun", 24), u"NA"_qs);      // black households' growth
+    QCOMPARE(copied("Champaign", 30), QString::fromLatin1(dat.at(2 + county_named("Champaign")).at(41)).remove(u','));
 
     // Another order, another copy; an estimated county says so.
     overview->table()->sortByColumn(CountyFiguresModel::county_column, Qt::AscendingOrder);

@@ -46,21 +46,6 @@ private:
         QTest::mouseClick(map(), Qt::LeftButton, {}, map()->widget_point(county_shapes.at(county).label).toPoint());
     }
 
-    // Chooses an entry of a widget's context menu, opened from the keyboard.
-    static void choose_from_menu(QWidget *widget, const QString &entry)
-    {
-        widget->setFocus();
-        QTest::keyClick(widget, Qt::Key_Menu);
-        QMenu *menu = nullptr;
-        QTRY_VERIFY((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
-        const QList<QAction *> actions = menu->actions();
-        const auto found = std::ranges::find(actions, entry, &QAction::text);
-        QVERIFY(found != actions.end());
-        QVERIFY((*found)->isEnabled());
-        (*found)->trigger();
-        menu->close();
-    }
-
     std::unique_ptr<WindowFixture> window;
 };
 
@@ -111,7 +96,8 @@ void TestOverviewLink::showOnMapOpensOnTheFigure()
     QFETCH(int, row);
     QFETCH(int, column);
     QFETCH(int, table_column);
-    choose_from_menu(window->at(row, column), u"Show on Map"_qs);
+    WindowFixture::open_menu_by_key(window->at(row, column));
+    QVERIFY(WindowFixture::take_from_open_menu(u"Show on Map"_qs));
     QVERIFY(overview());
     QTRY_VERIFY(overview()->isVisible());
     QCOMPARE(chosen_measure(), measure_title(measures.at(*measure_of_column(std::size_t(table_column)))));

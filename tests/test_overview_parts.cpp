@@ -79,12 +79,13 @@ void TestOverviewParts::everyFigureColumnIsAMeasure()
     // Each table column's measure is of the kind its block holds.
     for (const Measure &measure : measures) {
         const std::size_t column = measure.table_column;
-        const MeasureKind block = column < hours_column           ? MeasureKind::count
-                                  : column < earlier_hours_column ? MeasureKind::hours
-                                  : column < growth_column        ? MeasureKind::earlier_hours
-                                  : column < money_column         ? MeasureKind::growth
-                                                                  : MeasureKind::money;
-        QVERIFY(measure.kind == block || (measure.kind == MeasureKind::share && block == MeasureKind::count));
+        const Block block = column < hours_column           ? Block::households
+                            : column < earlier_hours_column ? Block::hours
+                            : column < growth_column        ? Block::earlier_hours
+                            : column < money_column         ? Block::growth
+                                                            : Block::money;
+        QVERIFY(measure.block() == block);
+        QVERIFY(measure.kind == MeasureKind::figure || block == Block::households);
     }
 }
 
@@ -97,14 +98,13 @@ void TestOverviewParts::measureTexts_data()
     const auto row = [](const char *name, MeasureKind kind, int column, const char16_t *title, bool diverging) {
         QTest::newRow(name) << int(kind) << column << QString::fromUtf16(title) << diverging;
     };
-    row("count", MeasureKind::count, 2, u"Black households, 2013–2017", false);
+    row("count", MeasureKind::figure, 2, u"Black households, 2013–2017", false);
     row("share", MeasureKind::share, 3, u"Other-races households, share of all households, 2013–2017", false);
-    row("hours", MeasureKind::hours, 10, u"Black households, volunteering hours, 2013–2017", false);
-    row("earlier hours", MeasureKind::earlier_hours, 19, u"White households, civic obligations hours, 2008–2012",
-        false);
-    row("growth", MeasureKind::growth, 37,
+    row("hours", MeasureKind::figure, 10, u"Black households, volunteering hours, 2013–2017", false);
+    row("earlier hours", MeasureKind::figure, 19, u"White households, civic obligations hours, 2008–2012", false);
+    row("growth", MeasureKind::figure, 37,
         u"Other-races households, growth rate of socializing hours, 2008–2012 to 2013–2017", true);
-    row("money", MeasureKind::money, 51, u"Other-races households, money value of civic obligations hours, 2013–2017",
+    row("money", MeasureKind::figure, 51, u"Other-races households, money value of civic obligations hours, 2013–2017",
         false);
 }
 
@@ -151,24 +151,27 @@ void TestOverviewParts::shares()
 void TestOverviewParts::formattedValues_data()
 {
     QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("column");
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("text");
-    QTest::newRow("count") << int(MeasureKind::count) << 1192408.0 << QStringLiteral("1,192,408");
-    QTest::newRow("hours, decimal") << int(MeasureKind::hours) << 2489.2 << QStringLiteral("2,489.2");
-    QTest::newRow("money") << int(MeasureKind::money) << 157.0 << QStringLiteral("$157");
-    QTest::newRow("growth, as stored") << int(MeasureKind::growth) << -0.1 << QStringLiteral("-0.1");
-    QTest::newRow("growth, two decimals") << int(MeasureKind::growth) << -2.23 << QStringLiteral("-2.23");
-    QTest::newRow("growth, none") << int(MeasureKind::growth) << -0.0 << QStringLiteral("0");
-    QTest::newRow("share") << int(MeasureKind::share) << 0.6095 << QStringLiteral("61.0 %");
-    QTest::newRow("share below 1 %") << int(MeasureKind::share) << 0.0024 << QStringLiteral("0.24 %");
+    const int figure = int(MeasureKind::figure);
+    QTest::newRow("count") << figure << 1 << 1192408.0 << QStringLiteral("1,192,408");
+    QTest::newRow("hours, decimal") << figure << 5 << 2489.2 << QStringLiteral("2,489.2");
+    QTest::newRow("money") << figure << 49 << 157.0 << QStringLiteral("$157");
+    QTest::newRow("growth, as stored") << figure << 31 << -0.1 << QStringLiteral("-0.1");
+    QTest::newRow("growth, two decimals") << figure << 39 << -2.23 << QStringLiteral("-2.23");
+    QTest::newRow("growth, none") << figure << 29 << -0.0 << QStringLiteral("0");
+    QTest::newRow("share") << int(MeasureKind::share) << 1 << 0.6095 << QStringLiteral("61.0 %");
+    QTest::newRow("share below 1 %") << int(MeasureKind::share) << 2 << 0.0024 << QStringLiteral("0.24 %");
 }
 
 void TestOverviewParts::formattedValues()
 {
     QFETCH(int, kind);
+    QFETCH(int, column);
     QFETCH(double, value);
     QFETCH(QString, text);
-    QCOMPARE(format_measure_value({MeasureKind(kind), 1}, value), text);
+    QCOMPARE(format_measure_value({MeasureKind(kind), std::size_t(column)}, value), text);
 }
 
 void TestOverviewParts::scaleEndpointsAndCentre_data()

@@ -9,18 +9,26 @@
 #include "main_window.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QTextDocumentFragment>
 #include <QWidget>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
-struct WindowFixture {
+// The application as the program sets it up, before any window is made.
+struct ApplicationSetUp {
+    ApplicationSetUp() { set_up_application(); }
+};
+
+struct WindowFixture : ApplicationSetUp {
     QWidget root;
     Projapp app{root};
 
@@ -88,4 +96,51 @@ struct WindowFixture {
     }
 
     void press(int button_row) const { QTest::mouseClick(button(button_row), Qt::LeftButton); }
+
+    // Opens a widget's context menu as the mouse does.
+    static void open_menu(QWidget *widget)
+    {
+        const QPoint centre = widget->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, centre, widget->mapToGlobal(centre));
+        QApplication::sendEvent(widget, &event);
+    }
+
+    // Opens a widget's context menu from the keyboard: the Menu key, or Shift+F10.
+    static void open_menu_by_key(QWidget *widget, Qt::Key key = Qt::Key_Menu,
+                                 Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        widget->setFocus();
+        QTest::keyClick(widget, key, modifiers);
+    }
+
+    // The context menu that is open, once it is; nullptr if none opens.
+    static QMenu *open_menu_shown()
+    {
+        QMenu *menu = nullptr;
+        const bool shown =
+            QTest::qWaitFor([&menu] { return (menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())); });
+        return shown ? menu : nullptr;
+    }
+
+    // Takes an entry of the context menu that is open, and says whether it could.
+    [[nodiscard]] static bool take_from_open_menu(const QString &entry)
+    {
+        QMenu *menu = open_menu_shown();
+        if (menu == nullptr)
+            return false;
+        const QList<QAction *> actions = menu->actions();
+        const auto found = std::ranges::find(actions, entry, &QAction::text);
+        const bool taken = found != actions.end() && (*found)->isEnabled();
+        if (taken)
+            (*found)->trigger();
+        menu->close();
+        return taken;
+    }
+
+    // Opens a widget's context menu with the mouse and takes one of its entries.
+    [[nodiscard]] static bool choose_from_menu(QWidget *widget, const QString &entry)
+    {
+        open_menu(widget);
+        return take_from_open_menu(entry);
+    }
 };

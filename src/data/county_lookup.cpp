@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Drummelow
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "county_table.h"
+#include "figure_columns.h"
 
 const CountyRow *cty_find(std::string_view text)
 {
     for (std::size_t i = 0; i < geo.size(); ++i) {
         if (geo[i].find(text) != std::string_view::npos)
-            return &dat[first_county_row + i];
+            return &county_row(i);
     }
     return nullptr;
 }

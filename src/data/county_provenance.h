@@ -14,16 +14,14 @@
 // depends on a toolkit.
 
 #include "county_table.h"
+#include "figure_columns.h"
 
 #include <array>
 #include <cstddef>
-#include <span>
 #include <string_view>
 
 // From best to poorest.
 enum class Origin : unsigned char { published, census_count, estimate };
-
-enum class Period : unsigned char { years_2013_2017, years_2008_2012 };
 
 // One race group's households in one period. An estimate comes with the
 // fewest and the most households the census counts allow, as display texts
@@ -51,13 +49,6 @@ const CountyProvenance &county_provenance(const CountyRow &county);
 
 // A race group's households of a county row in a period; race 0 white, 1 black, 2 other races.
 const HouseholdsOrigin &households_origin(const CountyRow &county, Period period, std::size_t race);
-
-// The race group (0 white, 1 black, 2 other races) whose figure a column (1-51) holds.
-std::size_t column_race(std::size_t column);
-
-// The periods whose households the figure in a column (1-51) follows from:
-// 2008-2012 then 2013-2017 for a growth rate, one period otherwise.
-std::span<const Period> column_periods(std::size_t column);
 
 // Where the figure in a column (1-51) of a county row comes from: its race
 // group's households, the poorer of two periods for a growth rate.

@@ -3,7 +3,7 @@
 
 #include "county_suggestions.h"
 
-#include "county_table.h"
+#include "figure_columns.h"
 
 #include <array>
 #include <string>
@@ -84,7 +84,7 @@ std::vector<std::string_view> names_that_find(std::size_t county)
         if (!name.ends_with(suffix))
             continue;
         const std::string_view shorter = name.substr(0, name.size() - suffix.size());
-        if (cty_find(shorter) == &dat.at(first_county_row + county))
+        if (cty_find(shorter) == &county_row(county))
             names.push_back(shorter);
     }
     return names;

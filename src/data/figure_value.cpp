@@ -7,6 +7,7 @@
 #include <array>
 #include <charconv>
 #include <cstddef>
+#include <iterator>
 
 namespace {
 
@@ -54,4 +55,13 @@ std::optional<double> figure_value(std::string_view text)
     if (error != std::errc() || end != plain_end)
         return std::nullopt;
     return value;
+}
+
+std::string figure_number(std::string_view text)
+{
+    if (!figure_value(text))
+        return "NA";
+    std::string plain;
+    std::ranges::remove_copy(text, std::back_inserter(plain), ',');
+    return plain;
 }

@@ -4,27 +4,9 @@
 #include "county_figures_model.h"
 
 #include "county_provenance.h"
+#include "figure_words.h"
 
 #include <algorithm>
-
-namespace {
-
-constexpr std::string_view state_suffix = ", Illinois";
-
-const CountyRow &county_row(std::size_t county)
-{
-    return dat.at(first_county_row + county);
-}
-
-} // namespace
-
-QString county_short_name(std::size_t county)
-{
-    std::string_view name = geo.at(county);
-    if (name.ends_with(state_suffix))
-        name.remove_suffix(state_suffix.size());
-    return QString::fromLatin1(name);
-}
 
 QString figure_header(const Measure &measure)
 {
@@ -34,12 +16,7 @@ QString figure_header(const Measure &measure)
 
 QString provenance_text(std::size_t county, std::size_t table_column)
 {
-    switch (cell_origin(county_row(county), table_column)) {
-    case Origin::published: return CountyFiguresModel::tr("published figure");
-    case Origin::census_count: return CountyFiguresModel::tr("census count");
-    case Origin::estimate: return CountyFiguresModel::tr("estimate");
-    }
-    return {};
+    return origin_name(cell_origin(county_row(county), table_column));
 }
 
 CountyFiguresModel::CountyFiguresModel(QObject *parent)

@@ -42,14 +42,12 @@ private:
     QVariant display(std::size_t county, int column) const;
     QVariant sort_value(std::size_t county, int column) const;
 
-    Measure shown{MeasureKind::count, 1};
+    Measure shown{MeasureKind::figure, 1};
     std::array<std::optional<double>, county_count> values{};
     std::array<std::optional<int>, county_count> ranks{};
 };
 
 // The figure column's header: the measure's name and period on short lines.
 QString figure_header(const Measure &measure);
-// "Cook County", without the state every county shares.
-QString county_short_name(std::size_t county);
 // "census count", "estimate" or "published figure": where a county's figure in a table column comes from.
 QString provenance_text(std::size_t county, std::size_t table_column);

@@ -7,7 +7,7 @@
 // table, and for the household counts also their share of the county's
 // households (a map of raw counts only shows where people live).
 
-#include "county_table.h"
+#include "figure_columns.h"
 
 #include <QString>
 
@@ -15,12 +15,16 @@
 #include <cstddef>
 #include <optional>
 
-enum class MeasureKind : unsigned char { count, share, hours, earlier_hours, growth, money };
+// A figure of the table as it stands, or a household count's share of all households.
+enum class MeasureKind : unsigned char { figure, share };
 
 struct Measure {
     MeasureKind kind;
     // The figure column shown; for a share, the count column it divides.
     std::size_t table_column;
+
+    // The kind of figure the column holds.
+    Block block() const { return column_meaning(table_column).value().block; }
 
     friend bool operator==(const Measure &, const Measure &) = default;
 };

@@ -11,6 +11,7 @@
 #include "county_sheet.h"
 #include "county_sort_model.h"
 #include "county_table_view.h"
+#include "figure_words.h"
 #include "map_legend.h"
 #include "measures.h"
 
@@ -161,7 +162,7 @@ void OverviewWindow::show_measure_at(int index)
     for (std::size_t county = 0; county < county_count; ++county) {
         const std::optional<double> value = figures->value(county);
         const QString provenance = provenance_text(county, measure.table_column);
-        const bool estimate = cell_origin(dat.at(first_county_row + county), measure.table_column) == Origin::estimate;
+        const bool estimate = cell_origin(county_row(county), measure.table_column) == Origin::estimate;
         looks.at(county) = {
             value ? scale.colour(*value) : MapLegend::no_figure_colour(), estimate,
             tr("%1: %2 (%3)").arg(county_short_name(county), measure_text(measure, county), provenance)};

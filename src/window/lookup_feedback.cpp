@@ -7,12 +7,12 @@
 #include "county_name_fit.h"
 #include "county_suggestions.h"
 #include "county_table.h"
-#include "figure_texts.h"
+#include "figure_words.h"
 #include "lookup_status.h"
 #include "readable_colours.h"
 #include "result_announcement.h"
+#include "result_cell.h"
 
-#include <QLabel>
 #include <QPushButton>
 
 namespace {
@@ -29,19 +29,16 @@ QString shortened(const QString &typed)
 
 QString Projapp::last_found_name() const
 {
-    if (!last_found)
-        return {};
-    const std::string_view name = geo.at(*last_found);
-    return QString::fromLatin1(name);
+    return last_found ? county_name(*last_found) : QString();
 }
 
-void Projapp::report_found(Panel panel)
+void Projapp::report_found(Block block)
 {
-    status->show_message(tr("Showing %1, %2").arg(last_found_name(), panel_period(panel)));
+    status->show_message(tr("Showing %1, %2").arg(last_found_name(), block_period(block)));
     mute_other_counties();
 }
 
-void Projapp::report_not_found(const QString &typed, Panel panel)
+void Projapp::report_not_found(const QString &typed, Block block)
 {
     QString message = tr("No county name contains “%1”.").arg(shortened(typed));
     if (last_found)
@@ -55,9 +52,9 @@ void Projapp::report_not_found(const QString &typed, Panel panel)
     }
     const std::size_t county = near.front();
     const QString name = name_that_fits(*cty, county);
-    status->show_offer(message, tr("&Show %1").arg(name), [this, county, panel] {
+    status->show_offer(message, tr("&Show %1").arg(name), [this, county, block] {
         fill_entry(county);
-        QPushButton *button = panel_place(panel).button;
+        QPushButton *button = panel(block).button;
         button->click();
         button->setFocus(); // the offer is gone: focus where the query began
     });
@@ -66,22 +63,13 @@ void Projapp::report_not_found(const QString &typed, Panel panel)
 
 void Projapp::mute_other_counties()
 {
-    const QString last_county = last_found_name();
     QPalette faint = frame4->palette();
     faint.setColor(QPalette::WindowText, muted_text(faint.color(QPalette::WindowText), faint.color(QPalette::Window)));
-    for (const Panel panel : {Panel::households, Panel::hours, Panel::growth, Panel::money}) {
-        const QString &shown = panel_counties.at(std::size_t(panel));
-        if (shown.isEmpty())
+    for (const PanelPlace &place : panels) {
+        if (!place.county)
             continue;
-        const int first_row = panel_place(panel).first_row;
-        for (int row = first_row; row < first_row + panel_races; ++row) {
-            for (int column = 1; column <= panel_activities; ++column) {
-                QLabel *cell = result_cells.at(std::size_t(row)).at(std::size_t(column));
-                if (cell == nullptr)
-                    continue; // the household panel has one column
-                // The window's own colours for the county just found.
-                cell->setPalette(shown == last_county ? QPalette() : faint);
-            }
-        }
+        // The window's own colours for the county just found.
+        for (ResultCell *cell : panel_cells(place))
+            cell->setPalette(place.county == last_found ? QPalette() : faint);
     }
 }

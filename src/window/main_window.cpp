@@ -3,16 +3,15 @@
 
 #include "main_window.h"
 
-#include "accessible_interfaces.h"
 #include "app_icon.h"
 #include "copy_menu.h"
 #include "county_entry.h"
 #include "county_suggestions_list.h"
 #include "explanation.h"
 #include "figure_texts.h"
+#include "figure_words.h"
 #include "lookup_status.h"
 #include "menu_bar.h"
-#include "menu_bar_style.h"
 #include "readable_colours.h"
 #include "result_announcement.h"
 #include "result_cell.h"
@@ -24,6 +23,7 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <algorithm>
 #include <tuple>
 
 namespace {
@@ -47,8 +47,6 @@ Projapp::Projapp(QWidget &master)
 {
     master.setWindowTitle(tr("Veltrane"));
     set_app_icon_once_painted(master);
-    install_accessible_interfaces();
-    use_style_with_lazy_menu_bar_icon();
 
     frame4 = new QWidget(&master);
     grid = new QGridLayout(frame4);
@@ -83,30 +81,31 @@ Projapp::Projapp(QWidget &master)
     grid->addWidget(status, rr, 2, status_rows, 2);
     ++rr;
 
-    b1 = add_button(rr, tr("Population by Race"), &Projapp::cty_c, Panel::households);
+    b1 = add_button(rr, tr("Population by Race"), &Projapp::cty_c, Block::households);
     pop = rr++;
     const std::array household_rows{tr("Whites Households"), tr(" Black Households"), tr(" Other-Races Households")};
     const std::array household_fields{&W, &B, &othr};
-    for (int race = 0; race < panel_races; ++race) {
-        add_label(rr, 0, household_rows[std::size_t(race)]);
-        add_result_cell(rr, 1, Panel::households, cell_label(Panel::households, race, 0));
-        *household_fields[std::size_t(race)] = rr++;
+    for (std::size_t race = 0; race < race_count; ++race) {
+        add_label(rr, 0, household_rows.at(race));
+        add_result_cell(rr, 1, Block::households, figure_column(Block::households, race));
+        *household_fields.at(race) = rr++;
     }
+    panel(Block::households).first_row = W;
 
-    b2 = add_button(rr, tr("Time-Use Choices"), &Projapp::tspent, Panel::hours);
+    b2 = add_button(rr, tr("Time-Use Choices"), &Projapp::tspent, Block::hours);
     const std::array headers{tr("Socializing Hours"), tr("Volunteering Hours"), tr("Civic Obligations Hours")};
-    for (int column = 1; column <= panel_activities; ++column)
-        explain(*add_label(rr, column, headers[std::size_t(column - 1)]), activity_header_tooltip(column));
+    for (std::size_t activity = 0; activity < activity_count; ++activity)
+        explain(*add_label(rr, int(activity) + 1, headers.at(activity)), activity_header_tooltip(activity));
     time = rr++;
-    std::tie(w2017, b2017, othr2017) = add_panel_rows(rr, Panel::hours);
+    std::tie(w2017, b2017, othr2017) = add_panel_rows(rr, Block::hours);
 
-    b3 = add_button(rr, tr("Dynamics of Social Capital (ACGR)"), &Projapp::Over, Panel::growth);
+    b3 = add_button(rr, tr("Dynamics of Social Capital (ACGR)"), &Projapp::Over, Block::growth);
     chngsc = rr++;
-    std::tie(fiveyr, bchng, othrchng) = add_panel_rows(rr, Panel::growth);
+    std::tie(fiveyr, bchng, othrchng) = add_panel_rows(rr, Block::growth);
 
-    b4 = add_button(rr, tr("Monetary Values of Soc. Cap: "), &Projapp::prod, Panel::money);
+    b4 = add_button(rr, tr("Monetary Values of Soc. Cap: "), &Projapp::prod, Block::money);
     ++rr;
-    std::tie(mv2017, bmv2017, omv2017) = add_panel_rows(rr, Panel::money);
+    std::tie(mv2017, bmv2017, omv2017) = add_panel_rows(rr, Block::money);
 
     notice = new ScreenReaderNotice(&master);
 
@@ -141,47 +140,70 @@ QLabel *Projapp::add_label(int row, int column, const QString &text)
     return label;
 }
 
-QPushButton *Projapp::add_button(int row, const QString &text, void (Projapp::*handler)(), Panel panel)
+QPushButton *Projapp::add_button(int row, const QString &text, void (Projapp::*handler)(), Block block)
 {
     auto *button = new QPushButton(text, frame4);
     button->setAutoDefault(false);
-    explain(*button, panel_tooltip(panel));
-    attach_copy_menu(button, {{tr("Copy panel"), [this, panel] { return panel_text(panel); }},
-                              {tr("Show on Map"), {}, [this, panel] {
-                                   show_overview(figure_column(panel, panel_place(panel).first_row, 1));
-                               }}});
+    explain(*button, panel_tooltip(block));
+    panel(block).button = button;
+    // The map opens on the panel's first figure: its white households' first activity.
+    attach_copy_menu(button, {{tr("Copy panel"), [this, block] { return panel_text(block); }},
+                              {tr("Show on Map"), {}, [this, block] { show_overview(figure_column(block, 0)); }}});
     QObject::connect(button, &QPushButton::clicked, frame4, [this, handler] { (this->*handler)(); });
     grid->addWidget(button, row, 0, Qt::AlignCenter);
     return button;
 }
 
-void Projapp::add_result_cell(int row, int column, Panel panel, const QString &description)
+void Projapp::add_result_cell(int row, int column, Block block, std::size_t table_column)
 {
-    auto *cell = new ResultCell(frame4);
-    cell->setAccessibleDescription(description);
+    auto *cell = new ResultCell(table_column, frame4);
+    cell->setAccessibleDescription(figure_name(table_column));
     grid->addWidget(cell, row, column, Qt::AlignCenter);
     attach_copy_menu(cell, {{tr("Copy"), [cell] { return cell->text(); }},
-                            {tr("Copy panel"), [this, panel] { return panel_text(panel); }},
-                            {tr("Show on Map"), {}, [=, this] { show_overview(figure_column(panel, row, column)); }}});
-    result_cells[std::size_t(row)][std::size_t(column)] = cell;
+                            {tr("Copy panel"), [this, block] { return panel_text(block); }},
+                            {tr("Show on Map"), {}, [this, cell] { show_overview(cell->table_column()); }}});
+    result_cells.at(std::size_t(row)).at(std::size_t(column)) = cell;
 }
 
-std::tuple<int, int, int> Projapp::add_panel_rows(int &rr, Panel panel)
+std::tuple<int, int, int> Projapp::add_panel_rows(int &rr, Block block)
 {
     const int first_row = rr;
+    panel(block).first_row = first_row;
     const std::array row_labels{tr("White Households: "), tr("Black Households:"), tr("Other-Races Households:")};
-    for (int race = 0; race < panel_races; ++race, ++rr) {
-        add_label(rr, 0, row_labels[std::size_t(race)]);
-        for (int column = 1; column <= panel_activities; ++column)
-            add_result_cell(rr, column, panel, cell_label(panel, race, column));
+    for (std::size_t race = 0; race < race_count; ++race, ++rr) {
+        add_label(rr, 0, row_labels.at(race));
+        for (std::size_t activity = 0; activity < activity_count; ++activity)
+            add_result_cell(rr, int(activity) + 1, block, figure_column(block, race, activity));
     }
     return {first_row, first_row + 1, first_row + 2};
+}
+
+Projapp::PanelPlace &Projapp::panel(Block block)
+{
+    return *std::ranges::find(panels, block, &PanelPlace::block);
+}
+
+const Projapp::PanelPlace &Projapp::panel(Block block) const
+{
+    return *std::ranges::find(panels, block, &PanelPlace::block);
+}
+
+std::vector<ResultCell *> Projapp::panel_cells(const PanelPlace &place) const
+{
+    std::vector<ResultCell *> cells;
+    for (int row = place.first_row; row < place.first_row + panel_races; ++row) {
+        for (ResultCell *cell : result_cells.at(std::size_t(row))) {
+            if (cell != nullptr)
+                cells.push_back(cell);
+        }
+    }
+    return cells;
 }
 
 void Projapp::put_cell(int row, int column, const QString &text)
 {
     Q_ASSERT(row >= 0 && row < grid_rows && column >= 0 && column < grid_columns);
-    QLabel *cell = result_cells[std::size_t(row)][std::size_t(column)];
+    QLabel *cell = result_cells.at(std::size_t(row)).at(std::size_t(column));
     Q_ASSERT(cell);
     cell->setText(text);
 }

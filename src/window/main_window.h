@@ -16,7 +16,20 @@
 // offer), fainter panels for an earlier county, tooltips, copy menus, and
 // what screen readers are told. It opens the overview of all counties
 // beside it (src/overview), which may ask it to look a county up.
+//
+// The names the program keeps from its design: Projapp, its fields master,
+// frame4, cty, the buttons b1-b4 and the grid rows pop, W, B, othr, time,
+// w2017, b2017, othr2017, chngsc, fiveyr, bchng, othrchng, mv2017, bmv2017,
+// omv2017; put_cell; the handlers cty_c, tspent, Over and prod; and in
+// src/data dat, geo and cty_find. Everything else is named for what it does.
+// Which file holds which member: main_window.cpp lays out the grid
+// (constructor, put_cell, the add_ helpers); queries.cpp runs the queries (the
+// handlers, run_query); panel_text.cpp words a panel for copies and screen
+// readers; lookup_feedback.cpp says beside the entry what a query found and
+// fades panels of other counties; overview_link.cpp opens the overview and
+// looks up what it asks for; help_windows.cpp opens help and About.
 
+#include "figure_columns.h"
 #include "query_map.h"
 
 #include <QCoreApplication>
@@ -27,6 +40,7 @@
 #include <optional>
 #include <span>
 #include <tuple>
+#include <vector>
 
 class CountyEntry;
 class LookupStatus;
@@ -37,7 +51,13 @@ class QLabel;
 class QPushButton;
 class QWidget;
 class OverviewWindow;
+class ResultCell;
 class ScreenReaderNotice;
+
+// What the program asks of the application as a whole, before its window is
+// made: its style and how screen readers are told of its widgets. Called by
+// main and by the tests.
+void set_up_application();
 
 class Projapp
 {
@@ -70,37 +90,43 @@ private:
     static constexpr int grid_rows = 21;
     static constexpr int grid_columns = 4;
 
-    static constexpr int panel_count = 4;
-    // Where the layout put a panel: its button and the grid row of its first figures.
+    // What each panel is: the block of figures it shows, its button, the grid
+    // row of its first figures and the county it shows (an index into geo;
+    // none before its first query). In the window's order.
     struct PanelPlace {
-        QPushButton *button;
-        int first_row;
+        Block block;
+        QPushButton *button = nullptr;
+        int first_row = 0;
+        std::optional<std::size_t> county;
     };
+    static constexpr std::size_t panel_count = 4;
 
     void add_menus(QLayout &top);
     QLabel *add_label(int row, int column, const QString &text);
-    QPushButton *add_button(int row, const QString &text, void (Projapp::*handler)(), Panel panel);
-    void add_result_cell(int row, int column, Panel panel, const QString &description);
+    QPushButton *add_button(int row, const QString &text, void (Projapp::*handler)(), Block block);
+    void add_result_cell(int row, int column, Block block, std::size_t table_column);
     // Lays out a panel's three rows from rr on, advancing rr; returns their grid rows.
-    std::tuple<int, int, int> add_panel_rows(int &rr, Panel panel);
-    void run_query(std::span<const QueryEntry> map, Panel panel);
+    std::tuple<int, int, int> add_panel_rows(int &rr, Block block);
+    void run_query(std::span<const QueryEntry> map, Block block);
     // What the status beside the entry says after a query, and the panels of
     // other counties than the one just found drawn fainter.
-    void report_found(Panel panel);
-    void report_not_found(const QString &typed, Panel panel);
+    void report_found(Block block);
+    void report_not_found(const QString &typed, Block block);
     void mute_other_counties();
     QString last_found_name() const; // empty before a query has found a county
-    PanelPlace panel_place(Panel panel) const;
-    // A panel's figures with their labels and county, tab-separated; empty before its first query.
-    QString panel_text(Panel panel) const;
+    PanelPlace &panel(Block block);
+    const PanelPlace &panel(Block block) const;
+    // The result cells of a panel, row by row.
+    std::vector<ResultCell *> panel_cells(const PanelPlace &place) const;
+    // A panel's figures, headed by what they are, with its county and period,
+    // tab-separated as numbers a spreadsheet reads; empty before its first query.
+    QString panel_text(Block block) const;
     // The same for a screen reader to say after a query.
-    QString panel_announcement(Panel panel) const;
+    QString panel_announcement(Block block) const;
     // Puts the county's name in the entry, as if typed: as much of it as shows whole.
     void fill_entry(std::size_t county);
     // A query found the county (an index into geo): the overview marks it.
     void county_found(std::size_t county);
-    // The table column whose figure a panel's cell shows.
-    std::size_t figure_column(Panel panel, int row, int column) const;
 
     QWidget *master;
     QWidget *frame4;
@@ -118,12 +144,14 @@ private:
     QPushButton *b4;
     int mv2017{}, bmv2017{}, omv2017{};
 
-    std::array<std::array<QLabel *, grid_columns>, grid_rows> result_cells{};
+    std::array<PanelPlace, panel_count> panels{{{Block::households, nullptr, 0, {}},
+                                                {Block::hours, nullptr, 0, {}},
+                                                {Block::growth, nullptr, 0, {}},
+                                                {Block::money, nullptr, 0, {}}}};
+    std::array<std::array<ResultCell *, grid_columns>, grid_rows> result_cells{};
     ScreenReaderNotice *notice;
     LookupStatus *status;
-    QDialog *figures_help = nullptr; // made when first asked for
-    // The county whose figures each panel shows; empty before its first query.
-    std::array<QString, panel_count> panel_counties;
+    QDialog *figures_help = nullptr;       // made when first asked for
     OverviewWindow *overview = nullptr;    // made when first asked for
     std::optional<std::size_t> last_found; // the county the last query found, an index into geo
 };

@@ -3,77 +3,72 @@
 
 #include "main_window.h"
 
-#include "figure_texts.h"
+#include "figure_words.h"
+#include "result_cell.h"
 
-#include <QGridLayout>
-#include <QLabel>
 #include <QPushButton>
+#include <QStringList>
 
 namespace {
 
-QString grid_text(const QGridLayout *grid, int row, int column)
+// What a column of a panel holds, as its copy heads it: "Socializing, dollars";
+// the household panel's one column: "Households".
+QString column_heading(Block block, std::size_t column)
 {
-    const QLayoutItem *item = grid->itemAtPosition(row, column);
-    const auto *label = item ? qobject_cast<const QLabel *>(item->widget()) : nullptr;
-    return label ? label->text().trimmed() : QString();
+    const ColumnMeaning meaning = column_meaning(column).value();
+    if (!meaning.activity) {
+        QString unit = block_unit(block);
+        return unit.left(1).toUpper() + unit.mid(1);
+    }
+    return Figures::tr("%1, %2").arg(activity_heading(*meaning.activity), block_unit(block));
 }
 
 } // namespace
 
-Projapp::PanelPlace Projapp::panel_place(Panel panel) const
+// Ready for a spreadsheet: the panel, its county and period; the headings of
+// its columns; then one line per race group, every figure as a plain number.
+QString Projapp::panel_text(Block block) const
 {
-    switch (panel) {
-    case Panel::households: return {b1, W};
-    case Panel::hours: return {b2, w2017};
-    case Panel::growth: return {b3, fiveyr};
-    case Panel::money: return {b4, mv2017};
-    }
-    return {};
-}
-
-// Ready for a spreadsheet: the panel and its county, the column headers of a
-// three-by-three panel, then one line per race group with its figures.
-QString Projapp::panel_text(Panel panel) const
-{
-    const auto which = std::size_t(panel);
-    if (panel_counties.at(which).isEmpty())
+    const PanelPlace &place = panel(block);
+    if (!place.county)
         return {};
-    const PanelPlace place = panel_place(panel);
-    const int columns = panel == Panel::households ? 1 : panel_activities;
-    QStringList lines{place.button->text().trimmed() + u'\t' + panel_counties.at(which)};
-    if (columns > 1) {
-        QStringList headers{QString()};
-        for (int column = 1; column <= columns; ++column)
-            headers << grid_text(grid, time, column);
-        lines << headers.join(u'\t');
-    }
-    for (int row = place.first_row; row < place.first_row + panel_races; ++row) {
-        QStringList cells;
-        for (int column = 0; column <= columns; ++column)
-            cells << grid_text(grid, row, column);
-        lines << cells.join(u'\t');
+    const std::vector<ResultCell *> cells = panel_cells(place);
+    const std::size_t columns = cells.size() / race_count;
+    QStringList lines{
+        QStringList{place.button->text().trimmed(), county_name(*place.county), block_period(block)}.join(u'\t')};
+    QStringList headings{QString()};
+    for (std::size_t column = 0; column < columns; ++column)
+        headings << column_heading(block, cells.at(column)->table_column());
+    lines << headings.join(u'\t');
+    for (std::size_t race = 0; race < race_count; ++race) {
+        QStringList line{race_name(race)};
+        for (std::size_t column = 0; column < columns; ++column)
+            line << copied_figure(*place.county, cells.at(race * columns + column)->table_column());
+        lines << line.join(u'\t');
     }
     return lines.join(u'\n') + u'\n';
 }
 
-// To be listened to: the county, then each race group's figures in reading
-// order, each after its row label and, in a three-by-three panel, its activity:
-// "Lake County, Illinois: White Households: socializing 327037, volunteering ...".
-QString Projapp::panel_announcement(Panel panel) const
+// To be listened to: the county and period, then each race group's figures as
+// shown, in reading order, each after its activity in a three-by-three panel:
+// "Lake County, Illinois, 2013–2017: White households: socializing 327037, ...".
+QString Projapp::panel_announcement(Block block) const
 {
-    const PanelPlace place = panel_place(panel);
+    const PanelPlace &place = panel(block);
+    const std::vector<ResultCell *> cells = panel_cells(place);
+    const std::size_t columns = cells.size() / race_count;
     QStringList rows;
-    for (int row = place.first_row; row < place.first_row + panel_races; ++row) {
-        const QString label = grid_text(grid, row, 0);
-        if (panel == Panel::households) {
-            rows << label + u' ' + grid_text(grid, row, 1);
-            continue;
-        }
+    for (std::size_t race = 0; race < race_count; ++race) {
         QStringList figures;
-        for (int column = 1; column <= panel_activities; ++column)
-            figures << activity_name(column) + u' ' + grid_text(grid, row, column);
-        rows << label + u' ' + figures.join(QStringLiteral(", "));
+        for (std::size_t column = 0; column < columns; ++column) {
+            const ResultCell *cell = cells.at(race * columns + column);
+            const std::optional<std::size_t> activity = column_meaning(cell->table_column()).value().activity;
+            figures << (activity ? activity_name(*activity) + u' ' + cell->text() : cell->text());
+        }
+        rows << (columns == 1 ? race_name(race) + u' ' + figures.front()
+                              : race_name(race) + QStringLiteral(": ") + figures.join(QStringLiteral(", ")));
     }
-    const QString separator = panel == Panel::households ? QStringLiteral(", ") : QStringLiteral(". ");
-    return panel_counties.at(std::size_t(panel)) + QStringLiteral(": ") + rows.join(separator);
+    const QString separator = columns == 1 ? QStringLiteral(", ") : QStringLiteral(". ");
+    return Figures::tr("%1, %2: %3")
+        .arg(place.county ? county_name(*place.county) : QString(), block_period(block), rows.join(separator));
 }

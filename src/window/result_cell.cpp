@@ -5,8 +5,9 @@
 
 #include <QMouseEvent>
 
-ResultCell::ResultCell(QWidget *parent)
+ResultCell::ResultCell(std::size_t table_column, QWidget *parent)
     : QLabel(parent)
+    , column(table_column)
 {
     setTextFormat(Qt::PlainText);
     setTextInteractionFlags(Qt::TextSelectableByMouse);

@@ -5,8 +5,8 @@
 
 #include "county_provenance.h"
 #include "figure_relations.h"
+#include "figure_words.h"
 
-#include <QCoreApplication>
 #include <QStringList>
 
 #include <cmath>
@@ -15,67 +15,35 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("FigureTexts", text);
-}
-
-QString measure(Panel panel)
-{
-    switch (panel) {
-    case Panel::households: return tr("number of households");
-    case Panel::hours: return tr("hours");
-    case Panel::growth: return tr("growth rate");
-    case Panel::money: return tr("money value");
-    }
-    return {};
-}
-
-QString origin_words(Origin origin)
-{
-    switch (origin) {
-    case Origin::published: return tr("published figure");
-    case Origin::census_count: return tr("census count");
-    case Origin::estimate: return tr("estimate");
-    }
-    return {};
-}
-
-QString period_name(Period period)
-{
-    return period == Period::years_2013_2017 ? tr("2013–2017") : tr("2008–2012");
-}
-
 QString range(const HouseholdsOrigin &households)
 {
-    return tr("between %1 and %2")
-        .arg(QString::fromLatin1(households.lowest()), QString::fromLatin1(households.highest()));
+    return Figures::tr("between %1 and %2").arg(stored_text(households.lowest()), stored_text(households.highest()));
 }
 
 // Where a figure comes from. An estimate names the range the census counts
 // leave for its households, as stored: the window computes nothing from figures.
-QString provenance_words(const CountyRow &county, std::size_t table_column, Panel panel, int race)
+QString provenance_words(std::size_t county, const ColumnMeaning &meaning, std::size_t column)
 {
-    const Origin origin = cell_origin(county, table_column);
+    const CountyRow &row = county_row(county);
+    const Origin origin = cell_origin(row, column);
     if (origin != Origin::estimate)
-        return origin_words(origin);
-    const std::size_t group = column_race(table_column);
-    if (panel == Panel::households) {
-        return tr("estimate; the census counts put it %1")
-            .arg(range(households_origin(county, Period::years_2013_2017, group)));
+        return origin_name(origin);
+    if (meaning.block == Block::households) {
+        return Figures::tr("estimate; the census counts put it %1")
+            .arg(range(households_origin(row, Period::years_2013_2017, meaning.race)));
     }
     // Hours, money and growth follow from the households; a growth rate from both periods'.
-    const std::span<const Period> periods = column_periods(table_column);
+    const std::span<const Period> periods = block_periods(meaning.block);
     QStringList ranges;
     for (const Period period : periods) {
-        const HouseholdsOrigin &households = households_origin(county, period, group);
+        const HouseholdsOrigin &households = households_origin(row, period, meaning.race);
         if (households.origin != Origin::estimate)
             continue;
         ranges << (periods.size() == 1 ? range(households)
-                                       : tr("%1 in %2").arg(range(households), period_name(period)));
+                                       : Figures::tr("%1 in %2").arg(range(households), period_name(period)));
     }
-    return tr("estimate, from %1 put %2 by the census counts")
-        .arg(race_group(race).toLower(), ranges.join(tr(" and ")));
+    return Figures::tr("estimate, from %1 put %2 by the census counts")
+        .arg(race_name(meaning.race).toLower(), ranges.join(Figures::tr(" and ")));
 }
 
 // The wage an hour is valued at: "8.25".
@@ -89,44 +57,46 @@ QString yearly_change(const QString &rate_text)
 {
     const double rate = rate_text.toDouble();
     if (rate == 0)
-        return tr("no change");
+        return Figures::tr("no change");
     const double percent = std::expm1(rate) * 100;
     const QString number = QString::number(std::abs(percent), 'f', 1);
-    return percent < 0 ? tr("about −%1 % a year").arg(number) : tr("about +%1 % a year").arg(number);
+    return percent < 0 ? Figures::tr("about −%1 % a year").arg(number) : Figures::tr("about +%1 % a year").arg(number);
 }
 
-QString household_meaning(int race)
+QString household_meaning(std::size_t race)
 {
     switch (race) {
-    case 0: return tr("Households whose householder is white alone, Hispanic or not.");
-    case 1: return tr("Households whose householder is black alone.");
-    default: return tr("Every other household: other races, and two or more races.");
+    case 0: return Figures::tr("Households whose householder is white alone, Hispanic or not.");
+    case 1: return Figures::tr("Households whose householder is black alone.");
+    default: return Figures::tr("Every other household: other races, and two or more races.");
     }
 }
 
-QString hours_meaning(int race, int activity)
+QString hours_meaning(Block block, std::size_t race, std::size_t activity)
 {
-    const Ratio rate = hours_per_household.at(std::size_t(race)).at(std::size_t(activity - 1));
-    return tr("Hours = households × %1 hours per household, the fixed rate for %2 and %3; the period of time "
-              "these hours cover is not stated.")
-        .arg(hours_rate(rate), race_group(race).toLower(), activity_name(activity));
+    const HoursPerHousehold &rates = block == Block::earlier_hours ? earlier_hours_per_household : hours_per_household;
+    const Ratio rate = rates.at(race).at(activity);
+    return Figures::tr("Hours = households × %1 hours per household, the fixed rate for %2 and %3; the period of "
+                       "time these hours cover is not stated.")
+        .arg(hours_rate(rate), race_name(race).toLower(), activity_name(activity));
 }
 
-QString growth_meaning(const QString &rate_text, int race, int activity)
+QString growth_meaning(const QString &rate_text, std::size_t race, std::size_t activity)
 {
     if (rate_text == u"NA") {
-        return tr("NA: no rate, as there were no %1 in 2008–2012 or in 2013–2017.").arg(race_group(race).toLower());
+        return Figures::tr("NA: no rate, as there were no %1 in %2 or in %3.")
+            .arg(race_name(race).toLower(), period_name(Period::years_2008_2012), period_name(Period::years_2013_2017));
     }
-    QString how = tr("Growth = ln(hours 2013–2017 ÷ hours 2008–2012) ÷ %1, a continuous annual rate: "
-                     "%2 is %3.")
+    QString how = Figures::tr("Growth = ln(hours 2013–2017 ÷ hours 2008–2012) ÷ %1, a continuous annual rate: "
+                              "%2 is %3.")
                       .arg(growth_years)
                       .arg(rate_text, yearly_change(rate_text));
-    if (hours_per_household.at(std::size_t(race)).at(std::size_t(activity - 1)).numerator != 0)
+    if (hours_per_household.at(race).at(activity).numerator != 0)
         return how;
     return how + u' ' +
-           tr("%1 are counted with no hours of %2 in 2013–2017, so this rate only shows that fall to none "
-              "(taken as 1 hour).")
-               .arg(race_group(race), activity_name(activity));
+           Figures::tr("%1 are counted with no hours of %2 in 2013–2017, so this rate only shows that fall to none "
+                       "(taken as 1 hour).")
+               .arg(race_name(race), activity_name(activity));
 }
 
 } // namespace
@@ -135,98 +105,77 @@ QString hours_rate(Ratio rate)
 {
     if (rate.numerator == 0)
         return QStringLiteral("0");
-    return tr("%1 (%2/%3)").arg(QString::number(rate.value(), 'f', 2)).arg(rate.numerator).arg(rate.denominator);
+    return Figures::tr("%1 (%2/%3)")
+        .arg(QString::number(rate.value(), 'f', 2))
+        .arg(rate.numerator)
+        .arg(rate.denominator);
 }
 
-QString activity_name(int activity)
+QString panel_tooltip(Block block)
 {
-    switch (activity) {
-    case 1: return tr("socializing");
-    case 2: return tr("volunteering");
-    default: return tr("civic obligations");
-    }
-}
-
-QString panel_tooltip(Panel panel)
-{
-    switch (panel) {
-    case Panel::households:
-        return tr("Households by race of the householder, American Community Survey 2013–2017: white alone, "
-                  "black alone, and other races (every other household). Census counts, or estimates where the "
-                  "survey does not split white and other households; each figure's tooltip says which.");
-    case Panel::hours:
-        return tr("Hours that the households of each race group spend socializing, volunteering and on civic "
-                  "obligations: 2013–2017 households × fixed hours per household for that race and activity. "
-                  "The period of time these hours cover is not stated. Each figure's tooltip gives its rate.");
-    case Panel::growth:
-        return tr("Annual growth of those hours from 2008–2012 to 2013–2017, as a continuous rate: "
-                  "ln(hours 2013–2017 ÷ hours 2008–2012) ÷ %1. A fraction, not a percentage: each figure's "
-                  "tooltip gives its yearly change in per cent. \"NA\": no such households in one of the two "
-                  "periods. Other-races households count no hours of civic obligations in 2013–2017, so their "
-                  "rate only shows that.")
+    switch (block) {
+    case Block::households:
+        return Figures::tr(
+            "Households by race of the householder, American Community Survey 2013–2017: white alone, "
+            "black alone, and other races (every other household). Census counts, or estimates where the "
+            "survey does not split white and other households; each figure's tooltip says which.");
+    case Block::hours:
+    case Block::earlier_hours:
+        return Figures::tr("Hours that the households of each race group spend socializing, volunteering and on civic "
+                           "obligations: 2013–2017 households × fixed hours per household for that race and activity. "
+                           "The period of time these hours cover is not stated. Each figure's tooltip gives its rate.");
+    case Block::growth:
+        return Figures::tr("Annual growth of those hours from 2008–2012 to 2013–2017, as a continuous rate: "
+                           "ln(hours 2013–2017 ÷ hours 2008–2012) ÷ %1. A fraction, not a percentage: each figure's "
+                           "tooltip gives its yearly change in per cent. \"NA\": no such households in one of the two "
+                           "periods. Other-races households count no hours of civic obligations in 2013–2017, so "
+                           "their rate only shows that.")
             .arg(growth_years);
-    case Panel::money:
-        return tr("Money value of those hours, 2013–2017, in dollars: hours × $%1 an hour.").arg(dollars());
+    case Block::money:
+        return Figures::tr("Money value of those hours, 2013–2017, in dollars: hours × $%1 an hour.").arg(dollars());
     }
     return {};
 }
 
-QString activity_header_tooltip(int activity_column)
+QString activity_header_tooltip(std::size_t activity)
 {
-    return tr("Column of %1: hours, their growth rate and their money value, by race group.")
-        .arg(activity_name(activity_column));
+    return Figures::tr("Column of %1: hours, their growth rate and their money value, by race group.")
+        .arg(activity_name(activity));
 }
 
 QString entry_tooltip()
 {
-    return tr("A county's name, or part of one, exactly as the table writes it: case and spaces count, "
-              "as in \"DeKalb\", \"St. Clair\" or \"LaSalle\". Each button shows the first county, in "
-              "alphabetical order, whose name contains the text. While you type, a list offers the "
-              "counties that match loosely; pick one to fill it in.\n"
-              "White and other-races households are estimates in most counties; each figure's tooltip says "
-              "which.");
+    return Figures::tr("A county's name, or part of one, exactly as the table writes it: case and spaces count, "
+                       "as in \"DeKalb\", \"St. Clair\" or \"LaSalle\". Each button shows the first county, in "
+                       "alphabetical order, whose name contains the text. While you type, a list offers the "
+                       "counties that match loosely; pick one to fill it in.\n"
+                       "White and other-races households are estimates in most counties; each figure's tooltip says "
+                       "which.");
 }
 
-QString panel_period(Panel panel)
+QString figure_meaning(std::size_t county, std::size_t column)
 {
-    return panel == Panel::growth ? tr("2008–2012 to 2013–2017") : tr("2013–2017");
-}
-
-QString race_group(int race)
-{
-    switch (race) {
-    case 0: return tr("White households");
-    case 1: return tr("Black households");
-    default: return tr("Other-races households");
-    }
-}
-
-QString cell_label(Panel panel, int race, int activity_column)
-{
-    if (panel == Panel::households)
-        return tr("%1, %2").arg(race_group(race), measure(panel));
-    return tr("%1, %2 %3").arg(race_group(race), activity_name(activity_column), measure(panel));
-}
-
-QString figure_meaning(const CountyRow &county, std::size_t table_column, Panel panel, int race, int activity)
-{
-    switch (panel) {
-    case Panel::households: return household_meaning(race);
-    case Panel::hours: return hours_meaning(race, activity);
-    case Panel::growth: {
-        const std::string_view rate = county.at(table_column);
-        return growth_meaning(QString::fromLatin1(rate), race, activity);
-    }
-    case Panel::money: return tr("Money value = the unrounded hours × $%1 an hour, in whole dollars.").arg(dollars());
+    const std::optional<ColumnMeaning> meaning = column_meaning(column);
+    if (!meaning)
+        return {};
+    const std::size_t activity = meaning->activity.value_or(0);
+    switch (meaning->block) {
+    case Block::households: return household_meaning(meaning->race);
+    case Block::hours:
+    case Block::earlier_hours: return hours_meaning(meaning->block, meaning->race, activity);
+    case Block::growth: return growth_meaning(stored_text(county_row(county)[column]), meaning->race, activity);
+    case Block::money:
+        return Figures::tr("Money value = the unrounded hours × $%1 an hour, in whole dollars.").arg(dollars());
     }
     return {};
 }
 
-QString figure_description(const CountyRow &county, std::size_t table_column, Panel panel, int race,
-                           int activity_column)
+QString figure_description(std::size_t county, std::size_t column)
 {
-    const QString name = QString::fromLatin1(county[0]);
-    return tr("%1: %2, %3 (%4)")
-        .arg(name, cell_label(panel, race, activity_column).toLower(), panel_period(panel),
-             provenance_words(county, table_column, panel, race));
+    const std::optional<ColumnMeaning> meaning = column_meaning(column);
+    if (!meaning)
+        return {};
+    return Figures::tr("%1: %2, %3 (%4)")
+        .arg(county_name(county), figure_name(column).toLower(), block_period(meaning->block),
+             provenance_words(county, *meaning, column));
 }

@@ -5,25 +5,20 @@
 
 #include "figure_relations.h"
 #include "figure_texts.h"
+#include "figure_words.h"
 
-#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("HelpTexts", text);
-}
 
 // Hours per household by race and activity, as a table with a caption.
 QString rates_table(const QString &caption, const HoursPerHousehold &rates)
 {
     QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><caption>%1</caption>"
                                   "<tr><th></th><th>%2</th><th>%3</th><th>%4</th></tr>")
-                       .arg(caption, tr("Socializing"), tr("Volunteering"), tr("Civic obligations"));
+                       .arg(caption, activity_heading(0), activity_heading(1), activity_heading(2));
     for (std::size_t race = 0; race < rates.size(); ++race) {
-        html += QStringLiteral("<tr><th>%1</th>").arg(race_group(int(race)));
+        html += QStringLiteral("<tr><th>%1</th>").arg(race_name(race));
         for (const Ratio rate : rates.at(race))
             html += QStringLiteral("<td>%1</td>").arg(hours_rate(rate));
         html += QStringLiteral("</tr>");
@@ -34,86 +29,91 @@ QString rates_table(const QString &caption, const HoursPerHousehold &rates)
 // Where the figures come from, each source with the commit it was taken at.
 QString sources_html()
 {
-    return tr("<h4>Sources</h4><ul>"
-              "<li>Households by race of the householder, all 102 counties, both periods: US Census Bureau, "
-              "American Community Survey 5-year estimates, tables B25003, B25003B, B25003H, B25003I and "
-              "B25003D, as processed by datadesk/census-data-downloader (commits 649837d74a17 for 2008–2012 and "
-              "dcc997f878f7 for 2013–2017).</li>"
-              "<li>White and other-races households of 15 counties of north-eastern Illinois, both periods: "
-              "ACS table B25006, as retrieved by CMAP-REPOS/DemographicForecasting (commit 73efd7b4801a).</li>"
-              "<li>Household totals, 2006–2010 and 2013–2017: the R package usdata, OpenIntroStat/usdata "
-              "(commit 3b9401ee7afa).</li>"
-              "<li>Seven published county rows (Adams, Alexander, Bond, Calhoun, Cook, Henry, McHenry), Brown's "
-              "household counts and Boone's white socializing hours: reference figures, kept as they stand.</li>"
-              "<li>County outlines (the overview map): US Census Bureau cartographic boundaries cb_2018_us_county_5m, "
-              "public domain, from hairym/usageojson (commit eab2bbe2b9a0).</li>"
-              "</ul><p>The full list, with complete commit numbers, is in the README of the source code and in "
-              "/usr/share/doc/veltrane/data.md where the program is installed.</p>");
+    return Figures::tr(
+        "<h4>Sources</h4><ul>"
+        "<li>Households by race of the householder, all 102 counties, both periods: US Census Bureau, "
+        "American Community Survey 5-year estimates, tables B25003, B25003B, B25003H, B25003I and "
+        "B25003D, as processed by datadesk/census-data-downloader (commits 649837d74a17 for 2008–2012 and "
+        "dcc997f878f7 for 2013–2017).</li>"
+        "<li>White and other-races households of 15 counties of north-eastern Illinois, both periods: "
+        "ACS table B25006, as retrieved by CMAP-REPOS/DemographicForecasting (commit 73efd7b4801a).</li>"
+        "<li>Household totals, 2006–2010 and 2013–2017: the R package usdata, OpenIntroStat/usdata "
+        "(commit 3b9401ee7afa).</li>"
+        "<li>Seven published county rows (Adams, Alexander, Bond, Calhoun, Cook, Henry, McHenry), Brown's "
+        "household counts and Boone's white socializing hours: reference figures, kept as they stand.</li>"
+        "<li>County outlines (the overview map): US Census Bureau cartographic boundaries cb_2018_us_county_5m, "
+        "public domain, from hairym/usageojson (commit eab2bbe2b9a0).</li>"
+        "</ul><p>The full list, with complete commit numbers, is in the README of the source code and in "
+        "/usr/share/doc/veltrane/data.md where the program is installed.</p>");
 }
 
 } // namespace
 
 QString about_html()
 {
-    return tr("<h3>Veltrane %1</h3>"
-              "<p>Household figures of the 102 counties of Illinois: households by race, the hours they "
-              "spend socializing, volunteering and on civic obligations, the growth of those hours and "
-              "their money value. Help ▸ About the Figures (F1) says what the figures are.</p>"
-              "<p>Copyright 2026 Drummelow.</p>"
-              "<p>Veltrane is free software: you can redistribute it and modify it under the terms of the GNU "
-              "General Public License, version 3 or (at your option) any later version. It comes with no "
-              "warranty.</p>")
+    return Figures::tr("<h3>Veltrane %1</h3>"
+                       "<p>Household figures of the 102 counties of Illinois: households by race, the hours they "
+                       "spend socializing, volunteering and on civic obligations, the growth of those hours and "
+                       "their money value. Help ▸ About the Figures (F1) says what the figures are.</p>"
+                       "<p>Copyright 2026 Drummelow.</p>"
+                       "<p>Veltrane is free software: you can redistribute it and modify it under the terms of the GNU "
+                       "General Public License, version 3 or (at your option) any later version. It comes with no "
+                       "warranty.</p>")
                .arg(QStringLiteral(VELTRANE_VERSION)) +
            sources_html();
 }
 
 QString figures_help_html()
 {
-    QString html = tr("<h3>About the figures</h3>"
-                      "<p>Every figure of a county follows from its households by race of the householder in "
-                      "two periods of the American Community Survey (ACS, 5-year estimates): 2013–2017 and "
-                      "2008–2012. White means white alone, Hispanic or not; black means black alone; other races "
-                      "are every other household.</p>");
-    html += tr("<h4>Counted and estimated</h4><ul>"
-               "<li><b>Counted for every county</b>, in both periods: all households and the black households "
-               "(ACS tables B25003 and B25003B).</li>"
-               "<li><b>Counted for 21 counties</b> in 2013–2017 (72 % of the state's households) and 20 in "
-               "2008–2012: the white and other-races households too. These are the seven published rows (Adams, "
-               "Alexander, Bond, Calhoun, Cook, Henry, McHenry), Brown's published 2013–2017 counts, and Boone, "
-               "DeKalb, DuPage, Grundy, Kane, Kankakee, Kendall, Lake, LaSalle, Lee, Ogle, Will and Winnebago (ACS "
-               "table B25006).</li>"
-               "<li><b>Estimated elsewhere</b>: the white and other-races households. The census counts bound "
-               "them: white households are at least those whose householder is white and not Hispanic, and at "
-               "most those plus the Hispanic householders. The estimate adds to the first a share of the "
-               "Hispanic householders that falls as the county's share of Hispanic householders rises; other "
-               "races are the rest. Each estimated figure's tooltip gives its bounds. Estimating each counted "
-               "county as if it were not, the estimates are off by a median of 0.42 % (white) and 5.9 % (other "
-               "races) in 2013–2017, and 0.44 % and 9.3 % in 2008–2012.</li>"
-               "<li>Hours, growth rates and money values are not census data: they follow from the households by "
-               "the fixed relations below, and are counted or estimated as their households are.</li></ul>");
-    html += tr("<h4>Hours</h4>"
-               "<p>Hours = households × a fixed number of hours per household for the race group and activity, "
-               "rounded to whole hours. The period of time these hours cover is not stated. The rates:</p>");
-    html += rates_table(tr("Hours per household, 2013–2017 (the Time-Use Choices panel)"), hours_per_household);
-    html += rates_table(tr("Hours per household, 2008–2012 (the earlier hours behind the growth rates)"),
+    QString html =
+        Figures::tr("<h3>About the figures</h3>"
+                    "<p>Every figure of a county follows from its households by race of the householder in "
+                    "two periods of the American Community Survey (ACS, 5-year estimates): 2013–2017 and "
+                    "2008–2012. White means white alone, Hispanic or not; black means black alone; other races "
+                    "are every other household.</p>");
+    html += Figures::tr(
+        "<h4>Counted and estimated</h4><ul>"
+        "<li><b>Counted for every county</b>, in both periods: all households and the black households "
+        "(ACS tables B25003 and B25003B).</li>"
+        "<li><b>Counted for 21 counties</b> in 2013–2017 (72 % of the state's households) and 20 in "
+        "2008–2012: the white and other-races households too. These are the seven published rows (Adams, "
+        "Alexander, Bond, Calhoun, Cook, Henry, McHenry), Brown's published 2013–2017 counts, and Boone, "
+        "DeKalb, DuPage, Grundy, Kane, Kankakee, Kendall, Lake, LaSalle, Lee, Ogle, Will and Winnebago (ACS "
+        "table B25006).</li>"
+        "<li><b>Estimated elsewhere</b>: the white and other-races households. The census counts bound "
+        "them: white households are at least those whose householder is white and not Hispanic, and at "
+        "most those plus the Hispanic householders. The estimate adds to the first a share of the "
+        "Hispanic householders that falls as the county's share of Hispanic householders rises; other "
+        "races are the rest. Each estimated figure's tooltip gives its bounds. Estimating each counted "
+        "county as if it were not, the estimates are off by a median of 0.42 % (white) and 5.9 % (other "
+        "races) in 2013–2017, and 0.44 % and 9.3 % in 2008–2012.</li>"
+        "<li>Hours, growth rates and money values are not census data: they follow from the households by "
+        "the fixed relations below, and are counted or estimated as their households are.</li></ul>");
+    html +=
+        Figures::tr("<h4>Hours</h4>"
+                    "<p>Hours = households × a fixed number of hours per household for the race group and activity, "
+                    "rounded to whole hours. The period of time these hours cover is not stated. The rates:</p>");
+    html +=
+        rates_table(Figures::tr("Hours per household, 2013–2017 (the Time-Use Choices panel)"), hours_per_household);
+    html += rates_table(Figures::tr("Hours per household, 2008–2012 (the earlier hours behind the growth rates)"),
                         earlier_hours_per_household);
-    html += tr("<h4>Growth rates</h4>"
-               "<p>Dynamics of Social Capital (ACGR) shows the continuous annual growth of the hours from "
-               "2008–2012 to 2013–2017: ln(hours 2013–2017 ÷ hours 2008–2012) ÷ %1, as a fraction, not a "
-               "percentage. A rate r is a change of e<sup>r</sup> − 1 a year: -0.02 is about −2.0 % a year, "
-               "0.58 about +78.6 %. Each growth figure's tooltip gives its own. \"NA\": the race group had no "
-               "households in one of the two periods, so there is no rate.</p>"
-               "<p>Other-races households count no hours of civic obligations in 2013–2017 (a rate of 0), so "
-               "their civic-obligations growth rate only shows that fall to none: it is "
-               "ln(1 ÷ hours 2008–2012) ÷ %1.</p>")
+    html += Figures::tr("<h4>Growth rates</h4>"
+                        "<p>Dynamics of Social Capital (ACGR) shows the continuous annual growth of the hours from "
+                        "2008–2012 to 2013–2017: ln(hours 2013–2017 ÷ hours 2008–2012) ÷ %1, as a fraction, not a "
+                        "percentage. A rate r is a change of e<sup>r</sup> − 1 a year: -0.02 is about −2.0 % a year, "
+                        "0.58 about +78.6 %. Each growth figure's tooltip gives its own. \"NA\": the race group had no "
+                        "households in one of the two periods, so there is no rate.</p>"
+                        "<p>Other-races households count no hours of civic obligations in 2013–2017 (a rate of 0), so "
+                        "their civic-obligations growth rate only shows that fall to none: it is "
+                        "ln(1 ÷ hours 2008–2012) ÷ %1.</p>")
                 .arg(growth_years);
-    html += tr("<h4>Money values</h4>"
-               "<p>Monetary Values of Soc. Cap: shows the unrounded 2013–2017 hours × $%1 an hour, in whole "
-               "dollars.</p>")
+    html += Figures::tr("<h4>Money values</h4>"
+                        "<p>Monetary Values of Soc. Cap: shows the unrounded 2013–2017 hours × $%1 an hour, in whole "
+                        "dollars.</p>")
                 .arg(QString::number(dollars_per_hour.value(), 'f', 2));
-    html += tr("<h4>A few stored figures as published</h4>"
-               "<p>Seven county rows are kept exactly as published, including three figures written "
-               "unlike the rest: Alexander's \"2489.2\", Bond's \"9,563\" and Boone's \"28,103\" white "
-               "socializing hours.</p>");
+    html += Figures::tr("<h4>A few stored figures as published</h4>"
+                        "<p>Seven county rows are kept exactly as published, including three figures written "
+                        "unlike the rest: Alexander's \"2489.2\", Bond's \"9,563\" and Boone's \"28,103\" white "
+                        "socializing hours.</p>");
     return html + sources_html();
 }

@@ -1,0 +1,138 @@
+// SPDX-FileCopyrightText: 2026 Drummelow
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "figure_words.h"
+
+#include "figure_value.h"
+
+namespace {
+
+constexpr std::string_view state_suffix = ", Illinois";
+
+} // namespace
+
+QString race_name(std::size_t race)
+{
+    switch (race) {
+    case 0: return Figures::tr("White households");
+    case 1: return Figures::tr("Black households");
+    default: return Figures::tr("Other-races households");
+    }
+}
+
+QString activity_name(std::size_t activity)
+{
+    switch (activity) {
+    case 0: return Figures::tr("socializing");
+    case 1: return Figures::tr("volunteering");
+    default: return Figures::tr("civic obligations");
+    }
+}
+
+QString activity_heading(std::size_t activity)
+{
+    switch (activity) {
+    case 0: return Figures::tr("Socializing");
+    case 1: return Figures::tr("Volunteering");
+    default: return Figures::tr("Civic obligations");
+    }
+}
+
+QString period_name(Period period)
+{
+    return period == Period::years_2013_2017 ? Figures::tr("2013–2017") : Figures::tr("2008–2012");
+}
+
+QString block_period(Block block)
+{
+    switch (block) {
+    case Block::earlier_hours: return period_name(Period::years_2008_2012);
+    case Block::growth:
+        return Figures::tr("%1 to %2").arg(period_name(Period::years_2008_2012), period_name(Period::years_2013_2017));
+    default: return period_name(Period::years_2013_2017);
+    }
+}
+
+QString block_unit(Block block)
+{
+    switch (block) {
+    case Block::households: return Figures::tr("households");
+    case Block::hours:
+    case Block::earlier_hours: return Figures::tr("hours");
+    case Block::growth: return Figures::tr("rate a year");
+    case Block::money: return Figures::tr("dollars");
+    }
+    return {};
+}
+
+QString origin_name(Origin origin)
+{
+    switch (origin) {
+    case Origin::published: return Figures::tr("published figure");
+    case Origin::census_count: return Figures::tr("census count");
+    case Origin::estimate: return Figures::tr("estimate");
+    }
+    return {};
+}
+
+QString figure_name(std::size_t column)
+{
+    const std::optional<ColumnMeaning> meaning = column_meaning(column);
+    if (!meaning)
+        return {};
+    const QString race = race_name(meaning->race);
+    if (!meaning->activity)
+        return race;
+    const QString activity = activity_name(*meaning->activity);
+    switch (meaning->block) {
+    case Block::growth: return Figures::tr("%1, growth rate of %2 hours").arg(race, activity);
+    case Block::money: return Figures::tr("%1, money value of %2 hours").arg(race, activity);
+    default: return Figures::tr("%1, %2 hours").arg(race, activity);
+    }
+}
+
+QString figure_title(std::size_t column)
+{
+    const std::optional<ColumnMeaning> meaning = column_meaning(column);
+    if (!meaning)
+        return {};
+    return Figures::tr("%1, %2").arg(figure_name(column), block_period(meaning->block));
+}
+
+QString figure_title_with_unit(std::size_t column)
+{
+    const std::optional<ColumnMeaning> meaning = column_meaning(column);
+    if (!meaning)
+        return {};
+    return Figures::tr("%1 (%2)").arg(figure_title(column), block_unit(meaning->block));
+}
+
+QString stored_text(std::string_view text)
+{
+    return QString::fromLatin1(text);
+}
+
+QString shown_figure(std::size_t county, std::size_t column)
+{
+    const std::optional<ColumnMeaning> meaning = column_meaning(column);
+    const std::string_view prefix = meaning ? block_prefix(meaning->block) : std::string_view();
+    return stored_text(prefix) + stored_text(county_row(county)[column]);
+}
+
+QString copied_figure(std::size_t county, std::size_t column)
+{
+    return QString::fromStdString(figure_number(county_row(county)[column]));
+}
+
+QString county_name(std::size_t county)
+{
+    return stored_text(geo.at(county));
+}
+
+QString county_short_name(std::size_t county)
+{
+    std::string_view name = geo.at(county);
+    if (name.ends_with(state_suffix))
+        name.remove_suffix(state_suffix.size());
+    return stored_text(name);
+}

@@ -1,0 +1,59 @@
+// SPDX-FileCopyrightText: 2026 Drummelow
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The words for the figures, each said once: race groups, activities,
+// periods, the kinds of figure with their units, where a figure comes from,
+// and a figure's full name. The first window, the overview, the help, the
+// copies and what screen readers hear all build their texts from these, in
+// one translation context, so that a figure is named the same everywhere.
+
+#include "county_provenance.h"
+#include "figure_columns.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+#include <cstddef>
+#include <string_view>
+
+// The translation context of every text about the figures.
+class Figures
+{
+    Q_DECLARE_TR_FUNCTIONS(Figures)
+};
+
+// "White households", "Black households", "Other-races households".
+QString race_name(std::size_t race);
+// "socializing", "volunteering", "civic obligations".
+QString activity_name(std::size_t activity);
+// "Socializing", ... for a heading.
+QString activity_heading(std::size_t activity);
+// "2013–2017" or "2008–2012".
+QString period_name(Period period);
+// The period a block's figures stand for: a growth rate's is "2008–2012 to 2013–2017".
+QString block_period(Block block);
+// What a block's figures count: "households", "hours", "rate a year", "dollars".
+QString block_unit(Block block);
+// Where a figure comes from, in a few words: "census count", "estimate" ...
+QString origin_name(Origin origin);
+
+// A figure column's full name: "Black households", "Black households,
+// volunteering hours", "Black households, growth rate of volunteering hours",
+// "Black households, money value of volunteering hours".
+QString figure_name(std::size_t column);
+// The name and its period: "Black households, volunteering hours, 2013–2017".
+QString figure_title(std::size_t column);
+// The title and its unit, as a column of numbers is headed: "..., 2013–2017 (dollars)".
+QString figure_title_with_unit(std::size_t column);
+
+// A stored text of the table as the toolkit's string.
+QString stored_text(std::string_view text);
+// A county's (an index into geo) figure in a column as the window shows it: "$16,067,700".
+QString shown_figure(std::size_t county, std::size_t column);
+// The same figure as a number any spreadsheet reads: "16067700"; "NA" for none.
+QString copied_figure(std::size_t county, std::size_t column);
+// "Cook County, Illinois"; and without the state every county shares, "Cook County".
+QString county_name(std::size_t county);
+QString county_short_name(std::size_t county);

@@ -1,0 +1,12 @@
+// SPDX-FileCopyrightText: 2026 Drummelow
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "accessible_interfaces.h"
+#include "main_window.h"
+#include "menu_bar_style.h"
+
+void set_up_application()
+{
+    install_accessible_interfaces();
+    use_style_with_lazy_menu_bar_icon();
+}
