@@ -68,6 +68,15 @@ std::map<QString, QStringList> read_tsv(const QString &file)
     return rows;
 }
 
+// 1234567 -> "1,234,567"
+QString with_separators(long long value)
+{
+    QString digits = QString::number(value);
+    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
+        digits.insert(at, u',');
+    return digits;
+}
+
 std::size_t hours_race(std::size_t column)
 {
     return (column - 5) / 4;
@@ -290,12 +299,27 @@ void TestCountyTable::hoursFollowHouseholds()
     }
 }
 
+// Every money value is the unrounded hours priced at the wage, rounded half
+// up to whole dollars and written with thousands separators; a published row
+// keeps its own figures, within five dollars of that.
 void TestCountyTable::moneyValuesHours()
 {
+    const auto given_rows = read_tsv(QStringLiteral("given_rows.tsv"));
+    int exact = 0;
     for (const auto &[row, c] : hours_cells()) {
-        QVERIFY2(std::abs(number(row[c + 36]) - exact_hours(row, c) * dollars_per_hour.value()) <= 5.0,
-                 qPrintable(QStringLiteral("%1 column %2").arg(text(row[0])).arg(c + 36)));
+        const QString where = QStringLiteral("%1 column %2: %3").arg(text(row[0])).arg(c + 36).arg(text(row[c + 36]));
+        if (given_rows.count(text(row[0])) > 0) {
+            QVERIFY2(std::abs(number(row[c + 36]) - exact_hours(row, c) * dollars_per_hour.value()) <= 5.0,
+                     qPrintable(where));
+            continue;
+        }
+        const auto households = static_cast<long long>(number(row[1 + hours_race(c)]));
+        const Ratio hour_price{rate(c).numerator * dollars_per_hour.numerator,
+                               rate(c).denominator * dollars_per_hour.denominator};
+        QVERIFY2(text(row[c + 36]) == with_separators(half_up(households, hour_price)), qPrintable(where));
+        ++exact;
     }
+    QCOMPARE(exact, 9 * int(county_count - given_rows.size()));
 }
 
 void TestCountyTable::growthFollowsBothPeriods()

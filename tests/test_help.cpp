@@ -4,6 +4,7 @@
 // Help around the window: reached from its menu bar or with F1, made when
 // first asked for, readable from the keyboard, and saying of the figures what
 // the data document measures.
+#include "figure_relations.h"
 #include "help_texts.h"
 #include "window_fixture.h"
 
@@ -15,6 +16,7 @@
 #include <QRegularExpression>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTextTable>
 #include <QToolButton>
 
 #include <memory>
@@ -50,6 +52,8 @@ private slots:
     void f1OpensTheFiguresHelpOnce();
     void figuresHelpReadsByCaret();
     void figuresHelpSaysWhatTheDataDocumentMeasures();
+    void figuresHelpRatesAreTheRelations_data();
+    void figuresHelpRatesAreTheRelations();
     void aboutNamesVersionLicenceAndSources();
 
 private:
@@ -144,6 +148,61 @@ void TestHelp::figuresHelpSaysWhatTheDataDocumentMeasures()
     QVERIFY(help.contains(
         u"Counted for %1 counties in 2013–2017 (%2 % of the state's households) and %3 in 2008–2012"_qs.arg(
             counted.captured(1), counted.captured(2), counted.captured(3))));
+}
+
+void TestHelp::figuresHelpRatesAreTheRelations_data()
+{
+    QTest::addColumn<QString>("period");
+    QTest::addColumn<HoursPerHousehold>("rates");
+    QTest::newRow("2013–2017") << u"2013–2017"_qs << hours_per_household;
+    QTest::newRow("2008–2012") << u"2008–2012"_qs << earlier_hours_per_household;
+}
+
+// Each period's table, as a reader sees it, states the rates the table's
+// figures are made with: a decimal to two places and the exact fraction.
+void TestHelp::figuresHelpRatesAreTheRelations()
+{
+    QFETCH(QString, period);
+    QFETCH(HoursPerHousehold, rates);
+    QTextDocument help;
+    help.setHtml(figures_help_html());
+    // The tables in the order shown, each with the caption above it.
+    QList<const QTextTable *> tables;
+    for (const QTextFrame *frame : help.rootFrame()->childFrames()) {
+        const auto *table = qobject_cast<const QTextTable *>(frame);
+        const QString caption = help.findBlock(frame->firstPosition() - 1).text();
+        if (table != nullptr && caption.startsWith(u"Hours per household, "_qs + period))
+            tables << table;
+    }
+    QCOMPARE(tables.size(), 1);
+    const QTextTable &table = *tables.front();
+    const auto cell = [&table](int row, int column) {
+        return table.cellAt(row, column).firstCursorPosition().block().text();
+    };
+    QCOMPARE(table.rows(), 4);
+    QCOMPARE(table.columns(), 4);
+    QCOMPARE((QStringList{cell(0, 1), cell(0, 2), cell(0, 3)}),
+             (QStringList{u"Socializing"_qs, u"Volunteering"_qs, u"Civic obligations"_qs}));
+    const QStringList races{u"White households"_qs, u"Black households"_qs, u"Other-races households"_qs};
+    const QRegularExpression stated(u"^([0-9]+\\.[0-9]{2}) \\(([0-9]+)/([0-9]+)\\)$"_qs);
+    for (int race = 0; race < 3; ++race) {
+        QCOMPARE(cell(race + 1, 0), races.at(race));
+        for (int activity = 0; activity < 3; ++activity) {
+            const Ratio rate = rates.at(std::size_t(race)).at(std::size_t(activity));
+            const QString shown = cell(race + 1, activity + 1);
+            const QString where = races.at(race) + u", activity "_qs + QString::number(activity + 1) + u": "_qs + shown;
+            if (rate.numerator == 0) {
+                QVERIFY2(shown == u"0"_qs, qPrintable(where));
+                continue;
+            }
+            const QRegularExpressionMatch parts = stated.match(shown);
+            QVERIFY2(parts.hasMatch(), qPrintable(where));
+            QVERIFY2(parts.captured(2).toLongLong() == rate.numerator &&
+                         parts.captured(3).toLongLong() == rate.denominator,
+                     qPrintable(where));
+            QVERIFY2(parts.captured(1) == QString::number(rate.value(), 'f', 2), qPrintable(where));
+        }
+    }
 }
 
 void TestHelp::aboutNamesVersionLicenceAndSources()

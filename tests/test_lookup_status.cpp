@@ -121,6 +121,19 @@ void TestLookupStatus::noCountyFoundSaysSoAndOffersOne_data()
                                   << u"No county name contains “adams county”. Still showing Adams County, "
                                      "Illinois."_qs
                                   << u"&Show Adams County"_qs;
+    // Several counties match loosely: the offer is the first in table order,
+    // the county the lookup finds once the name is typed as stored (Henry
+    // County, not McHenry County).
+    const auto still_adams = [](const char *typed) {
+        return u"No county name contains “%1”. Still showing Adams County, Illinois."_qs.arg(QString::fromUtf8(typed));
+    };
+    QTest::newRow("henry: Henry before McHenry") << u"henry"_qs << still_adams("henry") << u"&Show Henry County"_qs;
+    QTest::newRow("white: White before Whiteside") << u"white"_qs << still_adams("white") << u"&Show White County"_qs;
+    QTest::newRow("FORD: Crawford before Ford and Woodford")
+        << u"FORD"_qs << still_adams("FORD") << u"&Show Crawford County"_qs;
+    QTest::newRow("mac: first of five, Mc filed as Mac")
+        << u"mac"_qs << still_adams("mac") << u"&Show McDonough County"_qs;
+    QTest::newRow("maco: Macon before Macoupin") << u"maco"_qs << still_adams("maco") << u"&Show Macon County"_qs;
     QTest::newRow("nothing near") << u"Atlantis"_qs
                                   << u"No county name contains “Atlantis”. Still showing Adams County, Illinois."_qs
                                   << QString();

@@ -299,7 +299,17 @@ def county_row(county, now, earlier):
             row[column(HOURS, race, act)] = str(hours)
             row[column(EARLIER, race, act)] = str(old)
             # No rate for a race group without households in one of the periods.
-            row[column(GROWTH, race, act)] = growth_text(hours, old) if now[race] and earlier[race] else "NA"
+            if not (now[race] and earlier[race]):
+                row[column(GROWTH, race, act)] = "NA"
+            elif old:
+                row[column(GROWTH, race, act)] = growth_text(hours, old)
+            else:
+                # A single household can round to no hours: the rate would divide by zero.
+                code = ACTIVITIES[act] + "_12"
+                sys.exit(
+                    f"{county}: column {column(EARLIER, race, act)} ({code}), the 2008-2012 {RACES[race]} hours, "
+                    f"rounds to 0 from {earlier[race]} household{'s' * (earlier[race] != 1)}: no growth rate can be worked out from it"
+                )
             row[column(MONEY, race, act)] = money_text(half_up(exact * DOLLARS_PER_HOUR))
         if "NA" in row[column(GROWTH, race, 0) : column(GROWTH, race, 3)] and race != BLACK:
             sys.exit(f"{county}: no {RACES[race]} households in one period")
