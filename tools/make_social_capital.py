@@ -41,17 +41,17 @@ PENN_STATE = "penn_state_2014.tsv"
 JEC_WORKBOOK = "social-capital-project-social-capital-index-data .xlsx"
 PENN_STATE_WORKBOOK = "social-capital-variables-spreadsheet-for-2014.xlsx"
 
-# Per extract: the workbook, then per sheet the columns kept after FIPS code
-# and name, by their header text in the sheet.
+# Per sheet, the columns kept after FIPS code and name, by their header text.
+# Left out: the informal civic engagement and confidence in institutions
+# subindices, survey figures of areas wider than a county that are one and
+# the same for every county of Illinois, so they order none of them.
 JEC_SHEETS = {
     "County Index": ("County-Level Index", "Family Unity", "Community Health", "Institutional Health", "Collective Efficacy"),
     "County Index Indicators": (
         "Non-religious non-profit organizations p 1,000",
         "Religious congregations p 1,000",
-        "Informal Civic Engagement Subindex",
         "Presidential election voting rate, 2012 & 2016",
         "Mail-back census response rate",
-        "Confidence in Institutions Subindex",
         "Violent Crimes p 100,000",
     ),
     # The Penn State index as the committee republished it: checked against
@@ -90,18 +90,12 @@ INDICATORS = (
     ("jec_congregations", "Religious congregations", JEC_GROUP, JEC_SOURCE, "2018", "per 1,000 people", MORE,
      "Religious congregations per 1,000 residents.",
      JEC, "Religious congregations p 1,000"),
-    ("jec_informal_civic", "Informal civic engagement", JEC_GROUP, JEC_SOURCE, "2018", INDEX, MORE,
-     "Survey subindex of informal civic activity, such as working with neighbours or attending public meetings.",
-     JEC, "Informal Civic Engagement Subindex"),
     ("jec_voting", "Presidential voting rate", JEC_GROUP, JEC_SOURCE, "2012 and 2016", "per cent", MORE,
      "Votes cast in the 2012 and 2016 presidential elections as a share of the voting-age population, averaged.",
      JEC, "Presidential election voting rate, 2012 & 2016"),
     ("jec_census_response", "Census mail-back response", JEC_GROUP, JEC_SOURCE, "2010", "per cent", MORE,
      "Share of households that mailed back their 2010 Census form.",
      JEC, "Mail-back census response rate"),
-    ("jec_confidence", "Confidence in institutions", JEC_GROUP, JEC_SOURCE, "2018", INDEX, MORE,
-     "Survey subindex of confidence in corporations, the media and public schools.",
-     JEC, "Confidence in Institutions Subindex"),
     ("jec_violent_crime", "Violent crime", JEC_GROUP, JEC_SOURCE, "2018", "per 100,000 people",
      ("higher_less", "higher means more violent crime, so less social capital"),
      "Violent crimes reported per 100,000 residents.",

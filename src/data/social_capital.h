@@ -16,7 +16,7 @@
 #include <optional>
 #include <string_view>
 
-inline constexpr std::size_t indicator_count = 15;
+inline constexpr std::size_t indicator_count = 13;
 
 // Whether a higher figure means more social capital; violent crime does not.
 enum class Direction : unsigned char { higher_more, higher_less };
