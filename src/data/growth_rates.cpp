@@ -1,0 +1,58 @@
+// SPDX-FileCopyrightText: 2026 Drummelow
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "growth_rates.h"
+
+#include "county_table.h"
+#include "figure_relations.h"
+#include "figure_value.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr std::size_t activities = 3;
+constexpr std::size_t block_width = 4; // three activities and a separator
+
+std::string_view cell(std::size_t county, std::size_t column)
+{
+    return dat.at(first_county_row + county).at(column);
+}
+
+// The activity whose hours per household are greatest: dividing its hours
+// by that rate, the rounding of the hours moves the count by less than half.
+std::size_t steepest_activity(std::size_t race)
+{
+    const auto &rates = earlier_hours_per_household.at(race);
+    std::size_t best = 0;
+    for (std::size_t activity = 1; activity < activities; ++activity) {
+        if (rates.at(activity).value() > rates.at(best).value())
+            best = activity;
+    }
+    return best;
+}
+
+} // namespace
+
+long long earlier_households(std::size_t county, std::size_t race)
+{
+    const std::size_t activity = steepest_activity(race);
+    const double hours = figure_value(cell(county, earlier_hours_column + block_width * race + activity)).value_or(0);
+    return std::llround(hours / earlier_hours_per_household.at(race).at(activity).value());
+}
+
+std::optional<double> growth_rate(std::size_t county, std::size_t growth_table_column)
+{
+    if (!figure_value(cell(county, growth_table_column)))
+        return std::nullopt; // "NA": no households in one of the periods
+    const std::size_t race = (growth_table_column - growth_column) / block_width;
+    const std::size_t activity = (growth_table_column - growth_column) % block_width;
+    const double households_now = figure_value(cell(county, 1 + race)).value_or(0);
+    const double hours_now = households_now * hours_per_household.at(race).at(activity).value();
+    const double hours_before =
+        double(earlier_households(county, race)) * earlier_hours_per_household.at(race).at(activity).value();
+    if (hours_before <= 0)
+        return std::nullopt;
+    return std::log(std::max(hours_now, 1.0) / hours_before) / growth_years;
+}
