@@ -5,6 +5,7 @@
 
 #include "county_provenance.h"
 #include "figure_value.h"
+#include "growth_rates.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -65,6 +66,14 @@ std::string_view cell(std::size_t county, std::size_t column)
     return dat.at(first_county_row + county).at(column);
 }
 
+// Growth rates worked out from the unrounded hours, but for other races'
+// civic obligations, whose hours are 0 in every county.
+constexpr std::size_t other_civic_growth_column = 39;
+bool works_out_growth(const Measure &measure)
+{
+    return measure.kind == MeasureKind::growth && measure.table_column != other_civic_growth_column;
+}
+
 } // namespace
 
 const std::array<Measure, measure_count> measures = all_measures();
@@ -115,6 +124,9 @@ bool is_diverging(const Measure &measure)
 
 std::optional<double> measure_value(const Measure &measure, std::size_t county)
 {
+    // The stored rates, two decimals of rounded hours, tie by the dozen.
+    if (works_out_growth(measure))
+        return growth_rate(county, measure.table_column);
     const std::optional<double> figure = figure_value(cell(county, measure.table_column));
     if (measure.kind != MeasureKind::share || !figure)
         return figure;
@@ -133,6 +145,8 @@ QString measure_text(const Measure &measure, std::size_t county)
         return share ? format_measure_value(measure, *share) : tr("NA");
     }
     const QString stored = QString::fromLatin1(cell(county, measure.table_column));
+    if (const std::optional<double> rate = works_out_growth(measure) ? measure_value(measure, county) : std::nullopt)
+        return tr("%1 (%2 a year)").arg(stored, growth_percent(*rate));
     return measure.kind == MeasureKind::money ? QStringLiteral("$") + stored : stored;
 }
 
@@ -158,4 +172,14 @@ QString format_measure_value(const Measure &measure, double value)
         return english.toString(value, 'f', whole ? 0 : 1);
     }
     }
+}
+
+QString growth_percent(double rate)
+{
+    const double percent = std::expm1(rate) * 100;
+    // A second decimal where one would say no change at all.
+    QString text = QString::number(percent, 'f', std::abs(percent) < 0.05 ? 2 : 1);
+    if (text.startsWith(u'-'))
+        text.replace(0, 1, QChar(0x2212)); // a real minus sign
+    return tr("%1 %").arg(text);
 }

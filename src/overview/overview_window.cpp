@@ -38,6 +38,13 @@ ColourScale scale_for(const Measure &measure)
 
 QString class_text(const Measure &measure, const ColourClass &colour_class)
 {
+    // Growth classes split the rates finer than their two stored decimals tell.
+    if (measure.kind == MeasureKind::growth) {
+        const QString low = growth_percent(colour_class.low);
+        if (colour_class.low == colour_class.high)
+            return colour_class.low == 0 ? OverviewWindow::tr("no change") : OverviewWindow::tr("%1 a year").arg(low);
+        return OverviewWindow::tr("%1 to %2 a year").arg(low, growth_percent(colour_class.high));
+    }
     QString low = format_measure_value(measure, colour_class.low);
     if (colour_class.low == colour_class.high)
         return low;
