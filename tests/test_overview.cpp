@@ -15,8 +15,11 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QProxyStyle>
+#include <QStyleOptionHeader>
 #include <QToolTip>
 
+#include <map>
 #include <memory>
 
 namespace {
@@ -26,6 +29,21 @@ int measure_index(std::size_t column)
 {
     return int(*measure_of_column(column));
 }
+
+// Notes the sort indicator each header section is drawn with.
+class IndicatorRecorder : public QProxyStyle
+{
+public:
+    std::map<int, QStyleOptionHeader::SortIndicator> drawn;
+
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        if (const auto *header = qstyleoption_cast<const QStyleOptionHeader *>(option); header && element == CE_Header)
+            const_cast<IndicatorRecorder *>(this)->drawn[header->section] = header->sortIndicator;
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
 
 } // namespace
 
@@ -51,6 +69,8 @@ private slots:
     void typingFindsACountyByName();
     void showMeasureAndMarkLookedUp();
     void columnsStayWholeOnEveryMeasure();
+    void sortIndicatorAgreesWithOrder_data();
+    void sortIndicatorAgreesWithOrder();
     void copyTable();
     void keyboardOrder();
     void screenReadersReadATable();
@@ -259,6 +279,34 @@ void TestOverview::columnsStayWholeOnEveryMeasure()
         QVERIFY2(table->horizontalHeader()->length() <= table->viewport()->width(),
                  qPrintable(overview->chooser()->currentText()));
     }
+}
+
+void TestOverview::sortIndicatorAgreesWithOrder_data()
+{
+    QTest::addColumn<int>("clicks");
+    QTest::newRow("one click: 91 to 1") << 1;
+    QTest::newRow("two clicks: back to 1 to 91") << 2;
+}
+
+// An arrow pointing up over ranks that run from the least to the greatest, down the other way.
+void TestOverview::sortIndicatorAgreesWithOrder()
+{
+    QFETCH(int, clicks);
+    QHeaderView *header = overview->table()->horizontalHeader();
+    IndicatorRecorder recorder;
+    header->setStyle(&recorder);
+    const int rank = CountyFiguresModel::rank_column;
+    const QPoint at(header->sectionViewportPosition(rank) + header->sectionSize(rank) / 2, header->height() / 2);
+    for (int click = 0; click < clicks; ++click)
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+    const QStringList ranks = overview->column_texts(rank);
+    const bool ascending = ranks.front().toInt() < ranks.at(50).toInt();
+    QCOMPARE(ascending, clicks % 2 == 0);
+    recorder.drawn.clear();
+    header->grab();
+    QCOMPARE(recorder.drawn.at(rank), ascending ? QStyleOptionHeader::SortUp : QStyleOptionHeader::SortDown);
+    QCOMPARE(recorder.drawn.at(CountyFiguresModel::county_column), QStyleOptionHeader::None);
+    header->setStyle(nullptr);
 }
 
 void TestOverview::copyTable()
