@@ -69,6 +69,8 @@ private slots:
     void typingFindsACountyByName();
     void showMeasureAndMarkLookedUp();
     void columnsStayWholeOnEveryMeasure();
+    void mapTakesHalfTheWindow();
+    void columnsAreNotElided();
     void sortIndicatorAgreesWithOrder_data();
     void sortIndicatorAgreesWithOrder();
     void copyTable();
@@ -132,7 +134,11 @@ void TestOverview::fillsByClassAndNoFigure()
     overview->window->show_measure(std::size_t(column));
     const std::size_t index = county_named(county.toStdString());
     const QImage drawn = overview->map()->grab().toImage();
-    QCOMPARE(drawn.pixelColor(overview->inside(index)), fill);
+    // A line above the label point where the county's name is written on it.
+    const bool named = std::ranges::count(overview->map()->labelled(), index) > 0;
+    const QPoint above = overview->inside(index) - QPoint(0, named ? overview->map()->fontMetrics().height() : 0);
+    QCOMPARE(overview->map()->county_at(above), index);
+    QCOMPARE(drawn.pixelColor(above), fill);
 }
 
 void TestOverview::hoverNamesCountyAndFigure()
@@ -278,6 +284,35 @@ void TestOverview::columnsStayWholeOnEveryMeasure()
         QCOMPARE(table->horizontalHeader()->sectionSize(CountyFiguresModel::figure_column), figure_width);
         QVERIFY2(table->horizontalHeader()->length() <= table->viewport()->width(),
                  qPrintable(overview->chooser()->currentText()));
+    }
+}
+
+void TestOverview::mapTakesHalfTheWindow()
+{
+    const QWidget *window = overview->window;
+    QVERIFY(window->frameSize().width() <= window->screen()->availableSize().width());
+    QVERIFY2(overview->map()->width() * 2 >= window->width(),
+             qPrintable(QStringLiteral("%1 of %2").arg(overview->map()->width()).arg(window->width())));
+}
+
+// Every column is at least as wide as its header and its cells ask, on every measure.
+void TestOverview::columnsAreNotElided()
+{
+    CountyTableView *table = overview->table();
+    const QHeaderView *header = table->horizontalHeader();
+    for (int measure = 0; measure < overview->chooser()->count(); ++measure) {
+        overview->chooser()->setCurrentIndex(measure);
+        QApplication::processEvents();
+        for (int column = 0; column < CountyFiguresModel::column_total; ++column) {
+            const QString what = QStringLiteral("%1, column %2").arg(overview->chooser()->currentText()).arg(column);
+            QVERIFY2(header->sectionSize(column) >= header->sectionSizeHint(column), qPrintable(what));
+            int cells = 0;
+            for (int row = 0; row < table->model()->rowCount(); ++row)
+                cells = std::max(cells, table->sizeHintForIndex(table->model()->index(row, column)).width());
+            // The grid line takes a pixel of the section.
+            QVERIFY2(header->sectionSize(column) >= cells + int(table->showGrid()), qPrintable(what));
+        }
+        QVERIFY(header->length() <= table->viewport()->width());
     }
 }
 

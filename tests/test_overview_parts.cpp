@@ -61,6 +61,8 @@ private slots:
     void growthPercent();
     void growthRatesTellCountiesApart_data();
     void growthRatesTellCountiesApart();
+    void labelsOnlyWhereTheyFit_data();
+    void labelsOnlyWhereTheyFit();
     void ranks_data();
     void ranks();
     void sortsAsNumbersWithoutFigureLast_data();
@@ -380,6 +382,28 @@ void TestOverviewParts::growthRatesTellCountiesApart()
     QVERIFY2(int(texts.size()) >= at_least, qPrintable(QString::number(texts.size())));
     QVERIFY2(int(ranks.size()) >= at_least, qPrintable(QString::number(ranks.size())));
     qInfo("%zu distinct figures and %zu ranks, from %zu stored rates", texts.size(), ranks.size(), stored.size());
+}
+
+void TestOverviewParts::labelsOnlyWhereTheyFit_data()
+{
+    QTest::addColumn<QRectF>("box");
+    QTest::addColumn<bool>("fits");
+    // In a county shaped as an L: a 100 x 100 square less its top right quarter.
+    QTest::newRow("well inside") << QRectF(10, 60, 30, 10) << true;
+    QTest::newRow("wider than the county") << QRectF(-10, 60, 120, 10) << false;
+    QTest::newRow("across the notch") << QRectF(30, 30, 40, 10) << false;
+    QTest::newRow("in the notch") << QRectF(60, 10, 30, 10) << false;
+    QTest::newRow("along the foot") << QRectF(5, 80, 90, 10) << true;
+}
+
+void TestOverviewParts::labelsOnlyWhereTheyFit()
+{
+    QFETCH(QRectF, box);
+    QFETCH(bool, fits);
+    QPainterPath county;
+    county.addPolygon(QPolygonF{{0, 0}, {50, 0}, {50, 50}, {100, 50}, {100, 100}, {0, 100}});
+    county.closeSubpath();
+    QCOMPARE(CountyMap::label_fits(county, box), fits);
 }
 
 void TestOverviewParts::ranks_data()

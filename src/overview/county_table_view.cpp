@@ -110,6 +110,13 @@ void CountyTableView::fit_column_to_headers(int column, const QStringList &heade
     header->resizeSection(column, width);
 }
 
+void CountyTableView::widen_column_to_contents(int column)
+{
+    QHeaderView *header = horizontalHeader();
+    header->resizeSection(
+        column, std::max({header->sectionSize(column), header->sectionSizeHint(column), sizeHintForColumn(column)}));
+}
+
 std::optional<std::size_t> CountyTableView::selected_county() const
 {
     const QModelIndexList rows = selectionModel() ? selectionModel()->selectedRows() : QModelIndexList();
