@@ -80,7 +80,7 @@ private:
     QFont label_font() const;
 
     struct Label {
-        std::size_t county;
+        std::size_t county = 0;
         QRectF box;
     };
 
