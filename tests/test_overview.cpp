@@ -15,8 +15,11 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QProxyStyle>
+#include <QStyleOptionHeader>
 #include <QToolTip>
 
+#include <map>
 #include <memory>
 
 namespace {
@@ -26,6 +29,21 @@ int measure_index(std::size_t column)
 {
     return int(*measure_of_column(column));
 }
+
+// Notes the sort indicator each header section is drawn with.
+class IndicatorRecorder : public QProxyStyle
+{
+public:
+    std::map<int, QStyleOptionHeader::SortIndicator> drawn;
+
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        if (const auto *header = qstyleoption_cast<const QStyleOptionHeader *>(option); header && element == CE_Header)
+            const_cast<IndicatorRecorder *>(this)->drawn[header->section] = header->sortIndicator;
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
 
 } // namespace
 
@@ -51,6 +69,10 @@ private slots:
     void typingFindsACountyByName();
     void showMeasureAndMarkLookedUp();
     void columnsStayWholeOnEveryMeasure();
+    void mapTakesHalfTheWindow();
+    void columnsAreNotElided();
+    void sortIndicatorAgreesWithOrder_data();
+    void sortIndicatorAgreesWithOrder();
     void copyTable();
     void keyboardOrder();
     void screenReadersReadATable();
@@ -112,7 +134,11 @@ void TestOverview::fillsByClassAndNoFigure()
     overview->window->show_measure(std::size_t(column));
     const std::size_t index = county_named(county.toStdString());
     const QImage drawn = overview->map()->grab().toImage();
-    QCOMPARE(drawn.pixelColor(overview->inside(index)), fill);
+    // A line above the label point where the county's name is written on it.
+    const bool named = std::ranges::count(overview->map()->labelled(), index) > 0;
+    const QPoint above = overview->inside(index) - QPoint(0, named ? overview->map()->fontMetrics().height() : 0);
+    QCOMPARE(overview->map()->county_at(above), index);
+    QCOMPARE(drawn.pixelColor(above), fill);
 }
 
 void TestOverview::hoverNamesCountyAndFigure()
@@ -259,6 +285,63 @@ void TestOverview::columnsStayWholeOnEveryMeasure()
         QVERIFY2(table->horizontalHeader()->length() <= table->viewport()->width(),
                  qPrintable(overview->chooser()->currentText()));
     }
+}
+
+void TestOverview::mapTakesHalfTheWindow()
+{
+    const QWidget *window = overview->window;
+    QVERIFY(window->frameSize().width() <= window->screen()->availableSize().width());
+    QVERIFY2(overview->map()->width() * 2 >= window->width(),
+             qPrintable(QStringLiteral("%1 of %2").arg(overview->map()->width()).arg(window->width())));
+}
+
+// Every column is at least as wide as its header and its cells ask, on every measure.
+void TestOverview::columnsAreNotElided()
+{
+    CountyTableView *table = overview->table();
+    const QHeaderView *header = table->horizontalHeader();
+    for (int measure = 0; measure < overview->chooser()->count(); ++measure) {
+        overview->chooser()->setCurrentIndex(measure);
+        QApplication::processEvents();
+        for (int column = 0; column < CountyFiguresModel::column_total; ++column) {
+            const QString what = QStringLiteral("%1, column %2").arg(overview->chooser()->currentText()).arg(column);
+            QVERIFY2(header->sectionSize(column) >= header->sectionSizeHint(column), qPrintable(what));
+            int cells = 0;
+            for (int row = 0; row < table->model()->rowCount(); ++row)
+                cells = std::max(cells, table->sizeHintForIndex(table->model()->index(row, column)).width());
+            // The grid line takes a pixel of the section.
+            QVERIFY2(header->sectionSize(column) >= cells + int(table->showGrid()), qPrintable(what));
+        }
+        QVERIFY(header->length() <= table->viewport()->width());
+    }
+}
+
+void TestOverview::sortIndicatorAgreesWithOrder_data()
+{
+    QTest::addColumn<int>("clicks");
+    QTest::newRow("one click: 91 to 1") << 1;
+    QTest::newRow("two clicks: back to 1 to 91") << 2;
+}
+
+// An arrow pointing up over ranks that run from the least to the greatest, down the other way.
+void TestOverview::sortIndicatorAgreesWithOrder()
+{
+    QFETCH(int, clicks);
+    QHeaderView *header = overview->table()->horizontalHeader();
+    IndicatorRecorder recorder;
+    header->setStyle(&recorder);
+    const int rank = CountyFiguresModel::rank_column;
+    const QPoint at(header->sectionViewportPosition(rank) + header->sectionSize(rank) / 2, header->height() / 2);
+    for (int click = 0; click < clicks; ++click)
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+    const QStringList ranks = overview->column_texts(rank);
+    const bool ascending = ranks.front().toInt() < ranks.at(50).toInt();
+    QCOMPARE(ascending, clicks % 2 == 0);
+    recorder.drawn.clear();
+    header->grab();
+    QCOMPARE(recorder.drawn.at(rank), ascending ? QStyleOptionHeader::SortUp : QStyleOptionHeader::SortDown);
+    QCOMPARE(recorder.drawn.at(CountyFiguresModel::county_column), QStyleOptionHeader::None);
+    header->setStyle(nullptr);
 }
 
 void TestOverview::copyTable()

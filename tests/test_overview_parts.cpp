@@ -55,6 +55,14 @@ private slots:
     void quantileClasses_data();
     void quantileClasses();
     void divergingClassesSplitAtZero();
+    void classesKeepExtremesApart_data();
+    void classesKeepExtremesApart();
+    void growthPercent_data();
+    void growthPercent();
+    void growthRatesTellCountiesApart_data();
+    void growthRatesTellCountiesApart();
+    void labelsOnlyWhereTheyFit_data();
+    void labelsOnlyWhereTheyFit();
     void ranks_data();
     void ranks();
     void sortsAsNumbersWithoutFigureLast_data();
@@ -217,10 +225,10 @@ void TestOverviewParts::quantileClasses_data()
     QList<double> one_to_seventy;
     for (int i = 1; i <= 70; ++i)
         one_to_seventy << i;
-    QTest::newRow("70 values: 7 classes of 10") << one_to_seventy << 7;
+    QTest::newRow("70 values: 8 classes") << one_to_seventy << 8;
     QList<double> mostly_zero(60, 0.0);
     mostly_zero << 1 << 2 << 3 << 4 << 5 << 6 << 7 << 8 << 9 << 10;
-    QTest::newRow("60 zeros: one class for them, six for the rest") << mostly_zero << 7;
+    QTest::newRow("60 zeros: one class for them, seven for the rest") << mostly_zero << 8;
     QTest::newRow("all equal: one class") << QList<double>(102, 0.0) << 1;
     QTest::newRow("three values") << QList<double>{3, 1, 2} << 3;
     QTest::newRow("none") << QList<double>{} << 0;
@@ -256,7 +264,7 @@ void TestOverviewParts::quantileClasses()
 void TestOverviewParts::divergingClassesSplitAtZero()
 {
     const std::vector<double> values{-2.23, -0.5, -0.1, -0.02, 0, 0, 0.01, 0.03, 0.1, 0.6};
-    const ColourScale scale = ColourScale::diverging(values);
+    const ColourScale scale = ColourScale::diverging(values, 3);
     const std::vector<ColourClass> &ordered = scale.classes();
     QCOMPARE(ordered.size(), std::size_t(7));
     const auto zero = std::ranges::find_if(ordered, [](const ColourClass &c) { return c.low == 0 && c.high == 0; });
@@ -273,10 +281,132 @@ void TestOverviewParts::divergingClassesSplitAtZero()
     QCOMPARE(scale.colour(-2.23), diverging_colour(-1));
 
     // Declines only: no colour of growth, nothing neutral.
-    const ColourScale declines = ColourScale::diverging(std::vector<double>{-0.07, -0.03, -0.02, -0.01});
+    const ColourScale declines = ColourScale::diverging(std::vector<double>{-0.07, -0.03, -0.02, -0.01}, 3);
     for (const ColourClass &c : declines.classes())
         QVERIFY(c.high < 0);
     QCOMPARE(declines.classes().back().colour, diverging_colour(-1.0 / 3));
+}
+
+void TestOverviewParts::classesKeepExtremesApart_data()
+{
+    QTest::addColumn<int>("measure");
+    QTest::addColumn<QString>("county"); // the greatest figure but one far above most
+    const auto row = [](const char *name, MeasureKind kind, std::size_t column, const char16_t *county) {
+        const auto found = std::ranges::find(measures, Measure{kind, column});
+        QTest::newRow(name) << int(found - measures.begin()) << QString::fromUtf16(county);
+    };
+    row("white households", MeasureKind::figure, 1, u"Cook");
+    row("black households", MeasureKind::figure, 2, u"Cook");
+    row("black share", MeasureKind::share, 2, u"Cook");
+    row("black share, the greatest", MeasureKind::share, 2, u"Alexander");
+    row("white volunteering hours", MeasureKind::figure, 6, u"Cook");
+    row("black socializing money", MeasureKind::figure, 45, u"Cook");
+    row("white socializing growth", MeasureKind::figure, 29, u"Cook");
+}
+
+// A county far above most shares its colour with none of the counties below
+// half its figure, and the many small figures are split among several classes.
+void TestOverviewParts::classesKeepExtremesApart()
+{
+    QFETCH(int, measure);
+    QFETCH(QString, county);
+    const Measure &shown = measures.at(std::size_t(measure));
+    std::vector<double> values;
+    for (std::size_t c = 0; c < county_count; ++c) {
+        if (const std::optional<double> value = measure_value(shown, c))
+            values.push_back(*value);
+    }
+    const ColourScale scale = is_diverging(shown) ? ColourScale::diverging(values) : ColourScale::sequential(values);
+    const double figure = measure_value(shown, county_named(county.toStdString())).value();
+    const auto holds = std::ranges::find_if(
+        scale.classes(), [figure](const ColourClass &c) { return c.low <= figure && figure <= c.high; });
+    QVERIFY(holds != scale.classes().end());
+    // Half its figure, away from 0: for a decline, half as steep.
+    QVERIFY2(figure > 0 ? holds->low >= figure / 2 : holds->high <= figure / 2,
+             qPrintable(QStringLiteral("%1 to %2").arg(holds->low).arg(holds->high)));
+    // Eight classes, none with more than twice its share; growth has four on a side.
+    const std::size_t most = is_diverging(shown) ? values.size() / 2 : (values.size() + 3) / 4;
+    for (const ColourClass &c : scale.classes()) {
+        const auto members = std::ranges::count_if(values, [&c](double v) { return c.low <= v && v <= c.high; });
+        QVERIFY2(std::size_t(members) <= most, qPrintable(QStringLiteral("%1 in a class").arg(members)));
+    }
+}
+
+void TestOverviewParts::growthPercent_data()
+{
+    QTest::addColumn<double>("rate");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a decline, with a real minus") << std::log(1 - 0.0212) << u"\u22122.1 %"_qs;
+    QTest::newRow("growth") << std::log(1.1234) << u"12.3 %"_qs;
+    QTest::newRow("steep: not the rate in per cent") << -2.23 << u"\u221289.2 %"_qs;
+    QTest::newRow("too little for a decimal") << std::log(1.0004) << u"0.04 %"_qs;
+}
+
+void TestOverviewParts::growthPercent()
+{
+    QFETCH(double, rate);
+    QFETCH(QString, text);
+    QCOMPARE(growth_percent(rate), text);
+}
+
+void TestOverviewParts::growthRatesTellCountiesApart_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("at_least"); // distinct figures and ranks
+    QTest::newRow("white socializing") << 29 << 20;
+    QTest::newRow("white volunteering") << 30 << 20;
+    QTest::newRow("other-races socializing") << 37 << 20;
+}
+
+// Worked out from the unrounded hours, growth rates seldom tie: the stored
+// two decimals put whole columns into a handful of figures.
+void TestOverviewParts::growthRatesTellCountiesApart()
+{
+    QFETCH(int, column);
+    QFETCH(int, at_least);
+    CountyFiguresModel model(nullptr);
+    model.set_measure({MeasureKind::figure, std::size_t(column)});
+    std::set<QString> texts;
+    std::set<int> ranks;
+    std::set<QString> stored;
+    for (int row = 0; row < int(county_count); ++row) {
+        const QString text = model.index(row, CountyFiguresModel::figure_column).data().toString();
+        texts.insert(text);
+        stored.insert(text.section(u' ', 0, 0));
+        ranks.insert(model.index(row, CountyFiguresModel::rank_column).data(CountyFiguresModel::sort_role).toInt());
+        // The stored rate first, then the yearly change in per cent.
+        const std::optional<double> rate = model.value(std::size_t(row));
+        QVERIFY(rate);
+        QCOMPARE(text,
+                 QStringLiteral("%1 (%2 a year)")
+                     .arg(QString::fromLatin1(dat.at(first_county_row + std::size_t(row)).at(std::size_t(column))),
+                          growth_percent(*rate)));
+    }
+    QVERIFY2(int(texts.size()) >= at_least, qPrintable(QString::number(texts.size())));
+    QVERIFY2(int(ranks.size()) >= at_least, qPrintable(QString::number(ranks.size())));
+    qInfo("%zu distinct figures and %zu ranks, from %zu stored rates", texts.size(), ranks.size(), stored.size());
+}
+
+void TestOverviewParts::labelsOnlyWhereTheyFit_data()
+{
+    QTest::addColumn<QRectF>("box");
+    QTest::addColumn<bool>("fits");
+    // In a county shaped as an L: a 100 x 100 square less its top right quarter.
+    QTest::newRow("well inside") << QRectF(10, 60, 30, 10) << true;
+    QTest::newRow("wider than the county") << QRectF(-10, 60, 120, 10) << false;
+    QTest::newRow("across the notch") << QRectF(30, 30, 40, 10) << false;
+    QTest::newRow("in the notch") << QRectF(60, 10, 30, 10) << false;
+    QTest::newRow("along the foot") << QRectF(5, 80, 90, 10) << true;
+}
+
+void TestOverviewParts::labelsOnlyWhereTheyFit()
+{
+    QFETCH(QRectF, box);
+    QFETCH(bool, fits);
+    QPainterPath county;
+    county.addPolygon(QPolygonF{{0, 0}, {50, 0}, {50, 50}, {100, 50}, {100, 100}, {0, 100}});
+    county.closeSubpath();
+    QCOMPARE(CountyMap::label_fits(county, box), fits);
 }
 
 void TestOverviewParts::ranks_data()
@@ -353,14 +483,19 @@ void TestOverviewParts::sortsAsNumbersWithoutFigureLast()
     }
     QCOMPARE(values.end() - first_missing, column == 34 ? 26 : 0);
     // The figures sort as the numbers their texts say: "9,563" (Bond) among
-    // the thousands, not after "28,103" as a text would.
+    // the thousands, not after "28,103" as a text would; a growth rate as the
+    // yearly change it shows beside the stored rate.
     for (int row = 0; row < sorted.rowCount(); ++row) {
         const QString shown = sorted.index(row, CountyFiguresModel::figure_column).data().toString().remove(u'$');
         const QVariant value = sorted.index(row, CountyFiguresModel::figure_column).data(CountyFiguresModel::sort_role);
-        const QByteArray text = shown.toLatin1();
+        const QByteArray text = shown.section(u' ', 0, 0).toLatin1();
         const std::optional<double> parsed = figure_value(std::string_view(text.constData(), std::size_t(text.size())));
         QCOMPARE(value.isValid(), parsed.has_value());
-        if (parsed)
+        if (!parsed)
+            continue;
+        if (model.measure().block() == Block::growth)
+            QCOMPARE(shown.section(u'(', 1), growth_percent(value.toDouble()) + u" a year)"_qs);
+        else
             QCOMPARE(value.toDouble(), *parsed);
     }
 }

@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 
 namespace {
 
@@ -29,23 +30,65 @@ template <std::size_t n> QColor along(const std::array<QRgb, n> &stops, double t
     return QColor(mix(from.red(), to.red()), mix(from.green(), to.green()), mix(from.blue(), to.blue()));
 }
 
-// Values cut into up to count groups of about equal size, least first, equal
-// values always in the same group (a group that takes in many equal values
-// leaves the rest to be shared among the groups left): each group's least
-// and greatest value.
-std::vector<std::pair<double, double>> quantile_groups(std::vector<double> values, int count)
+// Values cut into up to count groups at natural breaks (Fisher and Jenks:
+// the groups whose values lie closest to their group's mean, least squares),
+// least first, equal values always in the same group: each group's least and
+// greatest value. Natural breaks give an outlier such as Cook a group of its
+// own, but on figures this skewed they would put four fifths of the counties
+// in one group; no group holds more than twice its share of the values, unless
+// they are all one value.
+std::vector<std::pair<double, double>> natural_groups(std::vector<double> values, int count)
 {
     std::ranges::sort(values);
-    std::vector<std::pair<double, double>> groups;
     const std::size_t total = values.size();
-    std::size_t start = 0;
-    for (auto left = std::size_t(std::max(count, 1)); start < total; --left) {
-        std::size_t end = start + (total - start + left - 1) / left;
-        while (end < total && values.at(end) == values.at(end - 1))
-            ++end;
-        groups.emplace_back(values.at(start), values.at(end - 1));
-        start = end;
+    const auto most = std::size_t(std::max(count, 1));
+    const std::size_t largest = (2 * total + most - 1) / most;
+    std::vector<double> sums{0};
+    std::vector<double> squares{0};
+    for (const double value : values) {
+        sums.push_back(sums.back() + value);
+        squares.push_back(squares.back() + value * value);
     }
+    // The squared deviations from their mean of values [from, to).
+    const auto spread = [&](std::size_t from, std::size_t to) {
+        const double sum = sums.at(to) - sums.at(from);
+        return squares.at(to) - squares.at(from) - sum * sum / double(to - from);
+    };
+    const auto can_start = [&](std::size_t at) { return at == 0 || at == total || values.at(at) != values.at(at - 1); };
+    const auto may_group = [&](std::size_t from, std::size_t to) {
+        return to - from <= largest || values.at(from) == values.at(to - 1);
+    };
+    // least[k][end]: the least spread of values [0, end) in k groups; start[k][end] where the last one starts.
+    constexpr double none = std::numeric_limits<double>::infinity();
+    std::vector<std::vector<double>> least(most + 1, std::vector<double>(total + 1, none));
+    std::vector<std::vector<std::size_t>> start(most + 1, std::vector<std::size_t>(total + 1, 0));
+    least.at(0).at(0) = 0;
+    for (std::size_t k = 1; k <= most; ++k) {
+        for (std::size_t end = 1; end <= total; ++end) {
+            if (!can_start(end))
+                continue;
+            for (std::size_t from = 0; from < end; ++from) {
+                if (!can_start(from) || !may_group(from, end) || least.at(k - 1).at(from) == none)
+                    continue;
+                const double spent = least.at(k - 1).at(from) + spread(from, end);
+                if (spent < least.at(k).at(end)) {
+                    least.at(k).at(end) = spent;
+                    start.at(k).at(end) = from;
+                }
+            }
+        }
+    }
+    // As many groups as there can be: more never spread further.
+    std::size_t groups_left = most;
+    while (groups_left > 0 && least.at(groups_left).at(total) == none)
+        --groups_left;
+    std::vector<std::pair<double, double>> groups;
+    for (std::size_t end = total; groups_left > 0 && end > 0; --groups_left) {
+        const std::size_t from = start.at(groups_left).at(end);
+        groups.emplace_back(values.at(from), values.at(end - 1));
+        end = from;
+    }
+    std::ranges::reverse(groups);
     return groups;
 }
 
@@ -64,7 +107,7 @@ QColor diverging_colour(double t)
 ColourScale ColourScale::sequential(std::span<const double> values, int classes)
 {
     ColourScale scale;
-    const auto groups = quantile_groups({values.begin(), values.end()}, classes);
+    const auto groups = natural_groups({values.begin(), values.end()}, classes);
     for (std::size_t i = 0; i < groups.size(); ++i) {
         const double t = groups.size() == 1 ? 0.5 : double(i) / double(groups.size() - 1);
         scale.ordered.push_back({groups.at(i).first, groups.at(i).second, sequential_colour(t)});
@@ -87,14 +130,14 @@ ColourScale ColourScale::diverging(std::span<const double> values, int classes_p
     }
     ColourScale scale;
     // Each side darkens away from 0: its outermost class at the scale's end.
-    const auto declines = quantile_groups(below, classes_per_side);
+    const auto declines = natural_groups(below, classes_per_side);
     for (std::size_t i = 0; i < declines.size(); ++i) {
         const double t = -double(declines.size() - i) / double(declines.size());
         scale.ordered.push_back({declines.at(i).first, declines.at(i).second, diverging_colour(t)});
     }
     if (zero)
         scale.ordered.push_back({0, 0, diverging_colour(0)});
-    const auto growths = quantile_groups(above, classes_per_side);
+    const auto growths = natural_groups(above, classes_per_side);
     for (std::size_t i = 0; i < growths.size(); ++i) {
         const double t = double(i + 1) / double(growths.size());
         scale.ordered.push_back({growths.at(i).first, growths.at(i).second, diverging_colour(t)});

@@ -3,14 +3,14 @@
 
 #pragma once
 
-// The map's colours. Figures are put into classes that hold about as many
-// counties each (quantiles): the counts run from a few hundred to over a
-// million, and an even split of that range would leave all but Cook in one
-// colour. Most figures run up from 0 on a sequential scale that reads for
-// every kind of colour vision (viridis, light for little, dark for much);
-// growth rates get a diverging scale (ColorBrewer's BrBG), brown for decline
-// and blue-green for growth, with classes on each side of 0 and 0 itself in
-// the neutral middle.
+// The map's colours. Figures are put into classes at natural breaks, where
+// the figures leave gaps: the counts run from a few hundred to over a
+// million, and classes of as many counties each would give Cook the colour
+// of counties with a tenth of its households. No class holds more than twice
+// its share of the counties, so that the many small ones still differ. Most figures run up from 0 on a sequential scale
+// that reads for every kind of colour vision (viridis, light for little, dark for much); growth rates get a diverging
+// scale (ColorBrewer's BrBG), brown for decline and blue-green for growth, with classes on each side of 0 and 0 itself
+// in the neutral middle.
 
 #include <QColor>
 
@@ -31,11 +31,11 @@ struct ColourClass {
 class ColourScale
 {
 public:
-    // Up to classes quantile classes of values, on the sequential scale.
-    static ColourScale sequential(std::span<const double> values, int classes = 7);
-    // Up to classes_per_side quantile classes of the values below 0 and of
-    // those above, on the diverging scale; 0, when some value is, a class of its own.
-    static ColourScale diverging(std::span<const double> values, int classes_per_side = 3);
+    // Up to classes classes of values, on the sequential scale.
+    static ColourScale sequential(std::span<const double> values, int classes = 8);
+    // Up to classes_per_side classes of the values below 0 and of those
+    // above, on the diverging scale; 0, when some value is, a class of its own.
+    static ColourScale diverging(std::span<const double> values, int classes_per_side = 4);
 
     // The colour of the class value falls into, or would fall into: a value
     // between two classes takes the upper one.

@@ -53,6 +53,7 @@ CountyMap::CountyMap(std::span<const CountyShape> shapes, const MapExtent &exten
             path.closeSubpath();
         }
         outlines.push_back(path);
+        label_points.push_back(flipped(shape.label));
     }
     setMouseTracking(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -64,7 +65,44 @@ void CountyMap::set_looks(std::vector<CountyLook> new_looks)
     Q_ASSERT(new_looks.size() == outlines.size());
     looks = std::move(new_looks);
     gather_hatched();
+    place_labels();
     update();
+}
+
+bool CountyMap::label_fits(const QPainterPath &county, const QRectF &box)
+{
+    return county.contains(box);
+}
+
+std::vector<std::size_t> CountyMap::labelled() const
+{
+    std::vector<std::size_t> counties;
+    counties.reserve(labels.size());
+    for (const Label &label : labels)
+        counties.push_back(label.county);
+    return counties;
+}
+
+QFont CountyMap::label_font() const
+{
+    QFont small = font();
+    small.setPointSizeF(small.pointSizeF() * 0.85); // names are marks on the map, not its text
+    return small;
+}
+
+void CountyMap::place_labels()
+{
+    labels.clear();
+    const QFontMetricsF metrics(label_font());
+    for (std::size_t county = 0; county < drawn.size(); ++county) {
+        const QString &name = looks.at(county).name;
+        if (name.isEmpty())
+            continue;
+        QRectF box(QPointF(), QSizeF(metrics.horizontalAdvance(name) + 2, metrics.height()));
+        box.moveCenter(to_widget.map(label_points.at(county)));
+        if (label_fits(drawn.at(county), box))
+            labels.push_back({county, box});
+    }
 }
 
 void CountyMap::gather_hatched()
@@ -114,6 +152,11 @@ QSize CountyMap::sizeHint() const
     return {int(height * map_box.width() / map_box.height()) + 2 * margin, height + 2 * margin};
 }
 
+int CountyMap::width_for_height(int height) const
+{
+    return int((height - 2 * margin) * map_box.width() / map_box.height()) + 2 * margin;
+}
+
 QSize CountyMap::minimumSizeHint() const
 {
     return sizeHint() / 2;
@@ -121,6 +164,8 @@ QSize CountyMap::minimumSizeHint() const
 
 bool CountyMap::event(QEvent *event)
 {
+    if (event->type() == QEvent::FontChange)
+        place_labels();
     if (event->type() == QEvent::ToolTip) {
         const auto *help = static_cast<QHelpEvent *>(event);
         if (!show_tooltip(county_at(help->pos()), help->globalPos()))
@@ -156,6 +201,12 @@ void CountyMap::paintEvent(QPaintEvent * /*event*/)
     painter.fillPath(hatched_dark, estimate_hatch(Qt::black));
     painter.strokePath(borders, border);
     // The marked counties on top, so that no neighbour's border covers them.
+    // Names in black or white, whichever stands out on the county's fill.
+    painter.setFont(label_font());
+    for (const Label &label : labels) {
+        painter.setPen(looks.at(label.county).fill.lightnessF() > 0.5 ? Qt::black : Qt::white);
+        painter.drawText(label.box, Qt::AlignCenter, looks.at(label.county).name);
+    }
     if (looked_up_county)
         painter.strokePath(drawn.at(*looked_up_county), looked_up_outline(palette()));
     if (selected_county)
@@ -205,4 +256,5 @@ void CountyMap::fit_to_widget()
         borders.addPath(drawn.back());
     }
     gather_hatched();
+    place_labels();
 }

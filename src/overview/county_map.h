@@ -20,10 +20,12 @@ struct CountyLook {
     QColor fill;
     bool hatched = false; // an estimate
     QString says;         // "Cook County: 1,192,408 (census count)"
+    QString name;         // "Cook", written on the county where it fits
 };
 
 // The counties drawn as vector outlines, scaled to the widget with their
-// aspect kept, filled as they are told. Hovering names a county and what it
+// aspect kept, filled as they are told, each named where its name fits
+// inside it at the current size. Hovering names a county and what it
 // shows; a click tells which county was clicked. One county may be selected
 // (a thick outline in the palette's highlight) and one marked as the one last
 // looked up (a dashed outline in the palette's text colour).
@@ -48,6 +50,13 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // How wide the widget must be to draw the state as tall as a widget of this height.
+    int width_for_height(int height) const;
+
+    // Whether a name's box lies wholly inside a county's outline.
+    static bool label_fits(const QPainterPath &county, const QRectF &box);
+    // The counties named on the map as drawn now.
+    std::vector<std::size_t> labelled() const;
 
 signals:
     void county_clicked(std::size_t county);
@@ -66,6 +75,14 @@ private:
     bool show_tooltip(std::optional<std::size_t> county, QPoint global_position);
     // The hatched counties as two paths, those of light fills and those of dark ones.
     void gather_hatched();
+    // Where the names go that fit, at the current size and font.
+    void place_labels();
+    QFont label_font() const;
+
+    struct Label {
+        std::size_t county = 0;
+        QRectF box;
+    };
 
     std::vector<QPainterPath> outlines; // in map units, north up
     std::vector<QPainterPath> drawn;    // the same in widget coordinates
@@ -73,6 +90,8 @@ private:
     QPainterPath borders;               // every outline, in widget coordinates
     QPainterPath hatched_light;         // the hatched counties of light fills
     QPainterPath hatched_dark;          // and of dark ones
+    std::vector<QPointF> label_points;  // in map units, north up
+    std::vector<Label> labels;          // in widget coordinates
     QRectF map_box;                     // the extent, north up
     QTransform to_widget;
     std::vector<CountyLook> looks;

@@ -19,11 +19,34 @@ std::size_t county_of(const QModelIndex &index)
     return std::size_t(index.data(CountyFiguresModel::county_role).toULongLong());
 }
 
+// Qt's header asks the style for a down arrow when it sorts ascending, so a
+// header sorted 91 to 1 showed an arrow pointing up. This one asks for what the
+// style's options mean: up for ascending, the least figure on top.
+class SortHeader : public QHeaderView
+{
+public:
+    explicit SortHeader(QWidget *parent)
+        : QHeaderView(Qt::Horizontal, parent)
+    {
+    }
+
+protected:
+    void initStyleOptionForIndex(QStyleOptionHeader *option, int logicalIndex) const override
+    {
+        QHeaderView::initStyleOptionForIndex(option, logicalIndex);
+        if (option->sortIndicator != QStyleOptionHeader::None)
+            option->sortIndicator =
+                sortIndicatorOrder() == Qt::AscendingOrder ? QStyleOptionHeader::SortUp : QStyleOptionHeader::SortDown;
+    }
+};
+
 } // namespace
 
 CountyTableView::CountyTableView(QWidget *parent)
     : QTableView(parent)
 {
+    setHorizontalHeader(new SortHeader(this));
+    horizontalHeader()->setSectionsClickable(true);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -85,6 +108,13 @@ void CountyTableView::fit_column_to_headers(int column, const QStringList &heade
     width += header->fontMetrics().height() + style()->pixelMetric(QStyle::PM_HeaderMargin, &option, header);
     header->setSectionResizeMode(column, QHeaderView::Fixed);
     header->resizeSection(column, width);
+}
+
+void CountyTableView::widen_column_to_contents(int column)
+{
+    QHeaderView *header = horizontalHeader();
+    header->resizeSection(
+        column, std::max({header->sectionSize(column), header->sectionSizeHint(column), sizeHintForColumn(column)}));
 }
 
 std::optional<std::size_t> CountyTableView::selected_county() const

@@ -30,6 +30,8 @@ public:
     // Keeps a column as wide as the widest of these headers needs, so that it
     // does not jump as its header changes.
     void fit_column_to_headers(int column, const QStringList &headers);
+    // Widens a column, never narrows it, to what its header and cells now ask.
+    void widen_column_to_contents(int column);
     // The county of the selected row, if a row is selected.
     std::optional<std::size_t> selected_county() const;
     // Selects the county's row, makes it current and scrolls to it.

@@ -5,6 +5,7 @@
 
 #include "figure_value.h"
 #include "figure_words.h"
+#include "growth_rates.h"
 
 #include <QLocale>
 
@@ -30,6 +31,15 @@ constexpr std::array<Measure, measure_count> all_measures()
 std::string_view cell(std::size_t county, std::size_t column)
 {
     return county_row(county).at(column);
+}
+
+// Growth rates worked out from the unrounded hours, but for other races'
+// civic obligations, whose hours are 0 in every county.
+constexpr std::size_t other_civic_growth_column = figure_column(Block::growth, 2, 2);
+bool works_out_growth(const Measure &measure)
+{
+    return measure.kind == MeasureKind::figure && measure.block() == Block::growth &&
+           measure.table_column != other_civic_growth_column;
 }
 
 } // namespace
@@ -69,6 +79,9 @@ bool is_diverging(const Measure &measure)
 
 std::optional<double> measure_value(const Measure &measure, std::size_t county)
 {
+    // The stored rates, two decimals of rounded hours, tie by the dozen.
+    if (works_out_growth(measure))
+        return growth_rate(county, measure.table_column);
     const std::optional<double> figure = figure_value(cell(county, measure.table_column));
     if (measure.kind != MeasureKind::share || !figure)
         return figure;
@@ -86,7 +99,10 @@ QString measure_text(const Measure &measure, std::size_t county)
         const std::optional<double> share = measure_value(measure, county);
         return share ? format_measure_value(measure, *share) : Figures::tr("NA");
     }
-    return shown_figure(county, measure.table_column);
+    const QString shown = shown_figure(county, measure.table_column);
+    if (const std::optional<double> rate = works_out_growth(measure) ? measure_value(measure, county) : std::nullopt)
+        return Figures::tr("%1 (%2 a year)").arg(shown, growth_percent(*rate));
+    return shown;
 }
 
 QString format_measure_value(const Measure &measure, double value)
@@ -111,4 +127,14 @@ QString format_measure_value(const Measure &measure, double value)
         return english.toString(value, 'f', whole ? 0 : 1);
     }
     }
+}
+
+QString growth_percent(double rate)
+{
+    const double percent = std::expm1(rate) * 100;
+    // A second decimal where one would say no change at all.
+    QString text = QString::number(percent, 'f', std::abs(percent) < 0.05 ? 2 : 1);
+    if (text.startsWith(u'-'))
+        text.replace(0, 1, QChar(0x2212)); // a real minus sign
+    return Figures::tr("%1 %").arg(text);
 }

@@ -50,7 +50,10 @@ bool is_diverging(const Measure &measure);
 
 // The county's figure as a number; none where the table has "NA".
 std::optional<double> measure_value(const Measure &measure, std::size_t county);
-// The county's figure as shown: the table's text (money after "$"), a share as "61.2 %".
+// The county's figure as shown: the table's text (money after "$"), a share as
+// "61.2 %", a growth rate with its yearly change: "-0.02 (−2.1 % a year)".
 QString measure_text(const Measure &measure, std::size_t county);
 // A number of this measure written as its figures are, for a legend: "1,192,408", "-0.02", "$157", "4.5 %".
 QString format_measure_value(const Measure &measure, double value);
+// An annual growth rate as the yearly change it stands for: "−2.1 %".
+QString growth_percent(double rate);

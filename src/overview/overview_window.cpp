@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -39,6 +40,13 @@ ColourScale scale_for(const Measure &measure)
 
 QString class_text(const Measure &measure, const ColourClass &colour_class)
 {
+    // Growth classes split the rates finer than their two stored decimals tell.
+    if (measure.block() == Block::growth) {
+        const QString low = growth_percent(colour_class.low);
+        if (colour_class.low == colour_class.high)
+            return colour_class.low == 0 ? OverviewWindow::tr("no change") : OverviewWindow::tr("%1 a year").arg(low);
+        return OverviewWindow::tr("%1 to %2 a year").arg(low, growth_percent(colour_class.high));
+    }
     QString low = format_measure_value(measure, colour_class.low);
     if (colour_class.low == colour_class.high)
         return low;
@@ -92,21 +100,40 @@ OverviewWindow::OverviewWindow(LookUp look_up, QWidget *parent)
     for (const Measure &measure : measures)
         headers << figure_header(measure);
     table->fit_column_to_headers(CountyFiguresModel::figure_column, headers);
+    // ... and to every measure's figures and header as the header measures them.
+    for (const Measure &measure : measures) {
+        figures->set_measure(measure);
+        table->widen_column_to_contents(CountyFiguresModel::figure_column);
+    }
 
     copy_button = new QPushButton(tr("Copy Table"), this);
     copy_button->setAutoDefault(false);
     copy_button->setAccessibleDescription(
         tr("Puts every county with every figure, its period and provenance on the clipboard, for a spreadsheet"));
 
+    // The map takes at least half the window: beside the legend and the table
+    // where the screen is wide enough for that, above them where it is not.
+    ensurePolished();
+    const QSize room = screen() ? screen()->availableSize() : QSize(1600, 1200);
     auto *layout = new QGridLayout(this);
+    const int beside_map = table->sizeHint().width() + legend->sizeHint().width() + 2 * layout->spacing();
+    const int margins = layout->contentsMargins().left() + layout->contentsMargins().right();
+    const bool side_by_side = room.width() >= 2 * (beside_map + margins);
     auto *choice = new QHBoxLayout;
     choice->addWidget(measure_label);
     choice->addWidget(chooser, 1);
-    layout->addLayout(choice, 0, 0, 1, 3);
+    layout->addLayout(choice, 0, 0, 1, side_by_side ? 3 : 2);
     layout->addWidget(map, 1, 0);
     layout->addWidget(legend, 1, 1, Qt::AlignBottom);
-    layout->addWidget(table, 1, 2);
-    layout->addWidget(copy_button, 2, 2, Qt::AlignRight);
+    if (side_by_side) {
+        layout->addWidget(table, 1, 2);
+        layout->addWidget(copy_button, 2, 2, Qt::AlignRight);
+    } else {
+        layout->addWidget(table, 2, 0, 1, 2);
+        layout->addWidget(copy_button, 3, 0, 1, 2, Qt::AlignRight);
+        layout->setRowStretch(1, 3);
+        layout->setRowStretch(2, 2);
+    }
     // Room to spare goes to the map; short of room, the table scrolls before the map shrinks.
     layout->setColumnStretch(0, 1);
     table->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
@@ -127,10 +154,14 @@ OverviewWindow::OverviewWindow(LookUp look_up, QWidget *parent)
     show_measure_at(0);
     chooser->setFocus();
     // Left to itself, Qt would open the window at two thirds of a screen's width
-    // and squeeze the table; it opens at its natural size where the screen allows.
-    ensurePolished();
-    if (const QScreen *shown_on = screen())
-        resize(sizeHint().boundedTo(shown_on->availableSize()));
+    // and squeeze the table. It opens as tall as the screen allows, the map as
+    // wide as that height draws it, and at least as wide as the rest beside it.
+    const QSize natural = sizeHint();
+    const int height = std::max(natural.height(), room.height() * 9 / 10);
+    const int map_width = map->width_for_height(height - (natural.height() - map->sizeHint().height()));
+    const int width = side_by_side ? std::max({natural.width(), 2 * (beside_map + margins), beside_map + map_width})
+                                   : std::max(natural.width(), map_width + legend->sizeHint().width());
+    resize(QSize(width, height).boundedTo(room));
 }
 
 void OverviewWindow::show_measure(std::size_t table_column)
@@ -163,9 +194,9 @@ void OverviewWindow::show_measure_at(int index)
         const std::optional<double> value = figures->value(county);
         const QString provenance = provenance_text(county, measure.table_column);
         const bool estimate = cell_origin(county_row(county), measure.table_column) == Origin::estimate;
-        looks.at(county) = {
-            value ? scale.colour(*value) : MapLegend::no_figure_colour(), estimate,
-            tr("%1: %2 (%3)").arg(county_short_name(county), measure_text(measure, county), provenance)};
+        looks.at(county) = {value ? scale.colour(*value) : MapLegend::no_figure_colour(), estimate,
+                            tr("%1: %2 (%3)").arg(county_short_name(county), measure_text(measure, county), provenance),
+                            county_short_name(county).chopped(QStringLiteral(" County").size())};
     }
     map->set_looks(std::move(looks));
 
