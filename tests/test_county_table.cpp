@@ -498,15 +498,15 @@ void TestCountyTable::provenanceFollowsSources()
             real_splits.at(p) += real_split;
             for (std::size_t race = 0; race < 3; ++race) {
                 // The black households are counted everywhere; white and other only where a source splits them.
-                const Origin expected = published.at(p)            ? Origin::published
-                                        : split.at(p) || race == 1 ? Origin::census_count
+                const Origin expected = published.at(p)            ? Origin::reference
+                                        : split.at(p) || race == 1 ? Origin::survey
                                                                    : Origin::estimate;
                 QVERIFY2(households_origin(row, periods.at(p), race).origin == expected,
                          qPrintable(QStringLiteral("%1 period %2 race %3").arg(name).arg(p).arg(race)));
             }
             // The poorest of the period's race groups is the white households' origin where a source
             // splits white and other, and an estimate elsewhere.
-            Origin poorest = Origin::published;
+            Origin poorest = Origin::reference;
             for (std::size_t race = 0; race < 3; ++race)
                 poorest = std::max(poorest, households_origin(row, periods.at(p), race).origin);
             const Origin white = households_origin(row, periods.at(p), 0).origin;
@@ -524,28 +524,28 @@ void TestCountyTable::cellOrigins_data()
     QTest::addColumn<Origin>("origin");
     // Brown: published counts in 2013-2017; in 2008-2012 black counted, white and other estimated.
     // The first and last column of every block, so that no block takes its neighbour's rule.
-    QTest::newRow("Brown, white households") << QByteArray("Brown") << 1 << Origin::published;
-    QTest::newRow("Brown, other households") << QByteArray("Brown") << 3 << Origin::published;
-    QTest::newRow("Brown, white hours") << QByteArray("Brown") << 5 << Origin::published;
-    QTest::newRow("Brown, other hours") << QByteArray("Brown") << 15 << Origin::published;
+    QTest::newRow("Brown, white households") << QByteArray("Brown") << 1 << Origin::reference;
+    QTest::newRow("Brown, other households") << QByteArray("Brown") << 3 << Origin::reference;
+    QTest::newRow("Brown, white hours") << QByteArray("Brown") << 5 << Origin::reference;
+    QTest::newRow("Brown, other hours") << QByteArray("Brown") << 15 << Origin::reference;
     QTest::newRow("Brown, white earlier hours") << QByteArray("Brown") << 17 << Origin::estimate;
     QTest::newRow("Brown, other earlier hours") << QByteArray("Brown") << 27 << Origin::estimate;
     QTest::newRow("Brown, white growth") << QByteArray("Brown") << 29 << Origin::estimate;
     QTest::newRow("Brown, other growth") << QByteArray("Brown") << 39 << Origin::estimate;
-    QTest::newRow("Brown, white money") << QByteArray("Brown") << 41 << Origin::published;
-    QTest::newRow("Brown, other money") << QByteArray("Brown") << 51 << Origin::published;
+    QTest::newRow("Brown, white money") << QByteArray("Brown") << 41 << Origin::reference;
+    QTest::newRow("Brown, other money") << QByteArray("Brown") << 51 << Origin::reference;
     // The race within a block.
-    QTest::newRow("Brown, black households") << QByteArray("Brown") << 2 << Origin::published;
-    QTest::newRow("Brown, black earlier hours") << QByteArray("Brown") << 21 << Origin::census_count;
+    QTest::newRow("Brown, black households") << QByteArray("Brown") << 2 << Origin::reference;
+    QTest::newRow("Brown, black earlier hours") << QByteArray("Brown") << 21 << Origin::survey;
     QTest::newRow("Brown, other earlier socializing") << QByteArray("Brown") << 25 << Origin::estimate;
-    QTest::newRow("Brown, black growth") << QByteArray("Brown") << 35 << Origin::census_count;
-    QTest::newRow("Brown, black money") << QByteArray("Brown") << 45 << Origin::published;
+    QTest::newRow("Brown, black growth") << QByteArray("Brown") << 35 << Origin::survey;
+    QTest::newRow("Brown, black money") << QByteArray("Brown") << 45 << Origin::reference;
     // Other kinds of county.
-    QTest::newRow("published row, growth") << QByteArray("Cook") << 33 << Origin::published;
-    QTest::newRow("census count, hours") << QByteArray("Lake") << 10 << Origin::census_count;
-    QTest::newRow("census count, growth") << QByteArray("Lake") << 38 << Origin::census_count;
-    QTest::newRow("counted black households") << QByteArray("Champaign") << 2 << Origin::census_count;
-    QTest::newRow("counted black growth") << QByteArray("Champaign") << 34 << Origin::census_count;
+    QTest::newRow("published row, growth") << QByteArray("Cook") << 33 << Origin::reference;
+    QTest::newRow("census count, hours") << QByteArray("Lake") << 10 << Origin::survey;
+    QTest::newRow("census count, growth") << QByteArray("Lake") << 38 << Origin::survey;
+    QTest::newRow("counted black households") << QByteArray("Champaign") << 2 << Origin::survey;
+    QTest::newRow("counted black growth") << QByteArray("Champaign") << 34 << Origin::survey;
     QTest::newRow("estimated white households") << QByteArray("Champaign") << 1 << Origin::estimate;
     QTest::newRow("estimated other money") << QByteArray("Woodford") << 49 << Origin::estimate;
 }

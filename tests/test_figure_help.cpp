@@ -44,20 +44,24 @@ void TestFigureHelp::cellsSayWhoseFigureTheyShow_data()
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("description");
-    QTest::newRow("census count, households")
-        << 7 << 1 << QStringLiteral("Lake County, Illinois: black households, 2013–2017 (census count)");
-    QTest::newRow("census count, hours")
+    QTest::newRow("survey figure, households")
+        << 7 << 1
+        << QStringLiteral("Lake County, Illinois: black households, 2013–2017 (survey figure, ACS 5-year "
+                          "2013–2017, table B25003B)");
+    QTest::newRow("survey figure, hours")
         << 11 << 2
-        << QStringLiteral("Lake County, Illinois: black households, volunteering hours, 2013–2017 (census count)");
-    QTest::newRow("published and census count, growth")
+        << QStringLiteral("Lake County, Illinois: black households, volunteering hours, 2013–2017 (derived from "
+                          "black households: survey figure, ACS 5-year 2013–2017, table B25003B)");
+    QTest::newRow("survey and reference figures, growth")
         << 15 << 2
         << QStringLiteral(
                "Brown County, Illinois: black households, growth rate of volunteering hours, 2008–2012 to 2013–2017 "
-               "(census count)");
-    QTest::newRow("published, money") << 20 << 3
-                                      << QStringLiteral(
-                                             "Brown County, Illinois: other-races households, money value of civic "
-                                             "obligations hours, 2013–2017 (published figure)");
+               "(derived from black households: survey figure, ACS 5-year 2008–2012, table B25003B; reference "
+               "figure for 2013–2017, kept as given)");
+    QTest::newRow("reference figure, money")
+        << 20 << 3
+        << QStringLiteral("Brown County, Illinois: other-races households, money value of civic obligations hours, "
+                          "2013–2017 (derived from other-races households: reference figure, kept as given)");
 }
 
 void TestFigureHelp::cellsSayWhoseFigureTheyShow()
@@ -90,25 +94,34 @@ void TestFigureHelp::cellsSayWhatTheirFigureMeans_data()
     QTest::addColumn<QString>("meaning");
     QTest::newRow("households") << u"Cook"_qs << 5 << 6 << 1
                                 << u"Households whose householder is white alone, Hispanic or not."_qs;
+    QTest::newRow("households, a survey")
+        << u"Cook"_qs << 5 << 7 << 1 << u"survey estimates from a sample, with a margin of error"_qs;
     QTest::newRow("hours, its rate")
         << u"Cook"_qs << 9 << 11 << 2
-        << u"Hours = households × 2.25 (9/4) hours per household, the fixed rate for black households and "
-           "volunteering; the period of time these hours cover is not stated."_qs;
-    QTest::newRow("hours, no rate") << u"Cook"_qs << 9 << 12 << 3 << u"Hours = households × 0 hours per household, "_qs;
+        << u"Derived, not counted: hours = households × 135 minutes (2.25 hours, 9/4) per household, the fixed "
+           "rate for black households and volunteering (American Time Use Survey activity t150402, \"Serving at "
+           "volunteer events & cultural activities\"), rounded to whole hours. Per household, for a period the "
+           "source does not state."_qs;
+    QTest::newRow("hours, no rate") << u"Cook"_qs << 9 << 12 << 3 << u"hours = households × 0 per household, "_qs;
+    QTest::newRow("hours, socializing")
+        << u"Adams"_qs << 9 << 10 << 1
+        << u"98 minutes (1.63 hours, 49/30) per household, the fixed rate for white households and socializing "
+           "(American Time Use Survey activity T120101, \"Socializing and communicating with others\")"_qs;
     QTest::newRow("growth, in per cent")
         << u"Adams"_qs << 13 << 14 << 1
-        << u"Growth = ln(hours 2013–2017 ÷ hours 2008–2012) ÷ 5, a continuous annual rate: -0.02 is about "
-           "−2.0 % a year."_qs;
+        << u"Derived: the annual compound growth rate (ACGR) of the socializing hours, ln(hours 2013–2017 ÷ hours "
+           "2008–2012) ÷ 5, a continuous rate: -0.02 is about −2.0 % a year."_qs;
     QTest::newRow("growth, a rise") << u"Adams"_qs << 13 << 15 << 3 << u"0.58 is about +78.6 % a year."_qs;
     QTest::newRow("growth, none") << u"Calhoun"_qs << 13 << 15 << 1
                                   << u"NA: no rate, as there were no black households in 2008–2012 or in "
                                      "2013–2017."_qs;
     QTest::newRow("growth, to no hours")
         << u"Cook"_qs << 13 << 16 << 3
-        << u"-2.23 is about −89.2 % a year. Other-races households are counted with no hours of civic obligations "
-           "in 2013–2017, so this rate only shows that fall to none (taken as 1 hour)."_qs;
+        << u"Not a growth rate: other-races households are counted with no hours of civic obligations in "
+           "2013–2017, so this figure is ln(1 ÷ hours 2008–2012) ÷ 5 and only shows that fall to none."_qs;
     QTest::newRow("money") << u"Bond"_qs << 17 << 19 << 2
-                           << u"Money value = the unrounded hours × $8.25 an hour, in whole dollars."_qs;
+                           << u"Derived: money value = the unrounded volunteering hours × $8.25 an hour, in whole "
+                              "dollars."_qs;
 }
 
 void TestFigureHelp::cellsSayWhatTheirFigureMeans()
@@ -132,40 +145,42 @@ void TestFigureHelp::estimatesNameTheirRange_data()
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("provenance");
     // Champaign: black households counted, white and other estimated in both periods.
-    QTest::newRow("counted black households") << QStringLiteral("Champaign") << 5 << 7 << 1
-                                              << QStringLiteral("black households, "
-                                                                "2013–2017 (census count)");
+    QTest::newRow("counted black households")
+        << QStringLiteral("Champaign") << 5 << 7 << 1
+        << QStringLiteral("black households, 2013–2017 (survey figure, ACS 5-year 2013–2017, table B25003B)");
     QTest::newRow("estimated white households")
         << QStringLiteral("Champaign") << 5 << 6 << 1
-        << QStringLiteral("white households, 2013–2017 (estimate; the census counts put it "
+        << QStringLiteral("white households, 2013–2017 (estimate within bounds: the survey figures put it "
                           "between 59,275 and 62,559)");
     QTest::newRow("estimated other households")
         << QStringLiteral("Champaign") << 5 << 8 << 1
-        << QStringLiteral("other-races households, 2013–2017 (estimate; the census counts put "
+        << QStringLiteral("other-races households, 2013–2017 (estimate within bounds: the survey figures put "
                           "it between 9,074 and 12,358)");
     QTest::newRow("hours of estimated households")
         << QStringLiteral("Champaign") << 9 << 12 << 2
-        << QStringLiteral("other-races households, volunteering hours, 2013–2017 (estimate, from other-races "
-                          "households put between 9,074 and 12,358 by the census counts)");
+        << QStringLiteral("other-races households, volunteering hours, 2013–2017 (derived from other-races "
+                          "households: estimate within bounds: the survey figures put it between 9,074 and "
+                          "12,358)");
     QTest::newRow("growth, both periods estimated")
         << QStringLiteral("Champaign") << 13 << 14 << 1
-        << QStringLiteral(
-               "white households, growth rate of socializing hours, 2008–2012 to 2013–2017 (estimate, from white "
-               "households put between 59,594 and 62,632 in 2008–2012 and between 59,275 and 62,559 in "
-               "2013–2017 by the census counts)");
+        << QStringLiteral("white households, growth rate of socializing hours, 2008–2012 to 2013–2017 (derived "
+                          "from white households: estimate within bounds: the survey figures put it between "
+                          "59,594 and 62,632 in 2008–2012; estimate within bounds: the survey figures put it "
+                          "between 59,275 and 62,559 in 2013–2017)");
     QTest::newRow("growth, one period estimated")
         << QStringLiteral("Brown") << 13 << 16 << 3
-        << QStringLiteral(
-               "other-races households, growth rate of civic obligations hours, 2008–2012 to 2013–2017 (estimate, "
-               "from other-races households put between 91 and 155 in 2008–2012 by the census counts)");
+        << QStringLiteral("other-races households, growth rate of civic obligations hours, 2008–2012 to 2013–2017 "
+                          "(derived from other-races households: estimate within bounds: the survey figures put "
+                          "it between 91 and 155 in 2008–2012; reference figure for 2013–2017, kept as given)");
     QTest::newRow("money of estimated households")
         << QStringLiteral("Woodford") << 17 << 18 << 1
-        << QStringLiteral(
-               "white households, money value of socializing hours, 2013–2017 (estimate, from white households put "
-               "between 14,230 and 14,382 by the census counts)");
+        << QStringLiteral("white households, money value of socializing hours, 2013–2017 (derived from white "
+                          "households: estimate within bounds: the survey figures put it between 14,230 and "
+                          "14,382)");
     QTest::newRow("money of counted households")
         << QStringLiteral("Woodford") << 17 << 19 << 3
-        << QStringLiteral("black households, money value of civic obligations hours, 2013–2017 (census count)");
+        << QStringLiteral("black households, money value of civic obligations hours, 2013–2017 (derived from "
+                          "black households: survey figure, ACS 5-year 2013–2017, table B25003B)");
 }
 
 void TestFigureHelp::estimatesNameTheirRange()
@@ -189,7 +204,9 @@ void TestFigureHelp::definitionsOnHover_data()
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("says");
     QTest::newRow("households") << 5 << 0 << QStringLiteral("race of the householder");
-    QTest::newRow("hours") << 9 << 0 << QStringLiteral("hours per household");
+    QTest::newRow("hours") << 9 << 0 << QStringLiteral("minutes per household");
+    QTest::newRow("hours: the survey's activities") << 9 << 0 << QStringLiteral("T120101, t150402 and t100201");
+    QTest::newRow("growth: ACGR spelled out") << 13 << 0 << QStringLiteral("Annual compound growth rate (ACGR)");
     QTest::newRow("growth: how") << 13 << 0 << QStringLiteral("ln(hours 2013–2017 ÷ hours 2008–2012) ÷ 5");
     QTest::newRow("growth: a fraction") << 13 << 0 << QStringLiteral("A fraction, not a percentage");
     QTest::newRow("growth: NA") << 13 << 0 << QStringLiteral("\"NA\": no such households in one of the two periods");

@@ -184,7 +184,8 @@ void TestHelp::figuresHelpRatesAreTheRelations()
     QCOMPARE((QStringList{cell(0, 1), cell(0, 2), cell(0, 3)}),
              (QStringList{u"Socializing"_qs, u"Volunteering"_qs, u"Civic obligations"_qs}));
     const QStringList races{u"White households"_qs, u"Black households"_qs, u"Other-races households"_qs};
-    const QRegularExpression stated(u"^([0-9]+\\.[0-9]{2}) \\(([0-9]+)/([0-9]+)\\)$"_qs);
+    // "98 minutes (1.63 hours, 49/30)": whole minutes as the survey reports time, then hours.
+    const QRegularExpression stated(u"^([0-9]+) minutes \\(([0-9]+\\.[0-9]{2}) hours, ([0-9]+)/([0-9]+)\\)$"_qs);
     for (int race = 0; race < 3; ++race) {
         QCOMPARE(cell(race + 1, 0), races.at(race));
         for (int activity = 0; activity < 3; ++activity) {
@@ -197,10 +198,13 @@ void TestHelp::figuresHelpRatesAreTheRelations()
             }
             const QRegularExpressionMatch parts = stated.match(shown);
             QVERIFY2(parts.hasMatch(), qPrintable(where));
-            QVERIFY2(parts.captured(2).toLongLong() == rate.numerator &&
-                         parts.captured(3).toLongLong() == rate.denominator,
+            QVERIFY2(parts.captured(3).toLongLong() == rate.numerator &&
+                         parts.captured(4).toLongLong() == rate.denominator,
                      qPrintable(where));
-            QVERIFY2(parts.captured(1) == QString::number(rate.value(), 'f', 2), qPrintable(where));
+            QVERIFY2(parts.captured(2) == QString::number(rate.value(), 'f', 2), qPrintable(where));
+            // Every rate is a whole number of minutes.
+            QVERIFY2(rate.numerator * 60 % rate.denominator == 0, qPrintable(where));
+            QVERIFY2(parts.captured(1).toLongLong() == rate.numerator * 60 / rate.denominator, qPrintable(where));
         }
     }
 }

@@ -93,8 +93,8 @@ bool read_table(const std::string &source, std::vector<std::vector<std::string>>
 
 // The provenance words, from best to poorest, and the enumerators they stand for.
 constexpr std::array<std::array<std::string_view, 2>, 3> origin_words{{
-    {"published", "Origin::published"},
-    {"census", "Origin::census_count"},
+    {"published", "Origin::reference"},
+    {"census", "Origin::survey"},
     {"estimate", "Origin::estimate"},
 }};
 

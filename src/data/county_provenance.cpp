@@ -18,7 +18,7 @@ const HouseholdsOrigin &households_origin(const CountyRow &county, Period period
 Origin cell_origin(const CountyRow &county, std::size_t column)
 {
     const std::optional<ColumnMeaning> meaning = column_meaning(column);
-    Origin poorest = Origin::published;
+    Origin poorest = Origin::reference;
     if (!meaning)
         return poorest;
     for (const Period period : block_periods(meaning->block))

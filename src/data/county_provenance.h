@@ -6,12 +6,13 @@
 // Where each county's figures come from. Every figure follows from the
 // county's households of one race group in one or both of two periods:
 // 2013-2017 (counts, hours and money values) and 2008-2012 (the earlier
-// hours); the growth rates follow from both. Each such count is a published
-// figure, a census count (American Community Survey) or an estimate; the
-// totals and the black households are census counts for every county, and an
-// estimate of white or other-races households comes with the bounds the
-// census counts set. Generated beside the table at build time; nothing here
-// depends on a toolkit.
+// hours); the growth rates follow from both. Each such count is a reference
+// figure (kept as first given with the program), a survey figure (American
+// Community Survey 5-year data) or the program's estimate; the totals and the
+// black households are survey figures for every county, and an estimate of
+// white or other-races households comes with the bounds the survey figures
+// set. Generated beside the table at build time; nothing here depends on a
+// toolkit.
 
 #include "county_table.h"
 #include "figure_columns.h"
@@ -21,12 +22,12 @@
 #include <string_view>
 
 // From best to poorest.
-enum class Origin : unsigned char { published, census_count, estimate };
+enum class Origin : unsigned char { reference, survey, estimate };
 
 // One race group's households in one period. An estimate comes with the
-// fewest and the most households the census counts allow, as display texts
-// ("12,767") kept with the table's (see TextPlace); a published figure or
-// census count has neither.
+// fewest and the most households the survey figures allow, as display texts
+// ("12,767") kept with the table's (see TextPlace); a reference or survey
+// figure has neither.
 struct HouseholdsOrigin {
     Origin origin{};
     TextPlace lowest_text{};

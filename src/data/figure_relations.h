@@ -10,6 +10,7 @@
 // explain a figure and never works a figure out from them.
 
 #include <array>
+#include <cstddef>
 
 struct Ratio {
     long long numerator;
@@ -41,3 +42,10 @@ inline constexpr Ratio dollars_per_hour{33, 4};
 
 // Years between the two periods, over which a growth rate is annual.
 inline constexpr int growth_years = 5;
+
+// Whether a race group is counted with no hours of an activity in 2013-2017:
+// its "growth rate" then only shows the fall to none.
+constexpr bool counts_no_hours_now(std::size_t race, std::size_t activity)
+{
+    return hours_per_household.at(race).at(activity).numerator == 0;
+}

@@ -5,6 +5,8 @@
 
 #include "figure_value.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr std::string_view state_suffix = ", Illinois";
@@ -68,11 +70,42 @@ QString block_unit(Block block)
 QString origin_name(Origin origin)
 {
     switch (origin) {
-    case Origin::published: return Figures::tr("published figure");
-    case Origin::census_count: return Figures::tr("census count");
+    case Origin::reference: return Figures::tr("reference figure");
+    case Origin::survey: return Figures::tr("survey figure");
     case Origin::estimate: return Figures::tr("estimate");
     }
     return {};
+}
+
+QString survey_source(std::size_t race, Period period)
+{
+    // Black households are counted in B25003B; the white and other split, where
+    // the survey gives it, comes from B25006 (white alone, and the rest).
+    const QString table = race == 1 ? QStringLiteral("B25003B") : QStringLiteral("B25006");
+    return Figures::tr("ACS 5-year %1, table %2").arg(period_name(period), table);
+}
+
+QString activity_code(std::size_t activity)
+{
+    switch (activity) {
+    case 0: return QStringLiteral("T120101");
+    case 1: return QStringLiteral("t150402");
+    default: return QStringLiteral("t100201");
+    }
+}
+
+QString activity_survey_name(std::size_t activity)
+{
+    switch (activity) {
+    case 0: return Figures::tr("Socializing and communicating with others");
+    case 1: return Figures::tr("Serving at volunteer events & cultural activities");
+    default: return Figures::tr("Civic obligations & participation");
+    }
+}
+
+QString minutes_per_household(double hours)
+{
+    return Figures::tr("%1 minutes").arg(std::lround(hours * 60));
 }
 
 QString figure_name(std::size_t column)

@@ -36,8 +36,18 @@ QString period_name(Period period);
 QString block_period(Block block);
 // What a block's figures count: "households", "hours", "rate a year", "dollars".
 QString block_unit(Block block);
-// Where a figure comes from, in a few words: "census count", "estimate" ...
+// Where a count of households comes from, in a few words: "reference figure",
+// "survey figure" or "estimate".
 QString origin_name(Origin origin);
+// The survey and table a race group's survey figure comes from:
+// "ACS 5-year 2013–2017, table B25003B".
+QString survey_source(std::size_t race, Period period);
+// The American Time Use Survey's code and name of an activity, as the
+// table's code row holds it: "t150402", "Serving at volunteer events & cultural activities".
+QString activity_code(std::size_t activity);
+QString activity_survey_name(std::size_t activity);
+// Hours per household in whole minutes, as the survey reports time: "220 minutes".
+QString minutes_per_household(double hours);
 
 // A figure column's full name: "Black households", "Black households,
 // volunteering hours", "Black households, growth rate of volunteering hours",

@@ -82,7 +82,7 @@ class OverviewTests:
         self.assertEqual(o.table.nColumns, 4)
         self.assertEqual(o.table.getColumnDescription(1), "White households\n2013–2017")
         cook = county_row("Cook County, Illinois")
-        self.assertEqual(o.rows(2)[0], ("Cook County", cook[1], "1", "published figure"))
+        self.assertEqual(o.rows(2)[0], ("Cook County", cook[1], "1", "reference figure"))
         self.assertEqual(o.table.getRowDescription(0), "Cook County")
         self.assertIn("The table beside the map holds the same figures", o.map.description)
 
@@ -122,10 +122,10 @@ class OverviewInputTests:
 
         # A click on Cook: the first window looks it up on the households panel.
         p.click_at(*o.where_county_is("Cook County, Illinois"))
-        black = cell("Black", "number of households")
+        black = cell("Black")
         p.wait_for_cell(black, county_row("Cook County, Illinois")[2])
         self.assertEqual(p.entry_text(), "Cook County")  # as much of its name as shows whole
-        self.assertEqual(p.cell(cell("White", "number of households")), "1192408")
+        self.assertEqual(p.cell(cell("White")), "1192408")
 
         # The map's click selected Cook's row and scrolled to it; the row above
         # it, in view, picked with a click, and Return looks it up.
@@ -148,12 +148,14 @@ class OverviewInputTests:
         lines = text.split("\n")[:-1]
         self.assertEqual(len(lines), 103)
         header = lines[0].split("\t")
-        self.assertEqual(header[:3], ["County", "White households, 2013–2017",
+        self.assertEqual(header[:3], ["County", "White households, 2013–2017 (households)",
                                       "White households, 2013–2017, provenance"])
         self.assertEqual(len(header), 79)
         counties = {line.split("\t")[0]: line.split("\t") for line in lines[1:]}
         self.assertEqual(len(counties), 102)
         cook = county_row("Cook County, Illinois")
-        self.assertEqual(counties["Cook County, Illinois"][1::2], [c for i, c in enumerate(cook) if i and i % 4])
-        self.assertEqual(set(counties["Cook County, Illinois"][2::2]), {"published figure"})
+        # Every figure as a number a spreadsheet reads: "16,067,700" is copied as "16067700".
+        self.assertEqual(counties["Cook County, Illinois"][1::2],
+                         [c.replace(",", "") for i, c in enumerate(cook) if i and i % 4])
+        self.assertEqual(set(counties["Cook County, Illinois"][2::2]), {"reference figure"})
         self.assertEqual(lines[1].split("\t")[0], "Cook County, Illinois")  # in the table's order: ranked

@@ -50,9 +50,10 @@ class Veltrane:
             self.entry = next(n for n in nodes if n.getRole() == pyatspi.ROLE_TEXT)
             self.buttons = {n.name: n for n in nodes if n.getRole() == pyatspi.ROLE_PUSH_BUTTON
                             and n.getState().contains(pyatspi.STATE_SHOWING)}
-            # Result cells, by what they show: "Black households, volunteering hours".
+            # Result cells, by what they show: "Black households", "Black households, volunteering hours".
+            races = ("White households", "Black households", "Other-races households")
             self.cells = {n.description: n for n in nodes
-                          if n.getRole() == pyatspi.ROLE_LABEL and "households, " in n.description}
+                          if n.getRole() == pyatspi.ROLE_LABEL and n.description.startswith(races)}
             self.started()
         except BaseException:
             self.end()

@@ -15,8 +15,10 @@ MONEY = "Monetary Values of Soc. Cap: "
 PROMPT = "Input County Name, for example, \"Adams County\":"
 
 
-def cell(race, what):
-    return f"{race} households, {what}"
+def cell(race, what=None):
+    """A result cell by what it shows: cell("Black") holds households,
+    cell("Black", "volunteering hours") their hours."""
+    return f"{race} households, {what}" if what else f"{race} households"
 
 
 class SharedTests:
@@ -38,27 +40,27 @@ class SharedTests:
         p = self.program
         p.type("Cook County")
         p.press(HOUSEHOLDS)
-        p.wait_for_cell(cell("Other-races", "number of households"), "299121")
-        self.assertEqual(p.cell(cell("White", "number of households")), "1192408")
+        p.wait_for_cell(cell("Other-races"), "299121")
+        self.assertEqual(p.cell(cell("White")), "1192408")
         p.press(HOURS)
         p.wait_for_cell(cell("White", "socializing hours"), "1947600")
         self.assertEqual(p.cell(cell("Other-races", "civic obligations hours")), "0")
         p.type("Calhoun")
         p.press(GROWTH)
-        p.wait_for_cell(cell("Black", "volunteering growth rate"), "NA")
-        self.assertEqual(p.cell(cell("White", "socializing growth rate")), "-0.05")
+        p.wait_for_cell(cell("Black", "growth rate of volunteering hours"), "NA")
+        self.assertEqual(p.cell(cell("White", "growth rate of socializing hours")), "-0.05")
         p.type("Henry County")
         p.press(MONEY)
-        p.wait_for_cell(cell("White", "socializing money value"), "$259,760")
+        p.wait_for_cell(cell("White", "money value of socializing hours"), "$259,760")
         # Each panel kept its own county.
-        self.assertEqual(p.cell(cell("White", "number of households")), "1192408")
+        self.assertEqual(p.cell(cell("White")), "1192408")
         self.assertEqual(p.cell(cell("White", "socializing hours")), "1947600")
 
     def test_unknown_county_changes_nothing(self):
         p = self.program
         p.type("Adams County")
         p.press(HOUSEHOLDS)
-        p.wait_for_cell(cell("White", "number of households"), "26035")
+        p.wait_for_cell(cell("White"), "26035")
         before = p.all_cells()
         p.type("adams county")
         for button in (HOUSEHOLDS, HOURS, GROWTH, MONEY):
@@ -77,7 +79,7 @@ class SharedTests:
         p.type("ford")
         p.press(HOUSEHOLDS)
         p.wait_for_status("Showing Crawford County, Illinois, 2013–2017")
-        self.assertTrue(p.cell(cell("White", "number of households")))
+        self.assertTrue(p.cell(cell("White")))
 
     def test_a_lookup_that_finds_nothing_says_so_and_offers_the_county(self):
         p = self.program
@@ -101,7 +103,7 @@ class SharedTests:
         p.press_node(offer)
         p.wait_for_status("Showing St. Clair County, Illinois, 2013–2017")
         self.assertEqual(p.entry_text(), "St. Clair County")
-        self.assertNotEqual(p.cell(cell("White", "number of households")), "")
+        self.assertNotEqual(p.cell(cell("White")), "")
         self.assertEqual(p.all_cells()[cell("White", "socializing hours")], "42524")
 
     def test_help_about_the_figures(self):

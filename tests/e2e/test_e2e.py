@@ -120,10 +120,10 @@ class EndToEnd(SharedTests, OverviewTests, OverviewInputTests, unittest.TestCase
         # As much of the name as the entry shows whole, and the lookup finds.
         program.wait_for("the picked name", lambda: p.entry_text() == "St. Clair County")
         p.key("Tab", "space")  # on to "Population by Race", and press it
-        households = cell("White", "number of households")
+        households = cell("White")
         program.wait_for("St. Clair's households", lambda: p.cell(households) not in ("",))
         node = p.cells[households]
-        self.assertTrue(node.description.startswith("St. Clair County, Illinois: white households, number of households"),
+        self.assertTrue(node.description.startswith("St. Clair County, Illinois: white households, 2013–2017"),
                         node.description)
 
     def test_click_a_button_while_the_list_is_open(self):
@@ -131,7 +131,7 @@ class EndToEnd(SharedTests, OverviewTests, OverviewInputTests, unittest.TestCase
         p.type("Cook")  # matches Cook loosely and exactly: the list is open
         program.wait_for("the list, a second window", lambda: len(p.x_windows()) == 2)
         p.press(HOUSEHOLDS)
-        p.wait_for_cell(cell("White", "number of households"), "1192408")
+        p.wait_for_cell(cell("White"), "1192408")
         self.assertEqual(p.entry_text(), "Cook")
 
     def test_keyboard(self):
@@ -140,7 +140,7 @@ class EndToEnd(SharedTests, OverviewTests, OverviewInputTests, unittest.TestCase
         p.key("Return")
         p.key("Tab", "Tab", "space")  # focus: entry, households, hours: pressed
         p.wait_for_cell(cell("White", "socializing hours"), "1947600")
-        self.assertEqual(p.cell(cell("White", "number of households")), "")
+        self.assertEqual(p.cell(cell("White")), "")
 
 
 if __name__ == "__main__":

@@ -83,11 +83,11 @@ class ScreenReader(unittest.TestCase):
 
     def test_each_successful_query_is_spoken_once(self):
         row = county_row("Lake County, Illinois")
-        households = (f"notification Lake County, Illinois: Whites Households {row[1]}, "
-                      f"Black Households {row[2]}, Other-Races Households {row[3]}.")
-        races = ["White Households:", "Black Households:", "Other-Races Households:"]
+        households = (f"notification Lake County, Illinois, 2013–2017: White households {row[1]}, "
+                      f"Black households {row[2]}, Other-races households {row[3]}.")
+        races = ["White households:", "Black households:", "Other-races households:"]
         activities = ["socializing", "volunteering", "civic obligations"]
-        hours = "notification Lake County, Illinois: " + ". ".join(
+        hours = "notification Lake County, Illinois, 2013–2017: " + ". ".join(
             race + " " + ", ".join(f"{activity} {row[5 + 4 * r + a]}" for a, activity in enumerate(activities))
             for r, race in enumerate(races)) + "."
 
@@ -114,10 +114,10 @@ class ScreenReader(unittest.TestCase):
         self.press_key("ctrl+m", "Measure: combo box.")
         self.press_key("Tab", "table with 102 rows 4 columns.")
         # The table is ranked on white households; Down moves to the second row.
-        mark = self.press_key("Down", "census count.")
+        mark = self.press_key("Down", "survey figure.")
         said = self.orca.said_since(mark)
         start = said.index("DuPage County.")
-        self.assertEqual(said[start:start + 4], ["DuPage County.", f"{dupage[1]}.", "2.", "census count."])
+        self.assertEqual(said[start:start + 4], ["DuPage County.", f"{dupage[1]}.", "2.", "survey figure."])
         mark = self.orca.mark()
         xdotool("key", "Right")  # onto the figure: its column's header, then the figure
         self.orca.wait_until("Orca to name the column", lambda said: any(" column header " in s for s in said), mark)
@@ -130,7 +130,7 @@ class ScreenReader(unittest.TestCase):
         message = "notification No county name contains “saint clair”. Show St. Clair County instead: Alt+S."
         self.assert_said_once(message, self.press_key("space", message))
         # Taking the offer finds the county, and says so.
-        found = "notification St. Clair County, Illinois: Whites Households"
+        found = "notification St. Clair County, Illinois, 2013–2017: White households"
         mark = self.orca.mark()
         xdotool("key", "alt+s")
         self.orca.wait_until(f"Orca to say {found!r}", lambda said: any(s.startswith(found) for s in said), mark)

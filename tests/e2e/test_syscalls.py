@@ -34,7 +34,7 @@ class NoFilesNoNetwork(unittest.TestCase):
         program.type("Cook County")
         for button in (HOUSEHOLDS, HOURS, GROWTH, MONEY):
             program.press(button)
-        program.wait_for_cell(cell("White", "socializing money value"), "$16,067,700")
+        program.wait_for_cell(cell("White", "money value of socializing hours"), "$16,067,700")
         program.close()
         self.assertEqual(program.process.wait(timeout=10), 0)
 

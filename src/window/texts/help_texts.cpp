@@ -39,8 +39,10 @@ QString sources_html()
         "ACS table B25006, as retrieved by CMAP-REPOS/DemographicForecasting (commit 73efd7b4801a).</li>"
         "<li>Household totals, 2006–2010 and 2013–2017: the R package usdata, OpenIntroStat/usdata "
         "(commit 3b9401ee7afa).</li>"
-        "<li>Seven published county rows (Adams, Alexander, Bond, Calhoun, Cook, Henry, McHenry), Brown's "
-        "household counts and Boone's white socializing hours: reference figures, kept as they stand.</li>"
+        "<li>Seven reference county rows (Adams, Alexander, Bond, Calhoun, Cook, Henry, McHenry), Brown's "
+        "household counts and Boone's white socializing hours: reference figures, kept as given.</li>"
+        "<li>Activity codes and names: American Time Use Survey activity lexicon, US Bureau of Labor "
+        "Statistics.</li>"
         "<li>County outlines (the overview map): US Census Bureau cartographic boundaries cb_2018_us_county_5m, "
         "public domain, from hairym/usageojson (commit eab2bbe2b9a0).</li>"
         "</ul><p>The full list, with complete commit numbers, is in the README of the source code and in "
@@ -65,55 +67,65 @@ QString about_html()
 
 QString figures_help_html()
 {
-    QString html =
-        Figures::tr("<h3>About the figures</h3>"
-                    "<p>Every figure of a county follows from its households by race of the householder in "
-                    "two periods of the American Community Survey (ACS, 5-year estimates): 2013–2017 and "
-                    "2008–2012. White means white alone, Hispanic or not; black means black alone; other races "
-                    "are every other household.</p>");
+    QString html = Figures::tr(
+        "<h3>About the figures</h3>"
+        "<p>Every figure of a county follows from its households by race of the householder in two periods of "
+        "the American Community Survey (ACS, 5-year data of the US Census Bureau): 2013–2017 and 2008–2012. "
+        "White means white alone, Hispanic or not; black means black alone; other races are every other "
+        "household. The survey's figures are estimates from a sample, each with a margin of error that the "
+        "sources here do not give: survey figures, not census counts.</p>");
     html += Figures::tr(
-        "<h4>Counted and estimated</h4><ul>"
-        "<li><b>Counted for every county</b>, in both periods: all households and the black households "
+        "<h4>Survey figures and estimates</h4><ul>"
+        "<li><b>Survey figures for every county</b>, in both periods: all households and the black households "
         "(ACS tables B25003 and B25003B).</li>"
         "<li><b>Counted for 21 counties</b> in 2013–2017 (72 % of the state's households) and 20 in "
-        "2008–2012: the white and other-races households too. These are the seven published rows (Adams, "
-        "Alexander, Bond, Calhoun, Cook, Henry, McHenry), Brown's published 2013–2017 counts, and Boone, "
-        "DeKalb, DuPage, Grundy, Kane, Kankakee, Kendall, Lake, LaSalle, Lee, Ogle, Will and Winnebago (ACS "
-        "table B25006).</li>"
-        "<li><b>Estimated elsewhere</b>: the white and other-races households. The census counts bound "
-        "them: white households are at least those whose householder is white and not Hispanic, and at "
-        "most those plus the Hispanic householders. The estimate adds to the first a share of the "
-        "Hispanic householders that falls as the county's share of Hispanic householders rises; other "
+        "2008–2012: the white and other-races households too, as survey figures (ACS table B25006) or as "
+        "reference figures. The reference figures are the seven county rows given in full with the program "
+        "(Adams, Alexander, Bond, Calhoun, Cook, Henry, McHenry) and Brown's 2013–2017 counts, kept as given; "
+        "where checked they agree with the survey to the household. The others are Boone, DeKalb, DuPage, "
+        "Grundy, Kane, Kankakee, Kendall, Lake, LaSalle, Lee, Ogle, Will and Winnebago.</li>"
+        "<li><b>Estimated within bounds elsewhere</b>: the white and other-races households. The survey "
+        "figures bound them: white households are at least those whose householder is white and not "
+        "Hispanic, and at most those plus the Hispanic householders. The estimate adds to the first a share "
+        "of the Hispanic householders that falls as the county's share of Hispanic householders rises; other "
         "races are the rest. Each estimated figure's tooltip gives its bounds. Estimating each counted "
         "county as if it were not, the estimates are off by a median of 0.42 % (white) and 5.9 % (other "
         "races) in 2013–2017, and 0.44 % and 9.3 % in 2008–2012.</li>"
-        "<li>Hours, growth rates and money values are not census data: they follow from the households by "
-        "the fixed relations below, and are counted or estimated as their households are.</li></ul>");
-    html +=
-        Figures::tr("<h4>Hours</h4>"
-                    "<p>Hours = households × a fixed number of hours per household for the race group and activity, "
-                    "rounded to whole hours. The period of time these hours cover is not stated. The rates:</p>");
+        "<li>Hours, growth rates and money values are derived, not counted: they are worked out from the "
+        "households by the fixed relations below, and rest on survey figures or estimates as their "
+        "households do.</li></ul>");
+    html += Figures::tr(
+        "<h4>Hours</h4>"
+        "<p>The table's activities are codes of the American Time Use Survey (ATUS, US Bureau of Labor "
+        "Statistics) activity lexicon: socializing is T120101, \"Socializing and communicating with "
+        "others\"; volunteering is t150402, \"Serving at volunteer events & cultural activities\"; civic "
+        "obligations is t100201, \"Civic obligations & participation\". Hours = households × a fixed number "
+        "of minutes per household for the race group and activity, rounded to whole hours. Every rate is a "
+        "whole number of minutes, the form in which that survey reports average time; the source does not "
+        "state the period of time they cover, so they are per household, for a period the source does not "
+        "state. The rates:</p>");
     html +=
         rates_table(Figures::tr("Hours per household, 2013–2017 (the Time-Use Choices panel)"), hours_per_household);
     html += rates_table(Figures::tr("Hours per household, 2008–2012 (the earlier hours behind the growth rates)"),
                         earlier_hours_per_household);
     html += Figures::tr("<h4>Growth rates</h4>"
-                        "<p>Dynamics of Social Capital (ACGR) shows the continuous annual growth of the hours from "
-                        "2008–2012 to 2013–2017: ln(hours 2013–2017 ÷ hours 2008–2012) ÷ %1, as a fraction, not a "
-                        "percentage. A rate r is a change of e<sup>r</sup> − 1 a year: -0.02 is about −2.0 % a year, "
-                        "0.58 about +78.6 %. Each growth figure's tooltip gives its own. \"NA\": the race group had no "
-                        "households in one of the two periods, so there is no rate.</p>"
-                        "<p>Other-races households count no hours of civic obligations in 2013–2017 (a rate of 0), so "
-                        "their civic-obligations growth rate only shows that fall to none: it is "
-                        "ln(1 ÷ hours 2008–2012) ÷ %1.</p>")
+                        "<p>Dynamics of Social Capital (ACGR) shows the annual compound growth rate (ACGR) of the "
+                        "hours from 2008–2012 to 2013–2017, as a continuous rate: ln(hours 2013–2017 ÷ hours "
+                        "2008–2012) ÷ %1, a fraction, not a percentage. A rate r is a change of e<sup>r</sup> − 1 a "
+                        "year: -0.02 is about −2.0 % a year, 0.58 about +78.6 %. Each growth figure's tooltip gives "
+                        "its own. \"NA\": the race group had no households in one of the two periods, so there is "
+                        "no rate.</p>"
+                        "<p>Other-races households count no hours of civic obligations in 2013–2017 (a rate of 0), "
+                        "so their civic-obligations figure is not a growth rate: it is ln(1 ÷ hours 2008–2012) ÷ %1 "
+                        "and only shows that fall to none. The overview keeps it apart from the growth rates.</p>")
                 .arg(growth_years);
     html += Figures::tr("<h4>Money values</h4>"
                         "<p>Monetary Values of Soc. Cap: shows the unrounded 2013–2017 hours × $%1 an hour, in whole "
                         "dollars.</p>")
                 .arg(QString::number(dollars_per_hour.value(), 'f', 2));
-    html += Figures::tr("<h4>A few stored figures as published</h4>"
-                        "<p>Seven county rows are kept exactly as published, including three figures written "
+    html += Figures::tr("<h4>A few stored figures as given</h4>"
+                        "<p>The seven reference rows are kept exactly as given, including three figures written "
                         "unlike the rest: Alexander's \"2489.2\", Bond's \"9,563\" and Boone's \"28,103\" white "
-                        "socializing hours.</p>");
+                        "socializing hours. Copies write every figure as a plain number.</p>");
     return html + sources_html();
 }
