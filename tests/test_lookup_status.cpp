@@ -9,6 +9,7 @@
 #include "window_fixture.h"
 
 #include <QPushButton>
+#include <QTextLayout>
 
 #include <memory>
 
@@ -42,6 +43,7 @@ private slots:
     void takingTheOfferFindsTheCounty_data();
     void takingTheOfferFindsTheCounty();
     void gridNeverMoves();
+    void periodsStayOnOneLine();
 
 private:
     bool faint(int button) const
@@ -88,6 +90,9 @@ void TestLookupStatus::panelsOfAnotherCountyAreFainter()
     window->press(households);
     QVERIFY(faint(hours) && faint(money));
     QVERIFY(!faint(households));
+    // Beside the entry, whose figures the fainter panels show, without hovering.
+    QCOMPARE(window->status()->message(),
+             u"Showing Crawford County, Illinois, 2013–2017\nFainter: hours and money values of Cook County."_qs);
     // Every cell of a faint panel, and still readable.
     const QColor text = window->cell(20, 3)->palette().color(QPalette::WindowText);
     QVERIFY(faint(money));
@@ -106,6 +111,7 @@ void TestLookupStatus::panelsOfAnotherCountyAreFainter()
     window->type(u"Cook"_qs);
     window->press(money);
     QVERIFY(faint(hours) && faint(households) && !faint(money));
+    QCOMPARE(window->status()->message().section(u'\n', 1), u"Fainter: households and hours of Crawford County."_qs);
 }
 
 void TestLookupStatus::noCountyFoundSaysSoAndOffersOne_data()
@@ -227,6 +233,32 @@ void TestLookupStatus::gridNeverMoves()
     for (int row = 4; row <= 8; ++row) {
         for (const int column : {2, 3})
             QCOMPARE(window->at(row, column), window->status());
+    }
+}
+
+// However narrow the room beside the entry, "2013–2017" is never broken
+// after its dash; the message itself is written without the joiners.
+void TestLookupStatus::periodsStayOnOneLine()
+{
+    window->type(u"Henry County"_qs);
+    window->press(growth);
+    const QLabel *label = window->status()->findChild<QLabel *>();
+    QVERIFY(label);
+    QVERIFY(!window->status()->message().contains(QChar(0x2060)));
+    QCOMPARE(label->accessibleName(), window->status()->message());
+    for (int width = 40; width <= 400; width += 4) {
+        QTextLayout layout(label->text(), label->font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            const QString shown = label->text().mid(line.textStart(), line.textLength()).trimmed();
+            QVERIFY2(!shown.endsWith(u'–') && !shown.endsWith(QChar(0x2060)),
+                     qPrintable(QString::number(width) + u": "_qs + shown));
+        }
+        layout.endLayout();
     }
 }
 

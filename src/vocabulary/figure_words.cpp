@@ -55,6 +55,18 @@ QString block_period(Block block)
     }
 }
 
+QString block_name(Block block)
+{
+    switch (block) {
+    case Block::households: return Figures::tr("households");
+    case Block::hours:
+    case Block::earlier_hours: return Figures::tr("hours");
+    case Block::growth: return Figures::tr("growth rates");
+    case Block::money: return Figures::tr("money values");
+    }
+    return {};
+}
+
 QString block_unit(Block block)
 {
     switch (block) {

@@ -34,6 +34,8 @@ QString activity_heading(std::size_t activity);
 QString period_name(Period period);
 // The period a block's figures stand for: a growth rate's is "2008–2012 to 2013–2017".
 QString block_period(Block block);
+// What a block's figures are, in a list: "households", "hours", "growth rates", "money values".
+QString block_name(Block block);
 // What a block's figures count: "households", "hours", "rate a year", "dollars".
 QString block_unit(Block block);
 // Where a count of households comes from, in a few words: "reference figure",

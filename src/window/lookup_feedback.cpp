@@ -14,6 +14,11 @@
 #include "result_cell.h"
 
 #include <QPushButton>
+#include <QStringList>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -34,7 +39,24 @@ QString Projapp::last_found_name() const
 
 void Projapp::report_found(Block block)
 {
-    status->show_message(tr("Showing %1, %2").arg(last_found_name(), block_period(block)));
+    QString message = tr("Showing %1, %2").arg(last_found_name(), block_period(block));
+    // Whose figures the fainter panels hold, for whoever does not hover over
+    // them: "Fainter: hours and money values of Cook County."
+    std::vector<std::pair<std::size_t, QStringList>> earlier; // county, its panels
+    for (const PanelPlace &place : panels) {
+        if (!place.county || place.county == last_found)
+            continue;
+        auto county = std::ranges::find(earlier, *place.county, &std::pair<std::size_t, QStringList>::first);
+        if (county == earlier.end())
+            county = earlier.insert(earlier.end(), {*place.county, {}});
+        county->second << block_name(place.block);
+    }
+    QStringList fainter;
+    for (const auto &[county, kinds] : earlier)
+        fainter << tr("%1 of %2").arg(kinds.join(tr(" and ")), county_short_name(county));
+    if (!fainter.isEmpty())
+        message += u'\n' + tr("Fainter: %1.").arg(fainter.join(QStringLiteral("; ")));
+    status->show_message(message);
     mute_other_counties();
 }
 

@@ -7,7 +7,21 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <QRegularExpression>
+
 #include <algorithm>
+
+namespace {
+
+// A period such as "2013–2017" kept on one line: a word joiner after the dash
+// forbids the break a line may otherwise take there.
+QString periods_kept_whole(QString message)
+{
+    static const QRegularExpression range(QStringLiteral("(\\d)–(\\d)"));
+    return message.replace(range, QStringLiteral("\\1–\u2060\\2"));
+}
+
+} // namespace
 
 LookupStatus::LookupStatus(QWidget *parent)
     : QWidget(parent)
@@ -49,16 +63,23 @@ QSize LookupStatus::minimumSizeHint() const
     return {0, 0};
 }
 
+void LookupStatus::set_text(const QString &message)
+{
+    shown = message;
+    text->setText(periods_kept_whole(message));
+    text->setAccessibleName(message); // as written, without the joiners
+}
+
 void LookupStatus::show_message(const QString &message)
 {
-    text->setText(message);
+    set_text(message);
     offer->hide();
     take_offer = nullptr;
 }
 
 void LookupStatus::show_offer(const QString &message, const QString &offer_text, std::function<void()> take)
 {
-    text->setText(message);
+    set_text(message);
     offer->setText(offer_text);
     take_offer = std::move(take);
     offer->show();
@@ -78,5 +99,5 @@ void LookupStatus::resizeEvent(QResizeEvent *event)
 
 QString LookupStatus::message() const
 {
-    return text->text();
+    return shown;
 }

@@ -36,8 +36,11 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void set_text(const QString &message);
+
     QWidget *content; // lays out the text and the offer
     QLabel *text;
     QPushButton *offer;
     std::function<void()> take_offer;
+    QString shown; // the message as written
 };

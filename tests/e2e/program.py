@@ -115,7 +115,8 @@ class Veltrane:
         return node.name
 
     def wait_for_status(self, text):
-        wait_for(f"the status to say {text!r}", lambda: self.status() == text)
+        # Its first line; a second names the counties of fainter panels.
+        wait_for(f"the status to say {text!r}", lambda: self.status().split("\n")[0] == text)
 
     def extents(self):
         """Where the grid's labels, buttons and entry stand, by role and name."""
