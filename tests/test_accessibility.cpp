@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -111,6 +112,7 @@ private slots:
     void windowEntryAndButtonsAreNamed();
     void tabOrder();
     void spaceRunsFocusedButton();
+    void focusRingIsPlain();
     void figuresCanBeCopied();
     void entryAnswersAsQtLineEdits_data();
     void entryAnswersAsQtLineEdits();
@@ -211,6 +213,36 @@ void TestAccessibility::spaceRunsFocusedButton()
     QCOMPARE(window->cell(6, 1)->text(), QString());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QCOMPARE(window->cell(6, 1)->text(), u"26035"_qs);
+}
+
+// The button with the keyboard focus is ringed in the highlight colour, all
+// around, two pixels wide; the others are not.
+void TestAccessibility::focusRingIsPlain()
+{
+    QPushButton *focused = window->button(5);
+    QPushButton *other = window->button(9);
+    window->entry()->setFocus();
+    QTest::keyClick(window->entry(), Qt::Key_Tab); // as a person moves the focus
+    QTRY_VERIFY(focused->hasFocus());
+    const auto highlighted = [](QPushButton *button) {
+        const QImage image = button->grab().toImage();
+        const QColor ring = button->palette().color(QPalette::Highlight);
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                if (std::abs(pixel.red() - ring.red()) + std::abs(pixel.green() - ring.green()) +
+                        std::abs(pixel.blue() - ring.blue()) <
+                    40)
+                    ++count;
+            }
+        }
+        return count;
+    };
+    const QSize size = focused->grab().size();
+    const int perimeter = 2 * (size.width() + size.height());
+    QVERIFY2(highlighted(focused) >= perimeter, qPrintable(QString::number(highlighted(focused))));
+    QVERIFY(highlighted(other) < perimeter / 4);
 }
 
 void TestAccessibility::figuresCanBeCopied()

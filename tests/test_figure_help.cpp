@@ -320,7 +320,12 @@ void TestFigureHelp::copyPanelFromTheKeyboard()
     window->press(5);
     window->button(5)->setFocus();
     WindowFixture::open_menu_by_key(window->button(5), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    QVERIFY(WindowFixture::take_from_open_menu(QStringLiteral("Copy panel")));
+    // Opened from the keyboard, the menu has its first entry highlighted: Return takes it.
+    QMenu *menu = WindowFixture::open_menu_shown();
+    QVERIFY(menu);
+    QVERIFY(menu->activeAction());
+    QCOMPARE(menu->activeAction()->text(), QStringLiteral("Copy panel"));
+    QTest::keyClick(menu, Qt::Key_Return);
     QCOMPARE(QGuiApplication::clipboard()->text(),
              QStringLiteral("Population by Race\tBrown County, Illinois\t2013–2017\n"
                             "\tHouseholds\n"

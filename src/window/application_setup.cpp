@@ -3,10 +3,10 @@
 
 #include "accessible_interfaces.h"
 #include "main_window.h"
-#include "menu_bar_style.h"
+#include "application_style.h"
 
 void set_up_application()
 {
     install_accessible_interfaces();
-    use_style_with_lazy_menu_bar_icon();
+    use_application_style();
 }

@@ -9,6 +9,8 @@
 #include <QMenu>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 
 // Opens the menu for the keys that ask for a context menu.
@@ -39,7 +41,9 @@ private:
     std::function<void()> open;
 };
 
-void open_menu(QWidget *widget, const std::vector<CopyAction> &actions, QPoint position)
+// Opens the menu at position; from the keyboard, with its first entry that
+// can be taken highlighted, so that Return takes it at once.
+void open_menu(QWidget *widget, const std::vector<CopyAction> &actions, QPoint position, bool from_keyboard)
 {
     auto *menu = new QMenu(widget);
     menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -54,6 +58,12 @@ void open_menu(QWidget *widget, const std::vector<CopyAction> &actions, QPoint p
         QObject::connect(item, &QAction::triggered, menu, [text] { QGuiApplication::clipboard()->setText(text); });
     }
     menu->popup(widget->mapToGlobal(position));
+    if (!from_keyboard)
+        return;
+    const QList<QAction *> items = menu->actions();
+    const auto first = std::ranges::find_if(items, &QAction::isEnabled);
+    if (first != items.end())
+        menu->setActiveAction(*first);
 }
 
 } // namespace
@@ -62,6 +72,6 @@ void attach_copy_menu(QWidget *widget, const std::vector<CopyAction> &actions)
 {
     widget->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(widget, &QWidget::customContextMenuRequested, widget,
-                     [widget, actions](QPoint position) { open_menu(widget, actions, position); });
-    new MenuKeys(widget, [widget, actions] { open_menu(widget, actions, widget->rect().center()); });
+                     [widget, actions](QPoint position) { open_menu(widget, actions, position, false); });
+    new MenuKeys(widget, [widget, actions] { open_menu(widget, actions, widget->rect().center(), true); });
 }

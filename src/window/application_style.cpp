@@ -1,12 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Drummelow
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "menu_bar_style.h"
+#include "application_style.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QIconEngine>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QStyleOption>
 
 namespace {
 
@@ -50,10 +52,31 @@ private:
     QIcon loaded;
 };
 
-class LazyMenuBarIconStyle : public QProxyStyle
+class ApplicationStyle : public QProxyStyle
 {
 public:
     using QProxyStyle::QProxyStyle;
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        // The style marks a button's keyboard focus in the panel it draws.
+        const bool keyboard_focus =
+            option->state.testFlag(State_HasFocus) && option->state.testFlag(State_KeyboardFocusChange);
+        if (element != PE_PanelButtonCommand || !keyboard_focus ||
+            qobject_cast<const QAbstractButton *>(widget) == nullptr)
+            return;
+        // Around the whole button, where the eye finds it, in the colour of selection.
+        constexpr qreal ring_width = 2;
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(QPen(option->palette.color(QPalette::Highlight), ring_width));
+        painter->setBrush(Qt::NoBrush);
+        const qreal inset = ring_width / 2 + 0.5;
+        painter->drawRoundedRect(QRectF(option->rect).adjusted(inset, inset, -inset, -inset), 3, 3);
+        painter->restore();
+    }
 
     QIcon standardIcon(StandardPixmap which, const QStyleOption *option, const QWidget *widget) const override
     {
@@ -65,11 +88,11 @@ public:
 
 } // namespace
 
-void use_style_with_lazy_menu_bar_icon()
+void use_application_style()
 {
-    if (dynamic_cast<LazyMenuBarIconStyle *>(QApplication::style()) != nullptr)
+    if (dynamic_cast<ApplicationStyle *>(QApplication::style()) != nullptr)
         return;
-    auto *style = new LazyMenuBarIconStyle(QApplication::style()->name());
+    auto *style = new ApplicationStyle(QApplication::style()->name());
     style->setParent(qApp); // the application's, as its style always is
     QApplication::setStyle(style);
 }
