@@ -19,11 +19,11 @@ from fractions import Fraction
 
 from make_county_table import (
     BLACK,
-    CENSUS,
+    SURVEY,
     ESTIMATE,
     OTHER,
     PERIODS,
-    PUBLISHED,
+    REFERENCE,
     ROOT,
     WHITE,
     WHITE_SHARE_RULE,
@@ -39,7 +39,7 @@ from make_county_table import (
 DOCS = ROOT / "docs"
 # Median absolute error in per cent over the real counties: white, other.
 TARGETS = (0.5, 10)
-ORIGIN_WORDS = {PUBLISHED: "published row", CENSUS: "ACS count", ESTIMATE: "estimate"}
+ORIGIN_WORDS = {REFERENCE: "published row", SURVEY: "ACS count", ESTIMATE: "estimate"}
 
 
 def short(county):
@@ -77,12 +77,12 @@ def chosen_rule_name():
 def leave_one_out(households, period, rule):
     """Each real county's white, black and other households as the rule,
     fitted without it, estimates them."""
-    real, census = households.real(period), households.census[period]
+    real, survey = households.real(period), households.survey[period]
     estimates = {}
     for county in real:
-        share = rule([(census[c], real[c][WHITE]) for c in real if c != county])
-        white = estimate_white(census[county], share)
-        estimates[county] = [white, census[county].black, census[county].total - census[county].black - white]
+        share = rule([(survey[c], real[c][WHITE]) for c in real if c != county])
+        white = estimate_white(survey[county], share)
+        estimates[county] = [white, survey[county].black, survey[county].total - survey[county].black - white]
     return estimates
 
 
@@ -107,7 +107,7 @@ class FormerModel:
         return households[race] / sum(households)
 
     def total(self, county, period):
-        now = self.sources.census["2013-2017"][county].total
+        now = self.sources.survey["2013-2017"][county].total
         if period == "2013-2017":
             return now
         before = self.sources.total_2010[county]
@@ -228,12 +228,12 @@ def percent(part, whole):
 
 
 def real_counts_section(sources, households):
-    census = households.census
+    survey = households.survey
     real = {p: households.real(p) for p in PERIODS}
-    none = {p: [c for c in sources.names if census[p][c].black == 0] for p in PERIODS}
+    none = {p: [c for c in sources.names if survey[p][c].black == 0] for p in PERIODS}
     none_either = [c for c in sources.names if any(c in none[p] for p in PERIODS)]
-    all_households = sum(c.total for c in census["2013-2017"].values())
-    split_households = sum(census["2013-2017"][c].total for c in real["2013-2017"])
+    all_households = sum(c.total for c in survey["2013-2017"].values())
+    split_households = sum(survey["2013-2017"][c].total for c in real["2013-2017"])
     lines = [
         "## Real for every county",
         "",
@@ -267,7 +267,7 @@ def real_counts_section(sources, households):
 
 
 def estimates_section(sources, households):
-    census = households.census
+    survey = households.survey
     lines = [
         "## The estimates: white and other households elsewhere",
         "",
@@ -299,7 +299,7 @@ def estimates_section(sources, households):
             if origins[WHITE] != ESTIMATE:
                 continue
             counts = households.counts[period][county]
-            bounds = {WHITE: census[period][county].white_bounds(), OTHER: census[period][county].other_bounds()}
+            bounds = {WHITE: survey[period][county].white_bounds(), OTHER: survey[period][county].other_bounds()}
             for race in (WHITE, OTHER):
                 widths[race].append((bounds[race][1] - bounds[race][0]) / counts[race] * 100)
     estimated = [c for c in sources.names if households.origins["2013-2017"][c][WHITE] == ESTIMATE]
@@ -314,7 +314,7 @@ def estimates_section(sources, households):
         "",
     ]
     dewitt = "De Witt County, Illinois"
-    now, before = census["2013-2017"][dewitt], census["2008-2012"][dewitt]
+    now, before = survey["2013-2017"][dewitt], survey["2008-2012"][dewitt]
     former_other = FormerModel(sources).census_2010[dewitt][OTHER]
     lines += [
         f"**De Witt, 2013–2017, as published.** {now.total:,} households, {now.black or 'none'} black, "
@@ -378,8 +378,8 @@ def validation_section(sources, households, candidates, former):
     estimated = [(p, c) for p in PERIODS for c in sources.names if households.origins[p][c][WHITE] == ESTIMATE]
     at_top = {}
     for name, rule in CANDIDATES[2:]:
-        shares = {p: rule([(households.census[p][c], w[WHITE]) for c, w in households.real(p).items()]) for p in PERIODS}
-        at_top[name] = sum(1 for p, c in estimated if households.census[p][c].hispanic and shares[p](households.census[p][c]) >= 1)
+        shares = {p: rule([(households.survey[p][c], w[WHITE]) for c, w in households.real(p).items()]) for p in PERIODS}
+        at_top[name] = sum(1 for p, c in estimated if households.survey[p][c].hispanic and shares[p](households.survey[p][c]) >= 1)
     lines += [
         "A single share, pooled or median, cannot follow the white share of the Hispanic householders, which falls "
         "as their share h of the county rises (the slopes above); the three lines follow it. A line clamped at 1 "
@@ -436,15 +436,15 @@ def noise_floor(households):
 
 def former_against_counts(sources, households, former_estimates):
     """How far the former model's estimates were from what is now counted or bounded."""
-    census = households.census
+    survey = households.survey
     lines = ["## The former estimates, against the counts now known", ""]
     for period in PERIODS:
         estimates = former_estimates[period]
-        black = [error(e[BLACK], census[period][c].black) for c, e in estimates.items() if census[period][c].black]
-        invented = sum(1 for c, e in estimates.items() if e[BLACK] and not census[period][c].black)
-        missing = sum(1 for c, e in estimates.items() if not e[BLACK] and census[period][c].black)
-        outside = sum(1 for c, e in estimates.items() if not census[period][c].white_bounds()[0] <= e[WHITE] <= census[period][c].white_bounds()[1])
-        totals = [error(sum(e), census[period][c].total) for c, e in estimates.items()]
+        black = [error(e[BLACK], survey[period][c].black) for c, e in estimates.items() if survey[period][c].black]
+        invented = sum(1 for c, e in estimates.items() if e[BLACK] and not survey[period][c].black)
+        missing = sum(1 for c, e in estimates.items() if not e[BLACK] and survey[period][c].black)
+        outside = sum(1 for c, e in estimates.items() if not survey[period][c].white_bounds()[0] <= e[WHITE] <= survey[period][c].white_bounds()[1])
+        totals = [error(sum(e), survey[period][c].total) for c, e in estimates.items()]
         interpolated = f"; totals (interpolated) off by a median {statistics.median(totals):.1f} %" if period == "2008-2012" else ""
         lines.append(
             f"- {dashed(period)}, {len(estimates)} estimated counties: black households off by a median "
@@ -483,8 +483,8 @@ def per_county_sections(sources, households, validation):
     for county in sources.names:
         cells = [short(county)]
         for period in PERIODS:
-            counts, census = households.counts[period][county], households.census[period][county]
-            bounds = {WHITE: census.white_bounds(), OTHER: census.other_bounds()}
+            counts, survey = households.counts[period][county], households.survey[period][county]
+            bounds = {WHITE: survey.white_bounds(), OTHER: survey.other_bounds()}
             for race in (WHITE, OTHER):
                 if households.origins[period][county][race] == ESTIMATE:
                     cells.append(f"{counts[race]:,} ({bounds[race][0]:,}–{bounds[race][1]:,})")
