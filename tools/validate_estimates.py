@@ -251,12 +251,8 @@ def percent(part, whole):
 
 def reference_checks(sources):
     """Which reference figures a survey figure of the same county checks, as
-    words; stops if one disagrees."""
+    words; stops if a cell disagrees (Sources.real_split checks the rows)."""
     both = [c for c in sources.given_rows if all(c in sources.acs[p] for p in PERIODS)]
-    for county in both:
-        for period in PERIODS:
-            if sources.acs[period][county] != sources.real_split(period)[0][county]:
-                sys.exit(f"{county} {period}: the reference households disagree with the survey figures")
     checked = [" and ".join(f"{short(c)}'s" for c in both) + " white, black and other households in both periods"]
     for county, cells in sources.given_cells.items():
         survey = sources.acs["2013-2017"].get(county)
@@ -288,8 +284,10 @@ def derived_section():
     stored = {number(row[civic]): row[civic].replace("-", "−") for row in table}
 
     def where(value):
+        """"−0.14 (Calhoun, Hamilton and Mason)"."""
         counties = [short(row[0]) for row in table if number(row[civic]) == value]
-        return f"{stored[value]} ({', '.join(counties[:-1]) + ' and ' + counties[-1] if len(counties) > 1 else counties[0]})"
+        named = counties[0] if len(counties) == 1 else ", ".join(counties[:-1]) + " and " + counties[-1]
+        return f"{stored[value]} ({named})"
 
     lines = [
         "## Derived figures: hours, growth rates and money",
