@@ -15,7 +15,7 @@ veltrane_gzip(${PROJECT_SOURCE_DIR}/packaging/changelog ${changelog})
 add_custom_target(veltrane_docs ALL DEPENDS ${man_page} ${changelog})
 install(FILES ${man_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES packaging/copyright ${changelog} DESTINATION ${CMAKE_INSTALL_DOCDIR})
-# What the figures are, which are counted and which estimated, and how well.
+# What the figures are: survey, reference, estimated within bounds or derived, and how well.
 install(FILES docs/data.md docs/validation.svg DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES packaging/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME veltrane)
 
@@ -37,15 +37,18 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-urw-base35, qt6-wayland")
 # CPack puts the summary first and indents these lines.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Veltrane is a small desktop program for looking up, county by county, the
-households of Illinois: how many there are of each race group, the hours
-they spend socializing, volunteering and on civic obligations, the annual
-growth rates of those hours and their money value.
+households of Illinois: how many there are of each race group, hours of
+socializing, volunteering and civic obligations worked out for them, the
+annual growth rates of those hours and their money value.
 
-All figures are built into the program. The households are census counts of
-the American Community Survey and estimates: the total and the black
-households of every county are counted, white and other-races households for
-21 counties (about 72 % of the state's households); for the other counties
-they are estimated within the bounds the census counts set. The hours, growth
-rates and money values are derived from the households by fixed relations;
-they are not census data.")
+All figures are built into the program. The households are survey figures
+of the American Community Survey 5-year data (US Census Bureau), survey
+estimates rather than census counts: the total and the black households of
+every county, and white and other-races households for 21 counties (about
+72 % of the state's households, some as reference figures kept as given);
+for the other counties the program estimates them within the bounds the
+survey figures set. The hours, growth rates and money values are derived
+from the households, not counted: fixed whole minutes per household for
+American Time Use Survey activities, for a period the source does not
+state, and 8.25 dollars an hour.")
 include(CPack)

@@ -9,14 +9,15 @@ Inputs, all in data/:
                                                  alone, white alone not Hispanic, Hispanic, Asian alone
   sources/households_by_race_acs5_15_counties.tsv  white / black / other, both periods, 15 counties
   sources/households_total.tsv                  totals of every county (a cross-check)
-  given_rows.tsv                                published county rows, kept exactly as they stand
-  given_cells.tsv                               single published cells (county, column, text)
+  given_rows.tsv                                reference rows, kept exactly as first given
+  given_cells.tsv                               single reference cells (county, column, text)
 
-Totals and black households are census counts everywhere. White and other
-households are real where a source splits them and estimated elsewhere, white
-within the bounds the census counts set (the rule is estimate_white); every
-other cell follows from the households by the relations the published rows
-obey. See the Data section of README.md and docs/data.md. Standard library
+Totals and black households are survey figures (American Community Survey
+5-year data of the US Census Bureau) everywhere. White and other households
+are real (survey or reference figures) where a source splits them and
+estimated elsewhere, white within the bounds the survey figures set (the rule
+is estimate_white); every other cell is derived from the households by the
+relations the reference rows obey. See the Data section of README.md and docs/data.md. Standard library
 only; the output is deterministic, and `--check` verifies that the committed
 files are current.
 """
@@ -37,7 +38,9 @@ ACTIVITIES = ("T120101", "T150402", "T100201")  # socializing, volunteering, civ
 PERIODS = ("2013-2017", "2008-2012")
 WHITE, BLACK, OTHER = range(3)
 
-# Hours per household by race and activity, 2013-2017 and 2008-2012.
+# Hours per household by race and activity, 2013-2017 and 2008-2012: each a
+# whole number of minutes (49/30 h = 98 min), for a period the sources do not
+# state. The activities are American Time Use Survey activity codes.
 RATES = (
     (Fraction(49, 30), Fraction(11, 3), Fraction(19, 30)),
     (Fraction(9, 5), Fraction(9, 4), Fraction(227, 60)),
@@ -53,8 +56,10 @@ DOLLARS_PER_HOUR = Fraction(33, 4)
 # First column of each block of three; block b covers race b % 3.
 HOURS, EARLIER, GROWTH, MONEY = 5, 17, 29, 41
 
-# Where a county's households of one race come from, in one period.
-PUBLISHED, CENSUS, ESTIMATE = "published", "census", "estimate"
+# Where a county's households of one race come from, in one period: a
+# reference figure, a survey figure or an estimate within bounds. The codes
+# written to county_provenance.tsv, which the program reads, are older words.
+REFERENCE, SURVEY, ESTIMATE = "published", "census", "estimate"
 
 
 def column(block, race, activity):
@@ -70,7 +75,7 @@ def header_rows():
         unit[1 + race] = caption
     for race, name in enumerate(RACES):
         for act, activity in enumerate(ACTIVITIES):
-            # The current-period codes are spelt as published: only socializing is upper case.
+            # The current-period codes are spelt as first given: only socializing is upper case.
             code[column(HOURS, race, act)] = activity if act == 0 else activity.lower()
             code[column(EARLIER, race, act)] = activity + "_12"
             code[column(GROWTH, race, act)] = "G_" + activity + "_12"
@@ -116,8 +121,9 @@ def invert(texts, rates):
 
 
 @dataclass(frozen=True)
-class CensusCounts:
-    """One county's households in one period, by race of the householder."""
+class SurveyCounts:
+    """One county's households in one period, by race of the householder:
+    survey figures of the ACS 5-year tables B25003, B25003B, H, I and D."""
 
     total: int
     black: int  # black alone
@@ -144,10 +150,10 @@ class Sources:
     """Everything the table is made from, keyed by stored county name in table order."""
 
     def __init__(self):
-        self.census = {period: {} for period in PERIODS}
+        self.survey = {period: {} for period in PERIODS}
         for r in read_tsv(DATA / "sources/households_by_race_b25003_102_counties.tsv"):
-            self.census[r[2]][r[0]] = CensusCounts(*(int(x) for x in r[3:8]))
-        self.names = list(self.census["2013-2017"])
+            self.survey[r[2]][r[0]] = SurveyCounts(*(int(x) for x in r[3:8]))
+        self.names = list(self.survey["2013-2017"])
         totals = read_tsv(DATA / "sources/households_total.tsv")
         self.total_2010 = {r[0]: int(r[1]) for r in totals}  # ACS 2006-2010
         self.acs = {period: {} for period in PERIODS}
@@ -157,28 +163,32 @@ class Sources:
         self.given_cells = {}
         for county, col, text in read_tsv(DATA / "given_cells.tsv", header=False):
             self.given_cells.setdefault(county, {})[int(col)] = text
-        if len(self.names) != 102 or list(self.census["2008-2012"]) != self.names or [r[0] for r in totals] != self.names:
+        if len(self.names) != 102 or list(self.survey["2008-2012"]) != self.names or [r[0] for r in totals] != self.names:
             sys.exit("source files disagree on the counties or their order")
-        if any(int(r[2]) != self.census["2013-2017"][r[0]].total for r in totals):
+        if any(int(r[2]) != self.survey["2013-2017"][r[0]].total for r in totals):
             sys.exit("the 2013-2017 totals of the two sources disagree")
 
     def real_split(self, period):
         """The households by race (white, black, other) of the counties that a
-        source splits in full, and where each comes from. A published row's
-        2008-2012 households follow from its stored hours."""
+        source splits in full, and where each comes from. A reference row's
+        2008-2012 households follow from its hours as given; where the survey
+        splits the same county, the two agree to the household."""
         counts, origin = {}, {}
         if period == "2013-2017":
             for county, cells in self.given_cells.items():
                 if all(c in cells for c in (1, 2, 3)):
-                    counts[county], origin[county] = [int(cells[c]) for c in (1, 2, 3)], PUBLISHED
+                    counts[county], origin[county] = [int(cells[c]) for c in (1, 2, 3)], REFERENCE
         for county, counts_acs in self.acs[period].items():
-            counts[county], origin[county] = counts_acs, CENSUS
+            counts[county], origin[county] = counts_acs, SURVEY
         for county, row in self.given_rows.items():
             if period == "2013-2017":
                 counts[county] = [int(x) for x in row[1:4]]
             else:
                 counts[county] = [invert([row[column(EARLIER, r, a)] for a in range(3)], EARLIER_RATES[r]) for r in range(3)]
-            origin[county] = PUBLISHED
+            survey = self.acs[period].get(county)
+            if survey is not None and survey != counts[county]:
+                sys.exit(f"{county} {period}: reference households {counts[county]} disagree with the survey figures {survey}")
+            origin[county] = REFERENCE
         return {c: counts[c] for c in self.names if c in counts}, origin
 
 
@@ -229,31 +239,31 @@ def estimate_white(counts, share):
 class Households:
     """Households by race (white, black, other) for both periods, per county,
     with where each race group's count comes from and, for estimates, the
-    bounds the census counts set."""
+    bounds the survey figures set."""
 
     def __init__(self, sources):
         self.names = sources.names
-        self.census = sources.census
+        self.survey = sources.survey
         self.counts, self.origins = {}, {}
         self.shares = {}  # per period, the white share of the Hispanic householders as fitted
         for period in PERIODS:
             real, real_origin = sources.real_split(period)
             counts, origins = {}, {}
             for county, split in real.items():
-                census = self.census[period][county]
-                low, high = census.white_bounds()
-                if sum(split) != census.total or split[BLACK] != census.black or not low <= split[WHITE] <= high:
-                    sys.exit(f"{county} {period}: households {split} disagree with the census counts {census}")
+                survey = self.survey[period][county]
+                low, high = survey.white_bounds()
+                if sum(split) != survey.total or split[BLACK] != survey.black or not low <= split[WHITE] <= high:
+                    sys.exit(f"{county} {period}: households {split} disagree with the survey figures {survey}")
             # Fitted on the real counties before any estimate joins them.
-            self.shares[period] = share = WHITE_SHARE_RULE([(self.census[period][c], split[WHITE]) for c, split in real.items()])
+            self.shares[period] = share = WHITE_SHARE_RULE([(self.survey[period][c], split[WHITE]) for c, split in real.items()])
             for county in self.names:
-                census = self.census[period][county]
+                survey = self.survey[period][county]
                 if county in real:
                     counts[county], origins[county] = real[county], (real_origin[county],) * 3
                 else:
-                    white = estimate_white(census, share)
-                    counts[county] = [white, census.black, census.total - census.black - white]
-                    origins[county] = (ESTIMATE, CENSUS, ESTIMATE)
+                    white = estimate_white(survey, share)
+                    counts[county] = [white, survey.black, survey.total - survey.black - white]
+                    origins[county] = (ESTIMATE, SURVEY, ESTIMATE)
             self.counts[period], self.origins[period] = counts, origins
 
     def real(self, period):
@@ -262,11 +272,11 @@ class Households:
 
     def provenance(self, county):
         """Per period and race: the origin and, for an estimate, the bounds the
-        census counts set, as display texts."""
+        survey figures set, as display texts."""
         cells = []
         for period in PERIODS:
-            census = self.census[period][county]
-            bounds = {WHITE: census.white_bounds(), OTHER: census.other_bounds()}
+            survey = self.survey[period][county]
+            bounds = {WHITE: survey.white_bounds(), OTHER: survey.other_bounds()}
             for race, origin in enumerate(self.origins[period][county]):
                 if origin != ESTIMATE:
                     cells += [origin, "", ""]
@@ -326,8 +336,8 @@ def build():
         row = county_row(county, households.counts["2013-2017"][county], households.counts["2008-2012"][county])
         given = sources.given_rows.get(county)
         if given is not None:
-            # The relations reproduce a published row, money within five dollars,
-            # but for the published exceptions of column 5.
+            # The relations reproduce a reference row, money within five dollars,
+            # but for the exceptions of column 5 as given.
             def off(c):
                 tolerance = 5 if c >= MONEY else 0
                 if c == HOURS or row[c] == given[c]:
@@ -336,11 +346,11 @@ def build():
 
             differ = [c for c in range(1, WIDTH) if off(c)]
             if differ:
-                sys.exit(f"{county}: the relations disagree with published columns {differ}")
+                sys.exit(f"{county}: the relations disagree with reference columns {differ}")
             row = list(given)
         for col, text in sources.given_cells.get(county, {}).items():
             if number(text) != number(row[col]):
-                sys.exit(f"{county}: published cell {col} {text!r} disagrees with {row[col]!r}")
+                sys.exit(f"{county}: reference cell {col} {text!r} disagrees with {row[col]!r}")
             row[col] = text
         table.append(row)
         provenance.append([county] + households.provenance(county))

@@ -4,6 +4,11 @@
 """Measures the county table's estimates against the real counts: writes
 docs/data.md and docs/validation.svg.
 
+Real counts are survey figures (ACS 5-year data) and reference figures (the
+rows given with the program); what the table estimates are estimates within
+bounds; hours, growth rates and money values are derived. docs/data.md says
+what each is in these words.
+
 Leave one out: each county whose white and other households are real is
 estimated as if they were not (the rule fitted on the other real counties
 only) and the estimate compared with its real count, for both periods. The
@@ -15,22 +20,31 @@ only; `--check` verifies that the committed files are current.
 import argparse
 import math
 import statistics
+import sys
 from fractions import Fraction
 
 from make_county_table import (
+    ACTIVITIES,
     BLACK,
-    CENSUS,
+    DOLLARS_PER_HOUR,
+    EARLIER_RATES,
     ESTIMATE,
+    GROWTH,
+    HOURS,
     OTHER,
     PERIODS,
-    PUBLISHED,
+    RATES,
+    REFERENCE,
     ROOT,
+    SURVEY,
     WHITE,
     WHITE_SHARE_RULE,
     Households,
     Sources,
+    column,
     estimate_white,
     half_up,
+    number,
     read_tsv,
     share_line,
     write_or_check,
@@ -39,7 +53,15 @@ from make_county_table import (
 DOCS = ROOT / "docs"
 # Median absolute error in per cent over the real counties: white, other.
 TARGETS = (0.5, 10)
-ORIGIN_WORDS = {PUBLISHED: "published row", CENSUS: "ACS count", ESTIMATE: "estimate"}
+ORIGIN_WORDS = {REFERENCE: "reference figure", SURVEY: "survey figure", ESTIMATE: "estimate within bounds"}
+RACE_NAMES = ("white", "black", "other races")
+# The activities of the table's column codes, in the American Time Use Survey's activity lexicon.
+ACTIVITY_NAMES = ("socializing", "volunteering", "civic obligations")
+LEXICON = (
+    ("T120101", "Socializing and communicating with others", "12 Socializing, relaxing, and leisure"),
+    ("t150402", "Serving at volunteer events & cultural activities", "15 Volunteer activities"),
+    ("t100201", "Civic obligations & participation", "10 Government services and civic obligations"),
+)
 
 
 def short(county):
@@ -77,12 +99,12 @@ def chosen_rule_name():
 def leave_one_out(households, period, rule):
     """Each real county's white, black and other households as the rule,
     fitted without it, estimates them."""
-    real, census = households.real(period), households.census[period]
+    real, survey = households.real(period), households.survey[period]
     estimates = {}
     for county in real:
-        share = rule([(census[c], real[c][WHITE]) for c in real if c != county])
-        white = estimate_white(census[county], share)
-        estimates[county] = [white, census[county].black, census[county].total - census[county].black - white]
+        share = rule([(survey[c], real[c][WHITE]) for c in real if c != county])
+        white = estimate_white(survey[county], share)
+        estimates[county] = [white, survey[county].black, survey[county].total - survey[county].black - white]
     return estimates
 
 
@@ -107,7 +129,7 @@ class FormerModel:
         return households[race] / sum(households)
 
     def total(self, county, period):
-        now = self.sources.census["2013-2017"][county].total
+        now = self.sources.survey["2013-2017"][county].total
         if period == "2013-2017":
             return now
         before = self.sources.total_2010[county]
@@ -227,21 +249,105 @@ def percent(part, whole):
     return f"{part / whole * 100:.0f} %"
 
 
+def reference_checks(sources):
+    """Which reference figures a survey figure of the same county checks, as
+    words; stops if a cell disagrees (Sources.real_split checks the rows)."""
+    both = [c for c in sources.given_rows if all(c in sources.acs[p] for p in PERIODS)]
+    checked = [" and ".join(f"{short(c)}'s" for c in both) + " white, black and other households in both periods"]
+    for county, cells in sources.given_cells.items():
+        survey = sources.acs["2013-2017"].get(county)
+        for col, text in cells.items():
+            race, activity = divmod(col - HOURS, 4)
+            if survey is None or not 0 <= race < 3 or activity == 3:
+                continue
+            if half_up(survey[race] * RATES[race][activity]) != number(text):
+                sys.exit(f"{county}: the hours given, {text!r}, disagree with the survey figures")
+            checked.append(
+                f"{short(county)}'s {RACE_NAMES[race]} households of 2013–2017 ({survey[race]:,}), which give its "
+                f"{RACE_NAMES[race]} {ACTIVITY_NAMES[activity]} hours as given, \"{text}\""
+            )
+    return ", and ".join(checked)
+
+
+def minutes(rate):
+    """A rate in hours per household as whole minutes; stops if it is not whole."""
+    value = rate * 60
+    if value.denominator != 1:
+        sys.exit(f"a rate of {rate} hours per household is not a whole number of minutes")
+    return value.numerator
+
+
+def derived_section():
+    """The hours, growth rates and money values: how each is worked out and from what."""
+    table = read_tsv(ROOT / "data/county_table.tsv", header=False)[2:]
+    civic = column(GROWTH, OTHER, 2)
+    stored = {number(row[civic]): row[civic].replace("-", "−") for row in table}
+
+    def where(value):
+        """"−0.14 (Calhoun, Hamilton and Mason)"."""
+        counties = [short(row[0]) for row in table if number(row[civic]) == value]
+        named = counties[0] if len(counties) == 1 else ", ".join(counties[:-1]) + " and " + counties[-1]
+        return f"{stored[value]} ({named})"
+
+    lines = [
+        "## Derived figures: hours, growth rates and money",
+        "",
+        "The hours, growth rates and money values are worked out from the households, not counted. A race group's "
+        "figures follow from that group's households: survey figures for the black households everywhere, survey or "
+        "reference figures for white and other households in the counties listed above, and estimates within bounds "
+        "for white and other households elsewhere (so the figures of an estimate are derived from an estimate).",
+        "",
+        "**What an hour figure is.** The table's column codes are activity codes of the American Time Use Survey "
+        "(ATUS) of the US Bureau of Labor Statistics, from its activity lexicon: "
+        + "; ".join(f"{code} \"{name}\" (category {category})" for code, name, category in LEXICON)
+        + ". An hour figure is the households × a fixed number of minutes per household for the race group and "
+        "activity, rounded half up to whole hours: 2013–2017 households for the hours of columns 5–15, 2008–2012 "
+        "households for the second set, columns 17–27. Every rate is a whole number of minutes, the form in which "
+        "that survey reports average time. The rates are per household, for a period the source does not state; "
+        "no period is claimed for the hours.",
+        "",
+        table_row(["minutes per household", "period"] + [f"{n} ({code})" for n, (code, _, _) in zip(ACTIVITY_NAMES, LEXICON)]),
+        table_row(["---", "---", "---:", "---:", "---:"]),
+    ]
+    for period, rates in zip(PERIODS, (RATES, EARLIER_RATES)):
+        for race, name in enumerate(RACE_NAMES):
+            lines.append(table_row([name, dashed(period)] + [minutes(r) for r in rates[race]]))
+    dollars = f"${float(DOLLARS_PER_HOUR):.2f}"
+    lines += [
+        "",
+        "**Growth rates**, columns 29–39: ln(hours 2013–2017 ÷ hours 2008–2012) ÷ 5, the annual compound growth "
+        "rate (ACGR) over the five years between the periods as a continuous rate, shown as a fraction to two "
+        "decimals (−0.02 is about −2 % a year). \"NA\" stands in all three columns of a race group with no "
+        "households in one of the two periods: the black households of the counties listed above.",
+        "",
+        f"**Other races, civic obligations (column {civic})** is not a growth rate. Their 2013–2017 rate is 0 "
+        "minutes, so their 2013–2017 hours are 0 in every county, and the stored figure is ln(1 ÷ the 2008–2012 "
+        f"hours) ÷ 5, from {where(min(stored))} to {where(max(stored))}: it only shows the fall to "
+        "none.",
+        "",
+        f"**Money values**, columns 41–51: the unrounded 2013–2017 hours × {dollars}, rounded to whole dollars "
+        "(the reference rows' money values lie within five dollars of this). The 2008–2012 hours have no money values.",
+        "",
+    ]
+    return lines
+
+
 def real_counts_section(sources, households):
-    census = households.census
+    survey = households.survey
     real = {p: households.real(p) for p in PERIODS}
-    none = {p: [c for c in sources.names if census[p][c].black == 0] for p in PERIODS}
+    none = {p: [c for c in sources.names if survey[p][c].black == 0] for p in PERIODS}
     none_either = [c for c in sources.names if any(c in none[p] for p in PERIODS)]
-    all_households = sum(c.total for c in census["2013-2017"].values())
-    split_households = sum(census["2013-2017"][c].total for c in real["2013-2017"])
+    all_households = sum(c.total for c in survey["2013-2017"].values())
+    split_households = sum(survey["2013-2017"][c].total for c in real["2013-2017"])
     lines = [
         "## Real for every county",
         "",
         "For all 102 counties and both periods, 2008–2012 and 2013–2017, the **total households** and the **black "
-        "households** (black alone) are census counts: American Community Survey 5-year tables B25003 and B25003B, in "
+        "households** (black alone) are survey figures: American Community Survey 5-year tables B25003 and B25003B, in "
         "`data/sources/households_by_race_b25003_102_counties.tsv`. They equal every total and black count of the "
-        "published rows and of the 15-county file (`tools/make_county_table.py` checks this), and the 2013–2017 totals "
-        "equal `households_total.tsv`. Nothing about them is estimated.",
+        "reference figures and of the 15-county file (`tools/make_county_table.py` checks this), and the 2013–2017 "
+        "totals equal `households_total.tsv`. No estimate of this program's enters them; as survey estimates they "
+        "carry a margin of error that none of the stored sources gives.",
         "",
         f"Black households are none in {len(none['2008-2012'])} counties in 2008–2012 and in "
         f"{len(none['2013-2017'])} in 2013–2017; {len(none_either)} counties have none in one of the two periods, "
@@ -259,29 +365,31 @@ def real_counts_section(sources, households):
             lines.append(table_row([short(c)] + [ORIGIN_WORDS[households.origins[p][c][WHITE]] for p in PERIODS]))
     lines += [
         "",
-        "A published row's 2008–2012 households follow, uniquely, from its stored 2008–2012 hours. Brown's 2008–2012 "
-        "black households are a census count; its white and other households of that period are estimated.",
+        "A reference row's 2008–2012 households follow, uniquely, from its 2008–2012 hours as given. Where the "
+        "15-county file (ACS table B25006) splits the same county, the reference figures agree with its survey figures "
+        "to the household: " + reference_checks(sources) + ". Brown's 2008–2012 total and black households are survey "
+        "figures; its white and other households of that period are estimates within bounds.",
         "",
     ]
     return lines
 
 
 def estimates_section(sources, households):
-    census = households.census
+    survey = households.survey
     lines = [
         "## The estimates: white and other households elsewhere",
         "",
         "The same tables count, in every county, the householders who are white alone and not Hispanic "
         "(B25003H), Hispanic or Latino of any race (B25003I) and Asian alone (B25003D). White alone is the white "
         "not Hispanic plus the Hispanic householders who are white alone, and white, black and Asian alone exclude "
-        "one another, so the census counts bound the white households:",
+        "one another, so these survey figures bound the white households:",
         "",
         "- **lowest** = white alone not Hispanic;",
         "- **highest** = the lesser of white alone not Hispanic + Hispanic, and total − black − Asian alone;",
         "- **other households** = total − white − black, so their bounds follow.",
         "",
-        "Every real white count lies within these bounds. Where no source splits white from other, the table "
-        "takes **white = white alone not Hispanic + s × Hispanic householders**, rounded half up and kept within "
+        "Every real white count lies within these bounds. Where no source splits white from other, the table's "
+        "estimate within bounds is **white = white alone not Hispanic + s × Hispanic householders**, rounded half up and kept within "
         "the bounds, and other = total − white − black. The share *s* is a straight line in the square root of the "
         "county's share *h* of Hispanic householders, clamped to [0, 1], fitted by least squares on the real "
         "counties of the same period, each weighted by its Hispanic householders (the sampling variance of a share "
@@ -299,7 +407,7 @@ def estimates_section(sources, households):
             if origins[WHITE] != ESTIMATE:
                 continue
             counts = households.counts[period][county]
-            bounds = {WHITE: census[period][county].white_bounds(), OTHER: census[period][county].other_bounds()}
+            bounds = {WHITE: survey[period][county].white_bounds(), OTHER: survey[period][county].other_bounds()}
             for race in (WHITE, OTHER):
                 widths[race].append((bounds[race][1] - bounds[race][0]) / counts[race] * 100)
     estimated = [c for c in sources.names if households.origins["2013-2017"][c][WHITE] == ESTIMATE]
@@ -314,13 +422,14 @@ def estimates_section(sources, households):
         "",
     ]
     dewitt = "De Witt County, Illinois"
-    now, before = census["2013-2017"][dewitt], census["2008-2012"][dewitt]
+    now, before = survey["2013-2017"][dewitt], survey["2008-2012"][dewitt]
     former_other = FormerModel(sources).census_2010[dewitt][OTHER]
     lines += [
-        f"**De Witt, 2013–2017, as published.** {now.total:,} households, {now.black or 'none'} black, "
+        f"**De Witt, 2013–2017, as the survey gives it.** {now.total:,} households, {now.black or 'none'} black, "
         f"{now.white_not_hispanic:,} white not Hispanic and {now.hispanic} Hispanic: so at least "
         f"{now.other_bounds()[0]} of other races, against at most {before.other_bounds()[1]} in 2008–2012 and "
-        f"{former_other} in the 2010 Census. The table takes the counts as they stand; De Witt's other-races figures "
+        f"{former_other} in the 2010 Census, a full count. The table takes the survey figures as they stand; De Witt's "
+        "other-races figures "
         "for 2013–2017, and their growth rates, rest on them.",
         "",
     ]
@@ -361,7 +470,7 @@ def validation_section(sources, households, candidates, former):
         "",
         "(The former model also put black households within a median "
         + " and ".join(f"{m:.1f} % ({dashed(p)})" for m, p in zip(former_black, PERIODS))
-        + " on these counties; they are now counted everywhere.)",
+        + " on these counties; they are now survey figures everywhere.)",
         "",
     ]
     all_medians = {name: {p: median_errors(candidates[name][p], households.real(p)) for p in PERIODS} for name, _ in CANDIDATES}
@@ -378,8 +487,8 @@ def validation_section(sources, households, candidates, former):
     estimated = [(p, c) for p in PERIODS for c in sources.names if households.origins[p][c][WHITE] == ESTIMATE]
     at_top = {}
     for name, rule in CANDIDATES[2:]:
-        shares = {p: rule([(households.census[p][c], w[WHITE]) for c, w in households.real(p).items()]) for p in PERIODS}
-        at_top[name] = sum(1 for p, c in estimated if households.census[p][c].hispanic and shares[p](households.census[p][c]) >= 1)
+        shares = {p: rule([(households.survey[p][c], w[WHITE]) for c, w in households.real(p).items()]) for p in PERIODS}
+        at_top[name] = sum(1 for p, c in estimated if households.survey[p][c].hispanic and shares[p](households.survey[p][c]) >= 1)
     lines += [
         "A single share, pooled or median, cannot follow the white share of the Hispanic householders, which falls "
         "as their share h of the county rises (the slopes above); the three lines follow it. A line clamped at 1 "
@@ -403,7 +512,7 @@ def validation_section(sources, households, candidates, former):
         lines += [
             "Targets not met: "
             + "; ".join(f"{names[r]} households {dashed(p)}, {m:.2f} % against {t} % ({m - t:.2f} points over)" for p, r, m, t in missed)
-            + ". Why: the real counts are survey estimates, noisy for small groups: a county's own 2008–2012 share of "
+            + ". Why: the real counts are survey figures, estimates themselves and noisy for small groups: a county's own 2008–2012 share of "
             f"other households, applied to its 2013–2017 total, predicts its 2013–2017 count only to a median {floor:.1f} %.",
             "",
         ]
@@ -436,15 +545,15 @@ def noise_floor(households):
 
 def former_against_counts(sources, households, former_estimates):
     """How far the former model's estimates were from what is now counted or bounded."""
-    census = households.census
-    lines = ["## The former estimates, against the counts now known", ""]
+    survey = households.survey
+    lines = ["## The former estimates, against the survey figures now known", ""]
     for period in PERIODS:
         estimates = former_estimates[period]
-        black = [error(e[BLACK], census[period][c].black) for c, e in estimates.items() if census[period][c].black]
-        invented = sum(1 for c, e in estimates.items() if e[BLACK] and not census[period][c].black)
-        missing = sum(1 for c, e in estimates.items() if not e[BLACK] and census[period][c].black)
-        outside = sum(1 for c, e in estimates.items() if not census[period][c].white_bounds()[0] <= e[WHITE] <= census[period][c].white_bounds()[1])
-        totals = [error(sum(e), census[period][c].total) for c, e in estimates.items()]
+        black = [error(e[BLACK], survey[period][c].black) for c, e in estimates.items() if survey[period][c].black]
+        invented = sum(1 for c, e in estimates.items() if e[BLACK] and not survey[period][c].black)
+        missing = sum(1 for c, e in estimates.items() if not e[BLACK] and survey[period][c].black)
+        outside = sum(1 for c, e in estimates.items() if not survey[period][c].white_bounds()[0] <= e[WHITE] <= survey[period][c].white_bounds()[1])
+        totals = [error(sum(e), survey[period][c].total) for c, e in estimates.items()]
         interpolated = f"; totals (interpolated) off by a median {statistics.median(totals):.1f} %" if period == "2008-2012" else ""
         lines.append(
             f"- {dashed(period)}, {len(estimates)} estimated counties: black households off by a median "
@@ -459,7 +568,8 @@ def per_county_sections(sources, households, validation):
     lines = [
         "## Per county: the validation",
         "",
-        "Real count, leave-one-out estimate of the chosen rule, and the error in per cent.",
+        "Real count (a survey or reference figure), leave-one-out estimate of the chosen rule, and the error in per "
+        "cent.",
         "",
         table_row(["county", "period", "white real", "estimate", "error", "other real", "estimate", "error"]),
         table_row(["---", "---"] + ["---:"] * 6),
@@ -475,7 +585,8 @@ def per_county_sections(sources, households, validation):
         "",
         "## Per county: the estimates in the table",
         "",
-        "White and other households where they are estimated, each with the bounds the census counts set.",
+        "White and other households where they are estimates within bounds, each with the bounds the survey figures "
+        "set.",
         "",
         table_row(["county", "white 2013–2017", "other 2013–2017", "white 2008–2012", "other 2008–2012"]),
         table_row(["---"] + ["---:"] * 4),
@@ -483,8 +594,8 @@ def per_county_sections(sources, households, validation):
     for county in sources.names:
         cells = [short(county)]
         for period in PERIODS:
-            counts, census = households.counts[period][county], households.census[period][county]
-            bounds = {WHITE: census.white_bounds(), OTHER: census.other_bounds()}
+            counts, survey = households.counts[period][county], households.survey[period][county]
+            bounds = {WHITE: survey.white_bounds(), OTHER: survey.other_bounds()}
             for race in (WHITE, OTHER):
                 if households.origins[period][county][race] == ESTIMATE:
                     cells.append(f"{counts[race]:,} ({bounds[race][0]:,}–{bounds[race][1]:,})")
@@ -503,12 +614,28 @@ def report(sources, households, candidates, former, former_estimates):
         "",
         "Every figure of a county follows from its households by race of the householder in two periods: "
         "2013–2017 (the counts, the hours and their money values) and 2008–2012 (the second set of hours); the "
-        "growth rates follow from both. The hours, growth rates and money values are derived from the households "
-        "by fixed relations (see the README); they are not census data.",
+        "growth rates follow from both. What each figure is, in the words used here and in the program:",
+        "",
+        "- **Survey figure**: a household count of the American Community Survey (ACS) 5-year data, 2013–2017 or "
+        "2008–2012, published by the US Census Bureau (tables B25003, B25003B, B25003H, B25003I and B25003D for "
+        "every county; B25006 in the 15-county file). A survey estimate, with a margin of error that none of the "
+        "stored sources gives; not a census count.",
+        "- **Estimate within bounds** (estimate): this program's own estimate of white and other-races households "
+        "where the survey does not split them, kept within the bounds the survey figures set.",
+        "- **Reference figure**: the seven county rows given in full with the program ("
+        + ", ".join(short(c) for c in sources.given_rows)
+        + "), Brown's three household counts and Boone's white socializing hours, kept exactly as first given. "
+        "Where checked they agree with the survey figures to the household (below).",
+        "- **Derived**: the hours, growth rates and money values, worked out from the households by fixed "
+        "relations, not counted (see \"Derived figures\" below).",
+        "",
+        "**Real** here means a survey or a reference figure, as against an estimate within bounds. The 2010 Census "
+        "file that the former model used is a full count.",
         "",
     ]
     lines += real_counts_section(sources, households)
     lines += estimates_section(sources, households)
+    lines += derived_section()
     lines += validation_section(sources, households, candidates, former)
     lines += former_against_counts(sources, households, former_estimates)
     lines += per_county_sections(sources, households, candidates[chosen_rule_name()])
