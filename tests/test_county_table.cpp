@@ -542,8 +542,8 @@ void TestCountyTable::cellOrigins_data()
     QTest::newRow("Brown, black money") << QByteArray("Brown") << 45 << Origin::reference;
     // Other kinds of county.
     QTest::newRow("published row, growth") << QByteArray("Cook") << 33 << Origin::reference;
-    QTest::newRow("census count, hours") << QByteArray("Lake") << 10 << Origin::survey;
-    QTest::newRow("census count, growth") << QByteArray("Lake") << 38 << Origin::survey;
+    QTest::newRow("survey figure, hours") << QByteArray("Lake") << 10 << Origin::survey;
+    QTest::newRow("survey figure, growth") << QByteArray("Lake") << 38 << Origin::survey;
     QTest::newRow("counted black households") << QByteArray("Champaign") << 2 << Origin::survey;
     QTest::newRow("counted black growth") << QByteArray("Champaign") << 34 << Origin::survey;
     QTest::newRow("estimated white households") << QByteArray("Champaign") << 1 << Origin::estimate;

@@ -516,9 +516,9 @@ void TestOverviewParts::countiesSortInFilingOrder()
     sorted.sort(CountyFiguresModel::county_column, Qt::DescendingOrder);
     QCOMPARE(sorted.index(0, 0).data().toString(), u"Woodford County"_qs);
 
-    // Provenance: published figures first, estimates last.
+    // Provenance: reference figures first, estimates last.
     sorted.sort(CountyFiguresModel::provenance_column, Qt::AscendingOrder);
-    QCOMPARE(sorted.index(0, CountyFiguresModel::provenance_column).data().toString(), u"published figure"_qs);
+    QCOMPARE(sorted.index(0, CountyFiguresModel::provenance_column).data().toString(), u"reference figure"_qs);
     QCOMPARE(sorted.index(101, CountyFiguresModel::provenance_column).data().toString(), u"estimate"_qs);
 }
 

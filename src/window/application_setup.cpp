@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "accessible_interfaces.h"
-#include "main_window.h"
 #include "application_style.h"
+#include "main_window.h"
 
 void set_up_application()
 {
