@@ -36,7 +36,7 @@ QString correlation_line(const std::optional<RankCorrelation> &correlation)
     if (!correlation)
         return Figures::tr("No rank correlation: fewer than three counties have a figure on both measures, or "
                            "one of them is the same in every county");
-    const QString line =
+    QString line =
         Figures::tr("Spearman's ρ = %1, n = %2 counties").arg(rho_text(correlation->rho)).arg(correlation->n);
     if (correlation->left_out == 0)
         return line;

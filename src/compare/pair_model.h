@@ -39,7 +39,7 @@ public:
 
 private:
     struct Side {
-        Measure measure;
+        Measure measure{MeasureKind::figure, 1};
         MeasureValues values{};
         std::array<std::optional<int>, county_count> ranks{};
     };

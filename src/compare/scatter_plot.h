@@ -68,9 +68,9 @@ protected:
 
 private:
     struct Point {
-        std::size_t county;
-        double x;
-        double y;
+        std::size_t county = 0;
+        double x = 0;
+        double y = 0;
         QPointF at; // in the widget
     };
     struct Tick {
