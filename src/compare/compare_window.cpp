@@ -1,0 +1,202 @@
+// SPDX-FileCopyrightText: 2026 Drummelow
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "compare_window.h"
+
+#include "correlation_model.h"
+#include "county_figures_model.h"
+#include "county_sort_model.h"
+#include "county_table_view.h"
+#include "measure_correlation.h"
+#include "measure_groups.h"
+#include "measures.h"
+#include "pair_model.h"
+#include "scatter_plot.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+CompareWindow::CompareWindow(LookUp look_up, QWidget *parent)
+    : QWidget(parent, Qt::Window)
+    , look_up(std::move(look_up))
+{
+    setWindowTitle(tr("Compare Measures – Veltrane"));
+    auto *tabs = new QTabWidget(this);
+    tabs->addTab(pair_page(), tr("&Two Measures"));
+    tabs->addTab(correlations_page(), tr("&All Correlations"));
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(tabs);
+
+    const MeasurePair pair = default_pair();
+    show_pair(pair.x, pair.y);
+    connect(across_chooser, &QComboBox::currentIndexChanged, this, &CompareWindow::show_chosen);
+    connect(up_chooser, &QComboBox::currentIndexChanged, this, &CompareWindow::show_chosen);
+    across_chooser->setFocus();
+
+    const QSize room = screen() ? screen()->availableSize() : QSize(1600, 1200);
+    const QSize natural = sizeHint();
+    resize(QSize(std::max(natural.width(), room.width() * 4 / 5), std::max(natural.height(), room.height() * 4 / 5))
+               .boundedTo(room));
+}
+
+QWidget *CompareWindow::pair_page()
+{
+    auto *page = new QWidget(this);
+    auto *across_label = new QLabel(tr("Across (&x):"), page);
+    auto *up_label = new QLabel(tr("&Up (y):"), page);
+    across_chooser = new QComboBox(page);
+    up_chooser = new QComboBox(page);
+    for (const Measure &measure : measures) {
+        across_chooser->addItem(measure_title(measure));
+        up_chooser->addItem(measure_title(measure));
+    }
+    across_chooser->setAccessibleName(tr("Measure across"));
+    across_chooser->setAccessibleDescription(tr("The measure the plot shows across, on its x axis"));
+    up_chooser->setAccessibleName(tr("Measure up"));
+    up_chooser->setAccessibleDescription(tr("The measure the plot shows up, on its y axis"));
+    across_label->setBuddy(across_chooser);
+    up_label->setBuddy(up_chooser);
+
+    plot = new ScatterPlot(page);
+    plot->setAccessibleName(tr("Scatter plot of the counties"));
+    correlation_label = new QLabel(page);
+    correlation_label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    pairs = new PairModel(this);
+    sorted = new CountySortModel(this);
+    sorted->setSourceModel(pairs);
+    table = new CountyTableView(page);
+    table->setModel(sorted);
+    table->setAccessibleName(tr("Counties on both measures"));
+    table->setAccessibleDescription(tr("Every county with its figure and rank on the measure across and on the "
+                                       "measure up; Enter looks the county up in the first window"));
+    table->sortByColumn(PairModel::county_column, Qt::AscendingOrder);
+    table->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+
+    copy_button = new QPushButton(tr("Copy Table"), page);
+    copy_button->setAutoDefault(false);
+    copy_button->setAccessibleDescription(
+        tr("Puts every county with its two figures and ranks on the clipboard as numbers, for a spreadsheet"));
+
+    auto *layout = new QGridLayout(page);
+    auto *choice = new QHBoxLayout;
+    choice->addWidget(across_label);
+    choice->addWidget(across_chooser, 1);
+    choice->addSpacing(fontMetrics().height());
+    choice->addWidget(up_label);
+    choice->addWidget(up_chooser, 1);
+    layout->addLayout(choice, 0, 0, 1, 2);
+    layout->addWidget(plot, 1, 0);
+    layout->addWidget(table, 1, 1);
+    layout->addWidget(correlation_label, 2, 0);
+    layout->addWidget(copy_button, 2, 1, Qt::AlignRight);
+    layout->setColumnStretch(0, 1);
+
+    setTabOrder(across_chooser, up_chooser);
+    setTabOrder(up_chooser, plot);
+    setTabOrder(plot, table);
+    setTabOrder(table, copy_button);
+
+    connect(plot, &ScatterPlot::county_clicked, this, [this](std::size_t county) {
+        table->select_county(county);
+        choose(county);
+    });
+    connect(plot, &ScatterPlot::county_selected, this, [this](std::size_t county) { table->select_county(county); });
+    connect(plot, &ScatterPlot::county_chosen, this, &CompareWindow::choose);
+    connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { plot->set_selected(table->selected_county()); });
+    connect(table, &CountyTableView::county_chosen, this, &CompareWindow::choose);
+    connect(copy_button, &QPushButton::clicked, this, [this] { QGuiApplication::clipboard()->setText(table_text()); });
+    return page;
+}
+
+QWidget *CompareWindow::correlations_page()
+{
+    auto *page = new QWidget(this);
+    const std::vector<std::size_t> measured = measured_measures();
+    auto *about = new QLabel(measured.empty() ? tr("There are no measured indicators to hold the modelled "
+                                                   "measures against.")
+                                              : tr("Spearman's rank correlation ρ of each modelled measure (a row) "
+                                                   "with each measured indicator (a column). A cell's tooltip gives "
+                                                   "the number of counties ranked."),
+                             page);
+    about->setWordWrap(true);
+    correlations = new CorrelationModel(modelled_measures(), measured, this);
+    correlation_table = new QTableView(page);
+    correlation_table->setModel(correlations);
+    correlation_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    correlation_table->setTabKeyNavigation(false);
+    correlation_table->setWordWrap(false);
+    correlation_table->setAccessibleName(tr("Rank correlations"));
+    correlation_table->setAccessibleDescription(about->text());
+    correlation_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    correlation_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    copy_correlations_button = new QPushButton(tr("Copy Correlations"), page);
+    copy_correlations_button->setAutoDefault(false);
+    copy_correlations_button->setEnabled(!measured.empty());
+    copy_correlations_button->setAccessibleDescription(
+        tr("Puts every rank correlation on the clipboard as numbers, for a spreadsheet"));
+
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(about);
+    layout->addWidget(correlation_table, 1);
+    layout->addWidget(copy_correlations_button, 0, Qt::AlignRight);
+    connect(copy_correlations_button, &QPushButton::clicked, this,
+            [this] { QGuiApplication::clipboard()->setText(correlations_text()); });
+    return page;
+}
+
+void CompareWindow::show_pair(std::size_t across, std::size_t up)
+{
+    const QSignalBlocker across_blocked(across_chooser);
+    const QSignalBlocker up_blocked(up_chooser);
+    across_chooser->setCurrentIndex(int(across));
+    up_chooser->setCurrentIndex(int(up));
+    show_chosen();
+}
+
+void CompareWindow::show_chosen()
+{
+    const Measure &across = measures.at(std::size_t(across_chooser->currentIndex()));
+    const Measure &up = measures.at(std::size_t(up_chooser->currentIndex()));
+    plot->set_measures(across, up);
+    pairs->set_measures(across, up);
+    table->resizeColumnsToContents();
+    const QString correlation = correlation_line(measure_correlation(across, up));
+    correlation_label->setText(correlation);
+    plot->setAccessibleDescription(tr("Each county with a figure on both measures as a point: %1 across, %2 up. %3. "
+                                      "The table beside the plot holds the same figures.")
+                                       .arg(measure_title(across), measure_title(up), correlation));
+}
+
+void CompareWindow::mark_looked_up(std::size_t county)
+{
+    plot->set_looked_up(county);
+}
+
+QString CompareWindow::table_text() const
+{
+    QStringList lines{pairs->header_text()};
+    for (int row = 0; row < sorted->rowCount(); ++row)
+        lines << pairs->row_text(sorted->index(row, 0).data(CountyFiguresModel::county_role).toULongLong());
+    return lines.join(u'\n') + u'\n';
+}
+
+QString CompareWindow::correlations_text() const
+{
+    return correlations->sheet();
+}
+
+void CompareWindow::choose(std::size_t county)
+{
+    look_up(county);
+}

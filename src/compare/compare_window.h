@@ -1,0 +1,68 @@
+// SPDX-FileCopyrightText: 2026 Drummelow
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// Any two measures of the counties against each other. Two choosers pick the
+// measure across and the measure up; a scatter plot of the counties and a
+// table of their two figures and ranks stand side by side, their selections
+// linked, under the two measures' rank correlation. Choosing a county (a click
+// on a point, Enter on the plot or in the table, a double click in the table)
+// asks whoever made the window to look it up. A second tab holds the rank
+// correlation of every modelled measure with every measured indicator.
+
+#include <QWidget>
+
+#include <cstddef>
+#include <functional>
+
+class CorrelationModel;
+class CountySortModel;
+class CountyTableView;
+class PairModel;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTableView;
+class ScatterPlot;
+
+class CompareWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Asked when the user picks a county to see in the first window: its geo index.
+    using LookUp = std::function<void(std::size_t county)>;
+
+    // A window of its own, owned by parent.
+    CompareWindow(LookUp look_up, QWidget *parent);
+
+    // The plot and table on two measures (indices into measures).
+    void show_pair(std::size_t across, std::size_t up);
+    // Rings the county the first window showed last.
+    void mark_looked_up(std::size_t county);
+
+    // The two-measure table in its current order, as tab-separated numbers.
+    QString table_text() const;
+    // The correlation table, as tab-separated numbers.
+    QString correlations_text() const;
+
+private:
+    QWidget *pair_page();
+    QWidget *correlations_page();
+    void show_chosen();
+    void choose(std::size_t county);
+
+    LookUp look_up;
+    QComboBox *across_chooser = nullptr;
+    QComboBox *up_chooser = nullptr;
+    ScatterPlot *plot = nullptr;
+    QLabel *correlation_label = nullptr;
+    PairModel *pairs = nullptr;
+    CountySortModel *sorted = nullptr;
+    CountyTableView *table = nullptr;
+    QPushButton *copy_button = nullptr;
+    CorrelationModel *correlations = nullptr;
+    QTableView *correlation_table = nullptr;
+    QPushButton *copy_correlations_button = nullptr;
+};

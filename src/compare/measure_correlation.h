@@ -1,0 +1,35 @@
+// SPDX-FileCopyrightText: 2026 Drummelow
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// Rank correlations of two measures over the counties, and how they are
+// written: in the comparison window, in a cell's tooltip and in the help.
+
+#include "county_table.h"
+#include "measures.h"
+#include "rank_correlation.h"
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+using MeasureValues = std::array<std::optional<double>, county_count>;
+
+// Every county's figure on a measure, in table order.
+MeasureValues measure_values(const Measure &measure);
+
+std::optional<RankCorrelation> measure_correlation(const Measure &a, const Measure &b);
+
+// "0.46", "−0.12": two decimals, a real minus sign.
+QString rho_text(double rho);
+// "Spearman's ρ = 0.46, n = 102 counties (3 without a figure left out)".
+QString correlation_line(const std::optional<RankCorrelation> &correlation);
+// "ρ = 0.46, n = 102".
+QString correlation_brief(const std::optional<RankCorrelation> &correlation);
+
+// For the help: the rank correlation of the modelled hours per household (the
+// hours where there are none per household) with each measured indicator, a
+// line each; empty when no measured indicator is there to compare.
+QString correlations_summary();

@@ -1,0 +1,62 @@
+// SPDX-FileCopyrightText: 2026 Drummelow
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "measure_groups.h"
+
+#include "figure_words.h"
+#include "social_capital.h"
+
+#include <algorithm>
+
+bool is_measured(const Measure &measure)
+{
+    // Indicators are known by their name in the measure's title until
+    // measures carry a kind of their own for them.
+    const QString title = measure_title(measure);
+    return std::ranges::any_of(indicators, [&title](const Indicator &indicator) {
+        return title.contains(stored_text(indicator.name), Qt::CaseInsensitive);
+    });
+}
+
+std::vector<std::size_t> modelled_measures()
+{
+    std::vector<std::size_t> list;
+    for (std::size_t index = 0; index < measures.size(); ++index) {
+        if (!is_measured(measures.at(index)))
+            list.push_back(index);
+    }
+    return list;
+}
+
+std::vector<std::size_t> measured_measures()
+{
+    std::vector<std::size_t> list;
+    for (std::size_t index = 0; index < measures.size(); ++index) {
+        if (is_measured(measures.at(index)))
+            list.push_back(index);
+    }
+    return list;
+}
+
+std::optional<std::size_t> measure_titled(const QString &words)
+{
+    for (std::size_t index = 0; index < measures.size(); ++index) {
+        if (measure_title(measures.at(index)).contains(words, Qt::CaseInsensitive))
+            return index;
+    }
+    return std::nullopt;
+}
+
+MeasurePair default_pair()
+{
+    const std::vector<std::size_t> modelled = modelled_measures();
+    std::optional<std::size_t> x = measure_titled(Figures::tr("volunteering hours per household"));
+    if (!x) {
+        const auto hours = std::ranges::find_if(modelled, [](std::size_t index) {
+            return measures.at(index).kind == MeasureKind::figure && measures.at(index).block() == Block::hours;
+        });
+        x = hours != modelled.end() ? *hours : 0;
+    }
+    const std::vector<std::size_t> measured = measured_measures();
+    return {*x, measured.empty() ? std::size_t(1) : measured.front()};
+}

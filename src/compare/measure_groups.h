@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: 2026 Drummelow
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The measures fall in two groups: modelled ones (households times fixed
+// rates, and everything worked out from those) and measured indicators of
+// social capital to hold them against.
+
+#include "measures.h"
+
+#include <cstddef>
+#include <vector>
+
+bool is_measured(const Measure &measure);
+
+// Indices into measures, in the chooser's order.
+std::vector<std::size_t> modelled_measures();
+std::vector<std::size_t> measured_measures();
+
+// The first measure whose title holds these words (case aside), if any.
+std::optional<std::size_t> measure_titled(const QString &words);
+
+struct MeasurePair {
+    std::size_t x; // index into measures
+    std::size_t y;
+};
+
+// What a comparison opens on: volunteering hours per household where there is
+// such a measure, else the first hours measure, against the first measured
+// indicator, else against the second measure.
+MeasurePair default_pair();

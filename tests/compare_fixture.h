@@ -1,0 +1,46 @@
+// SPDX-FileCopyrightText: 2026 Drummelow
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// A comparison window on its own, shown, with an owner standing in for the
+// first window and a record of every county it asked to look up.
+#include "compare_window.h"
+#include "county_table_view.h"
+#include "measures.h"
+#include "scatter_plot.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QTest>
+#include <QWidget>
+
+#include <vector>
+
+struct CompareFixture {
+    std::vector<std::size_t> looked_up;
+    QWidget owner;
+    CompareWindow *window = new CompareWindow([this](std::size_t county) { looked_up.push_back(county); }, &owner);
+
+    CompareFixture()
+    {
+        window->show();
+        QApplication::setActiveWindow(window);
+        if (!QTest::qWaitForWindowActive(window))
+            qFatal("the comparison window was not activated");
+    }
+
+    ScatterPlot *plot() const { return window->findChild<ScatterPlot *>(); }
+    CountyTableView *table() const { return window->findChild<CountyTableView *>(); }
+    // The line that states the rank correlation of the two measures shown.
+    QLabel *correlation_label() const
+    {
+        for (QLabel *label : window->findChildren<QLabel *>()) {
+            if (label->text().startsWith(u"Spearman") || label->text().startsWith(u"No rank correlation"))
+                return label;
+        }
+        qFatal("no correlation line");
+    }
+    QPoint point_of(std::size_t county) const { return plot()->point_of(county).value().toPoint(); }
+};
