@@ -10,8 +10,8 @@
 #include "figure_words.h"
 #include "lookup_status.h"
 #include "readable_colours.h"
-#include "result_announcement.h"
 #include "result_cell.h"
+#include "screen_reader_notice.h"
 
 #include <QPushButton>
 #include <QStringList>

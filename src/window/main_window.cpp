@@ -13,8 +13,8 @@
 #include "lookup_status.h"
 #include "menu_bar.h"
 #include "readable_colours.h"
-#include "result_announcement.h"
 #include "result_cell.h"
+#include "screen_reader_notice.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -7,8 +7,8 @@
 #include "figure_texts.h"
 #include "figure_words.h"
 #include "main_window.h"
-#include "result_announcement.h"
 #include "result_cell.h"
+#include "screen_reader_notice.h"
 
 #include <QByteArray>
 

@@ -5,7 +5,7 @@
 
 #include "accessible_county_entry.h"
 #include "county_entry.h"
-#include "result_announcement.h"
+#include "screen_reader_notice.h"
 
 #include <QAccessibleWidget>
 #include <QWidget>

@@ -8,7 +8,7 @@
 // - Qt presents a plain top-level QWidget as a nameless filler; such a window
 //   is presented as a window, named by its title, as QMainWindow and QDialog are.
 // - The notice that tells screen readers a query's result is a notification
-//   (see result_announcement.h).
+//   (see screen_reader_notice.h).
 // - The county entry reports its text as one run of attributes (see
 //   accessible_county_entry.h).
 void install_accessible_interfaces();

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Drummelow
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "result_announcement.h"
+#include "screen_reader_notice.h"
 
 #include <QTimer>
 
