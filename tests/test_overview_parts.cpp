@@ -291,12 +291,12 @@ void TestOverviewParts::hoursPerHousehold_data()
     QTest::addColumn<int>("activity");
     QTest::addColumn<bool>("earlier");
     QTest::addColumn<QString>("adams"); // as the table shows it
-    QTest::newRow("socializing, 2013-2017") << 5 << 0 << false << u"1.64"_qs;
-    QTest::newRow("volunteering, 2013-2017") << 6 << 1 << false << u"3.59"_qs;
-    QTest::newRow("civic obligations, 2013-2017") << 7 << 2 << false << u"0.73"_qs;
-    QTest::newRow("socializing, 2008-2012") << 17 << 0 << true << u"1.84"_qs;
-    QTest::newRow("volunteering, 2008-2012") << 18 << 1 << true << u"2.64"_qs;
-    QTest::newRow("civic obligations, 2008-2012") << 19 << 2 << true << u"1.05"_qs;
+    QTest::newRow("socializing, 2013-2017") << 5 << 0 << false << u"1.644"_qs;
+    QTest::newRow("volunteering, 2013-2017") << 6 << 1 << false << u"3.588"_qs;
+    QTest::newRow("civic obligations, 2013-2017") << 7 << 2 << false << u"0.727"_qs;
+    QTest::newRow("socializing, 2008-2012") << 17 << 0 << true << u"1.836"_qs;
+    QTest::newRow("volunteering, 2008-2012") << 18 << 1 << true << u"2.640"_qs;
+    QTest::newRow("civic obligations, 2008-2012") << 19 << 2 << true << u"1.049"_qs;
 }
 
 void TestOverviewParts::hoursPerHousehold()
@@ -360,7 +360,7 @@ void TestOverviewParts::formattedValues_data()
     QTest::newRow("share") << int(MeasureKind::share) << 1 << 0.6095 << QStringLiteral("61.0 %");
     QTest::newRow("share below 1 %") << int(MeasureKind::share) << 2 << 0.0024 << QStringLiteral("0.24 %");
     const int per_household = int(MeasureKind::per_household);
-    QTest::newRow("hours per household") << per_household << 6 << 3.58785 << QStringLiteral("3.59");
+    QTest::newRow("hours per household") << per_household << 6 << 3.58785 << QStringLiteral("3.588");
     const int indicator = int(MeasureKind::indicator);
     QTest::newRow("index") << indicator << 0 << -1.238661 << QStringLiteral("-1.24");
     QTest::newRow("share of people") << indicator << 12 << 0.6775657486938812 << QStringLiteral("0.68");

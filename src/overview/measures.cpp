@@ -228,8 +228,9 @@ QString measure_text(const Measure &measure, std::size_t county)
 QString format_measure_value(const Measure &measure, double value)
 {
     const QLocale english(QLocale::English, QLocale::UnitedStates);
+    // Three decimals: the race mix moves these by hundredths, and two would tie counties by the dozen.
     if (measure.kind == MeasureKind::per_household)
-        return english.toString(value, 'f', 2);
+        return english.toString(value, 'f', 3);
     if (measure.kind == MeasureKind::indicator)
         return rounded(value);
     if (measure.kind == MeasureKind::share) {
