@@ -3,11 +3,13 @@
 
 // Prints how long the overview takes to open (made, shown and painted once,
 // from the window's command to the end of the map's first paint) and to
-// redraw its map (the median of many repaints), on three measures and two
-// window sizes.
+// redraw its map (the median of many repaints), on four measures (one of
+// them a measured indicator) and two window sizes.
 #include "county_map.h"
 #include "main_window.h"
+#include "measures.h"
 #include "overview_window.h"
+#include "social_capital.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -90,8 +92,9 @@ void redrawing()
     map->set_looked_up(std::size_t(36));
     std::printf("map repaint, median of 201, selected and looked-up counties outlined\n");
     std::printf("  %-62s %12s %12s\n", "", "as opened", "1600 x 1200");
-    for (const int measure : {0, 4, 24}) {
-        chooser->setCurrentIndex(measure);
+    const std::size_t first_indicator = measure_count - indicator_count;
+    for (const std::size_t measure : {std::size_t(0), std::size_t(4), std::size_t(24), first_indicator}) {
+        chooser->setCurrentIndex(chooser->findData(QVariant::fromValue(qulonglong(measure))));
         std::vector<double> at_size;
         for (const QSize size : {overview->sizeHint(), QSize(1600, 1200)}) {
             overview->resize(size);

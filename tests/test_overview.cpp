@@ -9,6 +9,7 @@
 #include "map_legend.h"
 #include "measures.h"
 #include "overview_fixture.h"
+#include "social_capital.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -24,10 +25,27 @@
 
 namespace {
 
-// The measure shown for a table column's figure.
+// The chooser's row of a measure: its index in measures after the group
+// headings before it.
+int chooser_row(std::size_t measure)
+{
+    int headings = 0;
+    for (std::size_t index = 0; index <= measure; ++index)
+        headings += int(index == 0 || measure_group(measures.at(index)) != measure_group(measures.at(index - 1)));
+    return int(measure) + headings;
+}
+
+// The chooser's row of the measure of a table column's figure.
 int measure_index(std::size_t column)
 {
-    return int(*measure_of_column(column));
+    return chooser_row(*measure_of_column(column));
+}
+
+// The chooser's row of an indicator.
+int indicator_row(std::size_t indicator)
+{
+    const auto found = std::ranges::find(measures, Measure{MeasureKind::indicator, indicator});
+    return chooser_row(std::size_t(found - measures.begin()));
 }
 
 // Notes the sort indicator each header section is drawn with.
@@ -76,6 +94,10 @@ private slots:
     void copyTable();
     void keyboardOrder();
     void screenReadersReadATable();
+    void indicatorInTheTable_data();
+    void indicatorInTheTable();
+    void headingsCannotBeChosen();
+    void measureSaysWhatItIs();
 
 private:
     std::unique_ptr<OverviewFixture> overview;
@@ -166,7 +188,7 @@ void TestOverview::clickOnMapLooksUpAndSelects_data()
     QTest::addColumn<QString>("county");
     QTest::addColumn<int>("column"); // the one asked to look up
     QTest::newRow("households") << measure_index(1) << u"Cook"_qs << 1;
-    QTest::newRow("a share: its count's column") << measure_index(2) + 3 << u"Alexander"_qs << 2;
+    QTest::newRow("a share: its count's column") << chooser_row(*measure_of_column(2) + 3) << u"Alexander"_qs << 2;
     QTest::newRow("earlier hours") << measure_index(22) << u"Henry"_qs << 22;
     QTest::newRow("growth") << measure_index(33) << u"McHenry"_qs << 33;
     QTest::newRow("money") << measure_index(51) << u"Woodford"_qs << 51;
@@ -351,7 +373,8 @@ void TestOverview::copyTable()
     QCOMPARE(lines.size(), 1 + 102 + 1); // header, counties, and the last line's end
     QVERIFY(lines.back().isEmpty());
     const QStringList header = lines.front().split(u'\t');
-    QCOMPARE(header.size(), 1 + 2 * 39);
+    constexpr qsizetype table_cells = 1 + 2 * 39; // the county, then each table figure and its provenance
+    QCOMPARE(header.size(), table_cells + qsizetype(indicator_count));
     QCOMPARE(header.at(0), u"County"_qs);
     QCOMPARE(header.at(1), u"White households, 2013–2017 (households)"_qs);
     QCOMPARE(header.at(2), u"White households, 2013–2017, provenance"_qs);
@@ -361,6 +384,10 @@ void TestOverview::copyTable()
              u"White households, growth rate of socializing hours, 2008–2012 to 2013–2017 (rate a year)"_qs);
     QCOMPARE(header.at(1 + 2 * 38),
              u"Other-races households, money value of civic obligations hours, 2013–2017 (dollars)"_qs);
+    // Then the measured indicators, their source, year and unit in the header.
+    QCOMPARE(header.at(table_cells), u"County social capital index, JEC 2018 (standardized index (mean 0))"_qs);
+    QCOMPARE(header.at(table_cells + 9), u"Violent crime, JEC 2018 (per 100,000 people)"_qs);
+    QCOMPARE(header.back(), u"Voter turnout, NERCRD 2012 (share of voting-age people (0 to 1))"_qs);
 
     // In the table's order: ranked on white households, Cook first.
     const QStringList cook = lines.at(1).split(u'\t');
@@ -375,9 +402,14 @@ void TestOverview::copyTable()
     for (const QString &line : lines.mid(1, 102)) {
         const QStringList cells = line.split(u'\t');
         QCOMPARE(cells.size(), header.size());
-        for (qsizetype figure = 1; figure < cells.size(); figure += 2)
+        for (qsizetype figure = 1; figure < table_cells; figure += 2)
+            QVERIFY2(number.match(cells.at(figure)).hasMatch(), qPrintable(cells.at(0) + u' ' + cells.at(figure)));
+        for (qsizetype figure = table_cells; figure < cells.size(); ++figure)
             QVERIFY2(number.match(cells.at(figure)).hasMatch(), qPrintable(cells.at(0) + u' ' + cells.at(figure)));
     }
+    // Each indicator as its source writes it, all sixteen digits of Penn State's.
+    QCOMPARE(cook.at(table_cells), u"-1.238661"_qs);
+    QCOMPARE(cook.at(table_cells + 10), u"-0.5250117457076336"_qs);
     const auto copied = [&lines](std::string_view county, int figure) {
         const QString name = QString::fromLatin1(geo.at(county_named(county)));
         for (const QString &line : lines) {
@@ -405,8 +437,10 @@ void TestOverview::keyboardOrder()
     QCOMPARE(QApplication::focusWidget(), overview->chooser());
     const auto *label = overview->window->findChild<QLabel *>();
     QCOMPARE(label->buddy(), overview->chooser());
-    QTest::keyClick(overview->chooser(), Qt::Key_Down);
+    // Below the heading "Households", the first measure; Down goes to the next.
     QCOMPARE(overview->chooser()->currentIndex(), 1);
+    QTest::keyClick(overview->chooser(), Qt::Key_Down);
+    QCOMPARE(overview->chooser()->currentIndex(), 2);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), overview->table());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -453,6 +487,122 @@ void TestOverview::screenReadersReadATable()
         QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(header));
     }
     QCOMPARE(names, (QStringList{u"Black households\n2013–2017"_qs, u"Cook County"_qs}));
+}
+
+void TestOverview::indicatorInTheTable_data()
+{
+    QTest::addColumn<int>("indicator");
+    QTest::addColumn<QString>("county");
+    QTest::addColumn<QString>("figure"); // as the source writes it
+    QTest::addColumn<QString>("rank");
+    QTest::addColumn<QString>("provenance");
+    QTest::newRow("JEC index, Cook") << 0 << u"Cook"_qs << u"-1.238661"_qs << u"96"_qs << u"JEC 2018"_qs;
+    QTest::newRow("JEC index, Hamilton") << 0 << u"Hamilton"_qs << u"1.109008"_qs << u"1"_qs << u"JEC 2018"_qs;
+    QTest::newRow("violent crime, Alexander") << 9 << u"Alexander"_qs << u"1613.3"_qs << u"1"_qs << u"JEC 2018"_qs;
+    QTest::newRow("voting, Adams") << 7 << u"Adams"_qs << u"61.22"_qs << u"44"_qs << u"JEC 2012 and 2016"_qs;
+    QTest::newRow("Penn State index, Hamilton: to seven digits")
+        << 10 << u"Hamilton"_qs << u"2.507761"_qs << u"1"_qs << u"NERCRD 2014"_qs;
+}
+
+// Chosen in the list, an indicator fills the table and the map's tooltips.
+void TestOverview::indicatorInTheTable()
+{
+    QFETCH(int, indicator);
+    QFETCH(QString, county);
+    QFETCH(QString, figure);
+    QFETCH(QString, rank);
+    QFETCH(QString, provenance);
+    overview->chooser()->setCurrentIndex(indicator_row(std::size_t(indicator)));
+    const std::size_t index = county_named(county.toStdString());
+    const int row = overview->row_of(index);
+    QCOMPARE(overview->column_texts(CountyFiguresModel::figure_column).at(row), figure);
+    QCOMPARE(overview->column_texts(CountyFiguresModel::rank_column).at(row), rank);
+    QCOMPARE(overview->column_texts(CountyFiguresModel::provenance_column).at(row), provenance);
+    // Ranked from the greatest, as every measure.
+    QCOMPARE(overview->column_texts(CountyFiguresModel::rank_column).front(), u"1"_qs);
+    CountyMap *map = overview->map();
+    QHelpEvent hover(QEvent::ToolTip, overview->inside(index), map->mapToGlobal(overview->inside(index)));
+    QApplication::sendEvent(map, &hover);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QStringLiteral("%1 County: %2 (%3)").arg(county, figure, provenance));
+    // Choosing a county on an indicator looks it up on the first window's own figures.
+    overview->click_county(index);
+    QCOMPARE(overview->looked_up.size(), std::size_t(1));
+    QCOMPARE(overview->looked_up.front().first, index);
+}
+
+void TestOverview::headingsCannotBeChosen()
+{
+    QComboBox *chooser = overview->chooser();
+    QStringList headings;
+    int measures_listed = 0;
+    for (int row = 0; row < chooser->count(); ++row) {
+        const QModelIndex item = chooser->model()->index(row, 0);
+        if (chooser->itemData(row).isValid()) {
+            ++measures_listed;
+            QVERIFY(item.flags().testFlag(Qt::ItemIsEnabled));
+            QVERIFY(item.flags().testFlag(Qt::ItemIsSelectable));
+            continue;
+        }
+        headings << chooser->itemText(row);
+        QCOMPARE(item.flags(), Qt::NoItemFlags);
+        QCOMPARE(item.data(Qt::AccessibleDescriptionRole).toString(), u"Heading"_qs);
+    }
+    QCOMPARE(measures_listed, int(measures.size()));
+    QCOMPARE(headings,
+             (QStringList{u"Households"_qs, u"Hours, 2013–2017"_qs, u"Hours, 2008–2012"_qs, u"Growth"_qs, u"Money"_qs,
+                          u"Hours per household (modelled)"_qs, u"Measured: Joint Economic Committee (2018)"_qs,
+                          u"Measured: Penn State NERCRD (2014)"_qs}));
+    // The keys step over a heading, both ways; above the first measure there is none to choose.
+    chooser->setFocus();
+    const int last_share = chooser_row(5);
+    chooser->setCurrentIndex(last_share);
+    QTest::keyClick(chooser, Qt::Key_Down);
+    QCOMPARE(chooser->currentIndex(), last_share + 2);
+    QCOMPARE(chooser->currentText(), measure_title(measures.at(6)));
+    QTest::keyClick(chooser, Qt::Key_Up);
+    QCOMPARE(chooser->currentIndex(), last_share);
+    QTest::keyClick(chooser, Qt::Key_Home);
+    QCOMPARE(chooser->currentIndex(), 1);
+    QTest::keyClick(chooser, Qt::Key_Up);
+    QCOMPARE(chooser->currentIndex(), 1);
+    // A heading set by a program shows its first measure.
+    chooser->setCurrentIndex(indicator_row(0) - 1);
+    QCOMPARE(chooser->currentIndex(), indicator_row(0));
+    QCOMPARE(overview->table()->model()->headerData(CountyFiguresModel::figure_column, Qt::Horizontal).toString(),
+             u"County social capital index\nJEC 2018"_qs);
+    // show_measure finds a table column's measure among the headings.
+    overview->window->show_measure(33);
+    QCOMPARE(chooser->currentIndex(), measure_index(33));
+    QCOMPARE(chooser->currentText(), measure_title({MeasureKind::figure, 33}));
+}
+
+void TestOverview::measureSaysWhatItIs()
+{
+    const int crime = indicator_row(9);
+    QComboBox *chooser = overview->chooser();
+    chooser->setCurrentIndex(crime);
+    const QString description = measure_description({MeasureKind::indicator, 9});
+    QVERIFY(description.contains(u"so less social capital"));
+    // Under the chooser, in its list's tooltip and in the figure column header's.
+    const auto labels = overview->window->findChildren<QLabel *>();
+    QVERIFY(std::ranges::any_of(labels, [&](const QLabel *label) { return label->text() == description; }));
+    QCOMPARE(chooser->itemData(crime, Qt::ToolTipRole).toString(), description);
+    QCOMPARE(overview->table()->model()->headerData(CountyFiguresModel::figure_column, Qt::Horizontal, Qt::ToolTipRole),
+             QVariant(description));
+    // The legend and what screen readers hear of the map say it too.
+    const QString legend = QAccessible::queryAccessibleInterface(overview->window->findChild<MapLegend *>())
+                               ->text(QAccessible::Description);
+    QVERIFY2(legend.startsWith(u"Violent crime, JEC 2018 (per 100,000 people; higher means more violent crime, so less "
+                               u"social capital)"),
+             qPrintable(legend));
+    QVERIFY(overview->map()->accessibleDescription().contains(description));
+    // Hours per household say they are modelled.
+    const int modelled = chooser_row(
+        std::size_t(std::ranges::find(measures, Measure{MeasureKind::per_household, 18}) - measures.begin()));
+    chooser->setCurrentIndex(modelled);
+    QCOMPARE(chooser->currentText(), u"All households, volunteering hours per household, 2008–2012"_qs);
+    QVERIFY(chooser->itemData(modelled, Qt::ToolTipRole).toString().contains(u"only with the mix of race groups"));
 }
 
 QTEST_MAIN(TestOverview)

@@ -8,8 +8,11 @@
 #include "county_sort_model.h"
 #include "county_table.h"
 #include "figure_value.h"
+#include "figure_words.h"
+#include "hours_per_household.h"
 #include "measures.h"
 #include "overview_fixture.h"
+#include "social_capital.h"
 
 #include <QTest>
 
@@ -45,7 +48,15 @@ private slots:
     void everyFigureColumnIsAMeasure();
     void measureTexts_data();
     void measureTexts();
+    void measuresSayWhatTheyAre_data();
+    void measuresSayWhatTheyAre();
+    void measureGroups();
     void measureOfColumn();
+    void indicatorFiguresAreTheSources_data();
+    void indicatorFiguresAreTheSources();
+    void noFigureSaysSo();
+    void hoursPerHousehold_data();
+    void hoursPerHousehold();
     void shares();
     void formattedValues_data();
     void formattedValues();
@@ -75,8 +86,16 @@ void TestOverviewParts::everyFigureColumnIsAMeasure()
 {
     std::set<std::size_t> figures;
     std::set<std::size_t> shares;
-    for (const Measure &measure : measures)
-        QVERIFY((measure.kind == MeasureKind::share ? shares : figures).insert(measure.table_column).second);
+    std::set<std::size_t> per_household;
+    std::set<std::size_t> measured;
+    for (const Measure &measure : measures) {
+        switch (measure.kind) {
+        case MeasureKind::figure: QVERIFY(figures.insert(measure.table_column).second); break;
+        case MeasureKind::share: QVERIFY(shares.insert(measure.table_column).second); break;
+        case MeasureKind::per_household: QVERIFY(per_household.insert(measure.table_column).second); break;
+        case MeasureKind::indicator: QVERIFY(measured.insert(measure.table_column).second); break;
+        }
+    }
     std::set<std::size_t> expected;
     for (std::size_t column = 1; column < column_count; ++column) {
         if (column % 4 != 0)
@@ -84,8 +103,15 @@ void TestOverviewParts::everyFigureColumnIsAMeasure()
     }
     QCOMPARE(figures, expected);
     QCOMPARE(shares, (std::set<std::size_t>{1, 2, 3}));
+    // Each activity in each period, by the white households' column of its hours.
+    QCOMPARE(per_household, (std::set<std::size_t>{5, 6, 7, 17, 18, 19}));
+    // Every indicator, once.
+    QCOMPARE(measured.size(), indicator_count);
+    QCOMPARE(*measured.rbegin(), indicator_count - 1);
     // Each table column's measure is of the kind its block holds.
     for (const Measure &measure : measures) {
+        if (!measure.from_table())
+            continue;
         const std::size_t column = measure.table_column;
         const Block block = column < hours_column           ? Block::households
                             : column < earlier_hours_column ? Block::hours
@@ -93,7 +119,8 @@ void TestOverviewParts::everyFigureColumnIsAMeasure()
                             : column < money_column         ? Block::growth
                                                             : Block::money;
         QVERIFY(measure.block() == block);
-        QVERIFY(measure.kind == MeasureKind::figure || block == Block::households);
+        QVERIFY(measure.kind == MeasureKind::figure || block == Block::households ||
+                (measure.kind == MeasureKind::per_household && block != Block::growth && block != Block::money));
     }
 }
 
@@ -114,6 +141,80 @@ void TestOverviewParts::measureTexts_data()
         u"Other-races households, growth rate of socializing hours, 2008–2012 to 2013–2017", true);
     row("money", MeasureKind::figure, 51, u"Other-races households, money value of civic obligations hours, 2013–2017",
         false);
+    row("hours per household", MeasureKind::per_household, 6,
+        u"All households, volunteering hours per household, 2013–2017", false);
+    row("earlier hours per household", MeasureKind::per_household, 19,
+        u"All households, civic obligations hours per household, 2008–2012", false);
+    // Standardized on the US counties: above or below their mean.
+    row("JEC index", MeasureKind::indicator, 0, u"County social capital index, JEC 2018", true);
+    row("JEC rate", MeasureKind::indicator, 5, u"Non-religious non-profits, JEC 2018", false);
+    row("JEC rate of another year", MeasureKind::indicator, 7, u"Presidential voting rate, JEC 2012 and 2016", false);
+    row("violent crime", MeasureKind::indicator, 9, u"Violent crime, JEC 2018", false);
+    row("Penn State index", MeasureKind::indicator, 10, u"Penn State social capital index, NERCRD 2014", true);
+    row("Penn State share", MeasureKind::indicator, 12, u"Voter turnout, NERCRD 2012", false);
+}
+
+void TestOverviewParts::measuresSayWhatTheyAre_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QStringList>("says");
+    const auto row = [](const char *name, MeasureKind kind, int column, const char16_t *unit,
+                        std::initializer_list<const char16_t *> says) {
+        QStringList texts;
+        for (const char16_t *text : says)
+            texts << QString::fromUtf16(text);
+        QTest::newRow(name) << int(kind) << column << QString::fromUtf16(unit) << texts;
+    };
+    row("JEC index", MeasureKind::indicator, 0, u"standardized index (mean 0)",
+        {u"Joint Economic Committee, Social Capital Project, 2018.", u"first principal component",
+         u"Unit: standardized index (mean 0)", u"higher means more social capital"});
+    row("violent crime: higher is less", MeasureKind::indicator, 9, u"per 100,000 people",
+        {u"Violent crimes reported per 100,000 residents.",
+         u"higher means more violent crime, so less social capital"});
+    row("Penn State", MeasureKind::indicator, 11, u"per 1,000 people",
+        {u"Penn State Northeast Regional Center for Rural Development, 2014.", u"higher means more social capital"});
+    row("hours per household", MeasureKind::per_household, 17, u"hours per household",
+        {u"socializing hours over its households", u"only with the mix of race groups", u"Unit: hours per household."});
+    row("hours", MeasureKind::figure, 10, u"hours", {u"Unit: hours."});
+    row("share", MeasureKind::share, 2, u"share of all households", {u"black households over all its households"});
+}
+
+// Where a reader looks (the caption, the chooser's tooltips, the column header's
+// tooltip), a measure says where its figures come from, their unit and which way is more.
+void TestOverviewParts::measuresSayWhatTheyAre()
+{
+    QFETCH(int, kind);
+    QFETCH(int, column);
+    QFETCH(QString, unit);
+    QFETCH(QStringList, says);
+    const Measure measure{MeasureKind(kind), std::size_t(column)};
+    QCOMPARE(measure_unit(measure), unit);
+    const QString description = measure_description(measure);
+    for (const QString &text : says)
+        QVERIFY2(description.contains(text), qPrintable(description));
+    CountyFiguresModel model(nullptr);
+    model.set_measure(measure);
+    QCOMPARE(model.headerData(CountyFiguresModel::figure_column, Qt::Horizontal, Qt::ToolTipRole).toString(),
+             description);
+}
+
+void TestOverviewParts::measureGroups()
+{
+    // Each group's measures stand together, in this order.
+    QStringList groups;
+    for (const Measure &measure : measures) {
+        if (groups.isEmpty() || groups.back() != measure_group(measure))
+            groups << measure_group(measure);
+    }
+    QCOMPARE(groups,
+             (QStringList{u"Households"_qs, u"Hours, 2013–2017"_qs, u"Hours, 2008–2012"_qs, u"Growth"_qs, u"Money"_qs,
+                          u"Hours per household (modelled)"_qs, u"Measured: Joint Economic Committee (2018)"_qs,
+                          u"Measured: Penn State NERCRD (2014)"_qs}));
+    QCOMPARE(measure_group({MeasureKind::share, 3}), u"Households"_qs);
+    QCOMPARE(measure_group({MeasureKind::per_household, 18}), u"Hours per household (modelled)"_qs);
+    QCOMPARE(measure_group({MeasureKind::indicator, 12}), u"Measured: Penn State NERCRD (2014)"_qs);
 }
 
 void TestOverviewParts::measureTexts()
@@ -134,8 +235,95 @@ void TestOverviewParts::measureOfColumn()
         QVERIFY(!measure_of_column(column));
     for (std::size_t index = 0; index < measures.size(); ++index) {
         const Measure &measure = measures.at(index);
-        if (measure.kind != MeasureKind::share)
+        if (measure.kind == MeasureKind::figure)
             QCOMPARE(measure_of_column(measure.table_column), index);
+    }
+}
+
+void TestOverviewParts::indicatorFiguresAreTheSources_data()
+{
+    QTest::addColumn<int>("indicator");
+    for (std::size_t indicator = 0; indicator < indicator_count; ++indicator)
+        QTest::addRow("%s", std::string(indicators.at(indicator).key).c_str()) << int(indicator);
+}
+
+// The model holds every county's figure of an indicator as its source has it,
+// shows it as written (to seven significant digits at most) and names the source and year.
+void TestOverviewParts::indicatorFiguresAreTheSources()
+{
+    QFETCH(int, indicator);
+    const Measure measure{MeasureKind::indicator, std::size_t(indicator)};
+    QVERIFY(std::ranges::find(measures, measure) != measures.end());
+    CountyFiguresModel model(nullptr);
+    model.set_measure(measure);
+    for (std::size_t county = 0; county < county_count; ++county) {
+        const std::optional<double> value = indicator_value(std::size_t(indicator), county);
+        QVERIFY(value);
+        QCOMPARE(model.value(county), value);
+        const QModelIndex figure = model.index(int(county), CountyFiguresModel::figure_column);
+        QCOMPARE(figure.data(CountyFiguresModel::sort_role).toDouble(), *value);
+        const QString source = QString::fromLatin1(indicator_text(std::size_t(indicator), county));
+        const QString shown = figure.data().toString();
+        if (source.size() <= 10) // seven digits, a sign, a point and a leading 0
+            QCOMPARE(shown, source);
+        else
+            QVERIFY2(std::abs(shown.toDouble() - *value) <= 5e-7 * std::abs(*value),
+                     qPrintable(shown + u" for "_qs + source));
+        QCOMPARE(model.index(int(county), CountyFiguresModel::provenance_column).data().toString(),
+                 indicator_source_year(std::size_t(indicator)));
+    }
+}
+
+void TestOverviewParts::noFigureSaysSo()
+{
+    // No county has gone without a figure yet; past the last county none has one.
+    const Measure index{MeasureKind::indicator, 0};
+    QCOMPARE(measure_value(index, county_count), std::nullopt);
+    QCOMPARE(measure_text(index, county_count), u"no figure"_qs);
+    const Measure hours{MeasureKind::per_household, 5};
+    QCOMPARE(measure_value(hours, county_count), std::nullopt);
+    QCOMPARE(measure_text(hours, county_count), u"no figure"_qs);
+}
+
+void TestOverviewParts::hoursPerHousehold_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("activity");
+    QTest::addColumn<bool>("earlier");
+    QTest::addColumn<QString>("adams"); // as the table shows it
+    QTest::newRow("socializing, 2013-2017") << 5 << 0 << false << u"1.644"_qs;
+    QTest::newRow("volunteering, 2013-2017") << 6 << 1 << false << u"3.588"_qs;
+    QTest::newRow("civic obligations, 2013-2017") << 7 << 2 << false << u"0.727"_qs;
+    QTest::newRow("socializing, 2008-2012") << 17 << 0 << true << u"1.836"_qs;
+    QTest::newRow("volunteering, 2008-2012") << 18 << 1 << true << u"2.640"_qs;
+    QTest::newRow("civic obligations, 2008-2012") << 19 << 2 << true << u"1.049"_qs;
+}
+
+void TestOverviewParts::hoursPerHousehold()
+{
+    QFETCH(int, column);
+    QFETCH(int, activity);
+    QFETCH(bool, earlier);
+    QFETCH(QString, adams);
+    const Measure measure{MeasureKind::per_household, std::size_t(column)};
+    QVERIFY(std::ranges::find(measures, measure) != measures.end());
+    QCOMPARE(measure_period(measure), period_name(earlier ? Period::years_2008_2012 : Period::years_2013_2017));
+    CountyFiguresModel model(nullptr);
+    model.set_measure(measure);
+    QCOMPARE(model.index(0, CountyFiguresModel::figure_column).data().toString(), adams);
+    const Block block = earlier ? Block::earlier_hours : Block::hours;
+    for (std::size_t county = 0; county < county_count; ++county) {
+        QCOMPARE(model.value(county),
+                 modelled_hours_per_household(county, std::size_t(activity),
+                                              earlier ? Period::years_2008_2012 : Period::years_2013_2017));
+        // As good as the poorest households of the race groups it adds up.
+        Origin poorest = Origin::published;
+        for (std::size_t race = 0; race < race_count; ++race)
+            poorest =
+                std::max(poorest, cell_origin(county_row(county), figure_column(block, race, std::size_t(activity))));
+        QCOMPARE(measure_origin(measure, county), std::optional<Origin>(poorest));
+        QCOMPARE(model.index(int(county), CountyFiguresModel::provenance_column).data().toString(),
+                 origin_name(poorest));
     }
 }
 
@@ -171,6 +359,13 @@ void TestOverviewParts::formattedValues_data()
     QTest::newRow("growth, none") << figure << 29 << -0.0 << QStringLiteral("0");
     QTest::newRow("share") << int(MeasureKind::share) << 1 << 0.6095 << QStringLiteral("61.0 %");
     QTest::newRow("share below 1 %") << int(MeasureKind::share) << 2 << 0.0024 << QStringLiteral("0.24 %");
+    const int per_household = int(MeasureKind::per_household);
+    QTest::newRow("hours per household") << per_household << 6 << 3.58785 << QStringLiteral("3.588");
+    const int indicator = int(MeasureKind::indicator);
+    QTest::newRow("index") << indicator << 0 << -1.238661 << QStringLiteral("-1.24");
+    QTest::newRow("share of people") << indicator << 12 << 0.6775657486938812 << QStringLiteral("0.68");
+    QTest::newRow("per cent") << indicator << 7 << 61.22 << QStringLiteral("61.2");
+    QTest::newRow("per 100,000") << indicator << 9 << 1613.3 << QStringLiteral("1,613");
 }
 
 void TestOverviewParts::formattedValues()
@@ -411,22 +606,31 @@ void TestOverviewParts::labelsOnlyWhereTheyFit()
 
 void TestOverviewParts::ranks_data()
 {
+    QTest::addColumn<int>("kind");
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("county");
     QTest::addColumn<QString>("rank");
-    QTest::newRow("the most households") << 1 << QStringLiteral("Cook") << QStringLiteral("1");
+    const int figure = int(MeasureKind::figure);
+    const int indicator = int(MeasureKind::indicator);
+    QTest::newRow("the most households") << figure << 1 << QStringLiteral("Cook") << QStringLiteral("1");
     QTest::newRow("a tie at the top: column 15 is 0 everywhere")
-        << 15 << QStringLiteral("Woodford") << QStringLiteral("1");
-    QTest::newRow("growth: no rate, no rank") << 33 << QStringLiteral("Calhoun") << QStringLiteral("none");
+        << figure << 15 << QStringLiteral("Woodford") << QStringLiteral("1");
+    QTest::newRow("growth: no rate, no rank") << figure << 33 << QStringLiteral("Calhoun") << QStringLiteral("none");
+    QTest::newRow("JEC index: the greatest") << indicator << 0 << QStringLiteral("Hamilton") << QStringLiteral("1");
+    QTest::newRow("JEC index: Cook") << indicator << 0 << QStringLiteral("Cook") << QStringLiteral("96");
+    // The most crime ranks first, though it means the least social capital.
+    QTest::newRow("violent crime: the most") << indicator << 9 << QStringLiteral("Alexander") << QStringLiteral("1");
+    QTest::newRow("violent crime: the least") << indicator << 9 << QStringLiteral("Scott") << QStringLiteral("102");
 }
 
 void TestOverviewParts::ranks()
 {
+    QFETCH(int, kind);
     QFETCH(int, column);
     QFETCH(QString, county);
     QFETCH(QString, rank);
     CountyFiguresModel model(nullptr);
-    model.set_measure({MeasureKind(measures.at(*measure_of_column(std::size_t(column))).kind), std::size_t(column)});
+    model.set_measure({MeasureKind(kind), std::size_t(column)});
     const auto row = int(county_named(county.toStdString()));
     QCOMPARE(model.index(row, CountyFiguresModel::rank_column).data().toString(), rank);
 

@@ -76,7 +76,7 @@ QVariant CountyFiguresModel::display(std::size_t county, int column) const
     case county_column: return county_short_name(county);
     case figure_column: return measure_text(shown, county);
     case rank_column: return ranks.at(county) ? QString::number(*ranks.at(county)) : tr("none");
-    case provenance_column: return provenance_text(county, shown.table_column);
+    case provenance_column: return measure_provenance(shown, county);
     default: return {};
     }
 }
@@ -87,13 +87,16 @@ QVariant CountyFiguresModel::sort_value(std::size_t county, int column) const
     case county_column: return int(county);
     case figure_column: return values.at(county) ? QVariant(*values.at(county)) : QVariant();
     case rank_column: return ranks.at(county) ? QVariant(*ranks.at(county)) : QVariant();
-    case provenance_column: return int(cell_origin(county_row(county), shown.table_column));
+    case provenance_column: return int(measure_origin(shown, county).value_or(Origin::published));
     default: return {};
     }
 }
 
 QVariant CountyFiguresModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
+    // What the figures are, where they come from and which way is more.
+    if (role == Qt::ToolTipRole && orientation == Qt::Horizontal && section == figure_column)
+        return measure_description(shown);
     if (role != Qt::DisplayRole)
         return {};
     // The rows' names, for screen readers, though no row header is shown.

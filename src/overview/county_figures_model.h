@@ -12,8 +12,9 @@
 #include <optional>
 
 // The 102 counties, in table order, with one measure: the county, its figure,
-// its rank among the counties (1 for the greatest; counties without a figure
-// have none) and where the figure comes from. Each cell has a sort role that
+// its rank among the counties (1 for the greatest, whichever way means more
+// social capital; counties without a figure have none) and where the figure
+// comes from. The figure's header tells, as a tooltip, what the figures are. Each cell has a sort role that
 // sorts as a reader expects: names in the table's filing order, figures and
 // ranks as numbers, provenance from published to estimated; no figure is an
 // empty sort value.

@@ -5,8 +5,11 @@
 
 // What the overview can show of every county: each figure column of the
 // table, and for the household counts also their share of the county's
-// households (a map of raw counts only shows where people live).
+// households (a map of raw counts only shows where people live); the modelled
+// hours per household of each activity and period, all race groups together;
+// and the measured social capital indicators, to hold the modelled hours against.
 
+#include "county_provenance.h"
 #include "figure_columns.h"
 
 #include <QString>
@@ -15,45 +18,75 @@
 #include <cstddef>
 #include <optional>
 
-// A figure of the table as it stands, or a household count's share of all households.
-enum class MeasureKind : unsigned char { figure, share };
+// A figure of the table as it stands, a household count's share of all
+// households, an activity's hours per household, or a measured indicator.
+enum class MeasureKind : unsigned char { figure, share, per_household, indicator };
 
 struct Measure {
     MeasureKind kind;
-    // The figure column shown; for a share, the count column it divides.
+    // The figure column shown; for a share, the count column it divides; for
+    // hours per household, the white households' column of the activity in the
+    // hours block of its period (5-7 or 17-19); for an indicator, its index in
+    // indicators (social_capital.h).
     std::size_t table_column;
 
-    // The kind of figure the column holds.
+    // Whether the figures come from the county table, with their provenance
+    // by race group: every kind but an indicator.
+    bool from_table() const { return kind != MeasureKind::indicator; }
+    // The kind of figure the column holds; only for a measure from the table.
     Block block() const { return column_meaning(table_column).value().block; }
 
     friend bool operator==(const Measure &, const Measure &) = default;
 };
 
 // Every figure column 1-3, 5-15, 17-27, 29-39 and 41-51, with the shares of
-// the counts 1-3 after the counts, in the order a chooser lists them.
-inline constexpr std::size_t measure_count = 3 + 3 + 4 * 9;
+// the counts 1-3 after the counts; then hours per household, 2013-2017 then
+// 2008-2012; then the thirteen indicators; in the order a chooser lists them.
+inline constexpr std::size_t per_household_count = 2 * activity_count;
+inline constexpr std::size_t measure_count = 3 + 3 + 4 * 9 + per_household_count + 13;
 extern const std::array<Measure, measure_count> measures;
 
-// The index in measures of the figure a table column holds (not its share);
-// none for column 0 and the empty separator columns.
+// The index in measures of the figure a table column holds (not its share
+// nor hours per household); none for column 0 and the empty separator columns.
 std::optional<std::size_t> measure_of_column(std::size_t table_column);
 
-// "Black households, volunteering hours"; "White households, share of all households".
+// The heading a chooser lists a measure under, shared by its neighbours in
+// measures: "Households", "Hours, 2013–2017", "Growth", "Hours per household
+// (modelled)", "Measured: Joint Economic Committee (2018)".
+QString measure_group(const Measure &measure);
+
+// "Black households, volunteering hours"; "White households, share of all
+// households"; "All households, socializing hours per household"; "Violent crime".
 QString measure_name(const Measure &measure);
-// "2013–2017", "2008–2012" or, for growth rates, "2008–2012 to 2013–2017".
+// "2013–2017", "2008–2012" or, for growth rates, "2008–2012 to 2013–2017";
+// for an indicator its source and year: "JEC 2018".
 QString measure_period(const Measure &measure);
 // The two together, as a chooser or a column header shows them.
 QString measure_title(const Measure &measure);
+// What the figures count: "hours", "share of all households", "hours per household", "per 1,000 people".
+QString measure_unit(const Measure &measure);
+// Where the figures come from, what they mean, their unit and, for an
+// indicator, which way is more social capital: for a caption and tooltips.
+QString measure_description(const Measure &measure);
 
-// A growth rate has a sign worth showing; every other measure runs up from 0.
+// Growth rates and the standardized indices (centred on the US counties'
+// mean of 0) have a sign worth showing; every other measure runs up from 0.
 bool is_diverging(const Measure &measure);
 
-// The county's figure as a number; none where the table has "NA".
+// The county's figure as a number; none where the table has "NA" or an indicator no figure.
 std::optional<double> measure_value(const Measure &measure, std::size_t county);
 // The county's figure as shown: the table's text (money after "$"), a share as
-// "61.2 %", a growth rate with its yearly change: "-0.02 (−2.1 % a year)".
+// "61.2 %", a growth rate with its yearly change: "-0.02 (−2.1 % a year)",
+// an indicator as its source writes it (to seven significant digits at most); "no figure"
+// for an indicator or hours per household without one.
 QString measure_text(const Measure &measure, std::size_t county);
 // A number of this measure written as its figures are, for a legend: "1,192,408", "-0.02", "$157", "4.5 %".
 QString format_measure_value(const Measure &measure, double value);
+// Where a county's figure comes from: "census count", "estimate" or
+// "published figure" for the table's (the poorest of the race groups' for
+// hours per household); an indicator's source and year: "JEC 2018".
+QString measure_provenance(const Measure &measure, std::size_t county);
+// The origin of a county's figure of a measure from the table; none for an indicator.
+std::optional<Origin> measure_origin(const Measure &measure, std::size_t county);
 // An annual growth rate as the yearly change it stands for: "−2.1 %".
 QString growth_percent(double rate);

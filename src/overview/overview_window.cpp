@@ -14,6 +14,7 @@
 #include "figure_words.h"
 #include "map_legend.h"
 #include "measures.h"
+#include "social_capital.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardItemModel>
 
 #include <algorithm>
 #include <vector>
@@ -41,7 +43,7 @@ ColourScale scale_for(const Measure &measure)
 QString class_text(const Measure &measure, const ColourClass &colour_class)
 {
     // Growth classes split the rates finer than their two stored decimals tell.
-    if (measure.block() == Block::growth) {
+    if (measure.kind == MeasureKind::figure && measure.block() == Block::growth) {
         const QString low = growth_percent(colour_class.low);
         if (colour_class.low == colour_class.high)
             return colour_class.low == 0 ? OverviewWindow::tr("no change") : OverviewWindow::tr("%1 a year").arg(low);
@@ -62,6 +64,41 @@ QStringList class_texts(const Measure &measure, const ColourScale &scale)
     return texts;
 }
 
+// The legend's title: for a measured indicator also its unit and which way
+// is more social capital, where the colours are read.
+QString legend_title(const Measure &measure)
+{
+    if (measure.kind == MeasureKind::indicator) {
+        const Indicator &measured = indicators.at(measure.table_column);
+        return OverviewWindow::tr("%1 (%2; %3)")
+            .arg(measure_title(measure), measure_unit(measure), QString::fromUtf8(measured.direction_text));
+    }
+    if (measure.kind == MeasureKind::per_household)
+        return OverviewWindow::tr("%1 (%2)").arg(measure_title(measure), measure_unit(measure));
+    return measure_title(measure);
+}
+
+// The measures under their group headings, which are there to be read, not chosen.
+void fill_chooser(QComboBox *chooser)
+{
+    QString group;
+    for (std::size_t index = 0; index < measures.size(); ++index) {
+        const Measure &measure = measures.at(index);
+        if (measure_group(measure) != group) {
+            group = measure_group(measure);
+            auto *heading = new QStandardItem(group);
+            heading->setFlags(Qt::NoItemFlags);
+            QFont bold = chooser->font();
+            bold.setBold(true);
+            heading->setFont(bold);
+            heading->setAccessibleDescription(OverviewWindow::tr("Heading"));
+            qobject_cast<QStandardItemModel *>(chooser->model())->appendRow(heading);
+        }
+        chooser->addItem(measure_title(measure), QVariant::fromValue(qulonglong(index)));
+        chooser->setItemData(chooser->count() - 1, measure_description(measure), Qt::ToolTipRole);
+    }
+}
+
 } // namespace
 
 OverviewWindow::OverviewWindow(LookUp look_up, QWidget *parent)
@@ -72,11 +109,14 @@ OverviewWindow::OverviewWindow(LookUp look_up, QWidget *parent)
 
     auto *measure_label = new QLabel(tr("&Measure:"), this);
     chooser = new QComboBox(this);
-    for (const Measure &measure : measures)
-        chooser->addItem(measure_title(measure));
+    fill_chooser(chooser);
     chooser->setAccessibleName(tr("Measure"));
     chooser->setAccessibleDescription(tr("What the map and the table show of every county"));
     measure_label->setBuddy(chooser);
+    caption = new QLabel(this);
+    caption->setTextFormat(Qt::PlainText);
+    caption->setWordWrap(true);
+    caption->setAccessibleName(tr("About the measure"));
 
     map = new CountyMap(county_shapes, map_extent, this);
     map->setAccessibleName(tr("Map of the counties"));
@@ -84,7 +124,7 @@ OverviewWindow::OverviewWindow(LookUp look_up, QWidget *parent)
     std::vector<std::pair<QString, QStringList>> legends;
     legends.reserve(measures.size());
     for (const Measure &measure : measures)
-        legends.emplace_back(measure_title(measure), class_texts(measure, scale_for(measure)));
+        legends.emplace_back(legend_title(measure), class_texts(measure, scale_for(measure)));
     legend->reserve_width(legends);
 
     figures = new CountyFiguresModel(this);
@@ -100,10 +140,12 @@ OverviewWindow::OverviewWindow(LookUp look_up, QWidget *parent)
     for (const Measure &measure : measures)
         headers << figure_header(measure);
     table->fit_column_to_headers(CountyFiguresModel::figure_column, headers);
-    // ... and to every measure's figures and header as the header measures them.
+    // ... and to every measure's figures and header as the header measures them,
+    // as the provenance column to every source's name and year.
     for (const Measure &measure : measures) {
         figures->set_measure(measure);
         table->widen_column_to_contents(CountyFiguresModel::figure_column);
+        table->widen_column_to_contents(CountyFiguresModel::provenance_column);
     }
 
     copy_button = new QPushButton(tr("Copy Table"), this);
@@ -122,7 +164,10 @@ OverviewWindow::OverviewWindow(LookUp look_up, QWidget *parent)
     auto *choice = new QHBoxLayout;
     choice->addWidget(measure_label);
     choice->addWidget(chooser, 1);
-    layout->addLayout(choice, 0, 0, 1, side_by_side ? 3 : 2);
+    auto *about = new QVBoxLayout;
+    about->addLayout(choice);
+    about->addWidget(caption);
+    layout->addLayout(about, 0, 0, 1, side_by_side ? 3 : 2);
     layout->addWidget(map, 1, 0);
     layout->addWidget(legend, 1, 1, Qt::AlignBottom);
     if (side_by_side) {
@@ -151,7 +196,7 @@ OverviewWindow::OverviewWindow(LookUp look_up, QWidget *parent)
     connect(table, &CountyTableView::county_chosen, this, &OverviewWindow::choose);
     connect(copy_button, &QPushButton::clicked, this, [this] { QGuiApplication::clipboard()->setText(table_text()); });
 
-    show_measure_at(0);
+    chooser->setCurrentIndex(chooser->findData(QVariant::fromValue(qulonglong(0))));
     chooser->setFocus();
     // Left to itself, Qt would open the window at two thirds of a screen's width
     // and squeeze the table. It opens as tall as the screen allows, the map as
@@ -167,7 +212,7 @@ OverviewWindow::OverviewWindow(LookUp look_up, QWidget *parent)
 void OverviewWindow::show_measure(std::size_t table_column)
 {
     if (const std::optional<std::size_t> index = measure_of_column(table_column))
-        chooser->setCurrentIndex(int(*index));
+        chooser->setCurrentIndex(chooser->findData(QVariant::fromValue(qulonglong(*index))));
 }
 
 void OverviewWindow::mark_looked_up(std::size_t county)
@@ -183,17 +228,25 @@ QString OverviewWindow::table_text() const
     return county_sheet(order);
 }
 
-void OverviewWindow::show_measure_at(int index)
+void OverviewWindow::show_measure_at(int row)
 {
-    const Measure &measure = measures.at(std::size_t(index));
+    const QVariant index = chooser->itemData(row);
+    if (!index.isValid()) {
+        // A heading, chosen by a program rather than a user: its first measure.
+        if (row >= 0 && row + 1 < chooser->count())
+            chooser->setCurrentIndex(row + 1);
+        return;
+    }
+    const Measure &measure = measures.at(std::size_t(index.toULongLong()));
     figures->set_measure(measure);
+    caption->setText(measure_description(measure));
     const ColourScale scale = scale_for(measure);
 
     std::vector<CountyLook> looks(county_count);
     for (std::size_t county = 0; county < county_count; ++county) {
         const std::optional<double> value = figures->value(county);
-        const QString provenance = provenance_text(county, measure.table_column);
-        const bool estimate = cell_origin(county_row(county), measure.table_column) == Origin::estimate;
+        const QString provenance = measure_provenance(measure, county);
+        const bool estimate = measure_origin(measure, county) == Origin::estimate;
         looks.at(county) = {value ? scale.colour(*value) : MapLegend::no_figure_colour(), estimate,
                             tr("%1: %2 (%3)").arg(county_short_name(county), measure_text(measure, county), provenance),
                             county_short_name(county).chopped(QStringLiteral(" County").size())};
@@ -204,10 +257,10 @@ void OverviewWindow::show_measure_at(int index)
     const QStringList texts = class_texts(measure, scale);
     for (std::size_t i = 0; i < scale.classes().size(); ++i)
         entries.push_back({scale.classes().at(i).colour, texts.at(qsizetype(i))});
-    legend->set_classes(measure_title(measure), std::move(entries));
-    map->setAccessibleDescription(tr("The counties of Illinois coloured by %1. The table beside the map holds the "
+    legend->set_classes(legend_title(measure), std::move(entries));
+    map->setAccessibleDescription(tr("The counties of Illinois coloured by %1. %2 The table beside the map holds the "
                                      "same figures.")
-                                      .arg(measure_title(measure)));
+                                      .arg(measure_title(measure), measure_description(measure)));
 }
 
 void OverviewWindow::choose(std::size_t county)

@@ -4,12 +4,13 @@
 #pragma once
 
 // Illinois at a glance: every county at once, on one measure at a time. A
-// chooser picks the measure; a map of the counties coloured by it, with its
-// legend, and a table of the same figures with their ranks and provenance
-// stand side by side, their selections linked. Choosing a county (a click on
-// the map, Enter or a double click in the table) asks whoever made the window
-// to look it up; the window knows nothing of the window that made it. "Copy
-// Table" puts every figure of every county on the clipboard for a spreadsheet.
+// chooser picks the measure, listed under headings by kind, and a caption
+// under it says what the measure's figures are and where they come from; a
+// map of the counties coloured by it, with its legend, and a table of the
+// same figures with their ranks and provenance stand side by side, their selections linked. Choosing a county (a click
+// on the map, Enter or a double click in the table) asks whoever made the window to look it up; the window knows
+// nothing of the window that made it. "Copy Table" puts every figure of every county on the clipboard for a
+// spreadsheet.
 
 #include <QWidget>
 
@@ -22,6 +23,7 @@ class CountySortModel;
 class CountyTableView;
 class MapLegend;
 class QComboBox;
+class QLabel;
 class QPushButton;
 
 class OverviewWindow : public QWidget
@@ -44,11 +46,13 @@ public:
     QString table_text() const;
 
 private:
-    void show_measure_at(int index);
+    // The measure of a row of the chooser; a heading's row moves on to its first measure.
+    void show_measure_at(int row);
     void choose(std::size_t county);
 
     LookUp look_up;
     QComboBox *chooser;
+    QLabel *caption;
     CountyMap *map;
     MapLegend *legend;
     CountyFiguresModel *figures;

@@ -4,6 +4,7 @@
 #include "figure_words.h"
 
 #include "figure_value.h"
+#include "social_capital.h"
 
 #include <cmath>
 
@@ -150,6 +151,38 @@ QString figure_title_with_unit(std::size_t column)
     if (!meaning)
         return {};
     return Figures::tr("%1 (%2)").arg(figure_title(column), block_unit(meaning->block));
+}
+
+QString hours_per_household_name(std::size_t activity)
+{
+    return Figures::tr("All households, %1 hours per household").arg(activity_name(activity));
+}
+
+QString hours_per_household_unit()
+{
+    return Figures::tr("hours per household");
+}
+
+QString indicator_name(std::size_t indicator)
+{
+    return QString::fromUtf8(indicators.at(indicator).name);
+}
+
+QString indicator_source_year(std::size_t indicator)
+{
+    const Indicator &measured = indicators.at(indicator);
+    // The sources' own short names, as their publications cite them.
+    const QString source = measured.key.starts_with("psu_") ? Figures::tr("NERCRD") : Figures::tr("JEC");
+    return Figures::tr("%1 %2").arg(source, QString::fromUtf8(measured.year));
+}
+
+QString indicator_description(std::size_t indicator)
+{
+    const Indicator &measured = indicators.at(indicator);
+    return Figures::tr("%1, %2. %3 Unit: %4; %5.")
+        .arg(QString::fromUtf8(measured.source), QString::fromUtf8(measured.year),
+             QString::fromUtf8(measured.definition), QString::fromUtf8(measured.unit),
+             QString::fromUtf8(measured.direction_text));
 }
 
 QString stored_text(std::string_view text)

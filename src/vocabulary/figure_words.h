@@ -60,6 +60,21 @@ QString figure_title(std::size_t column);
 // The title and its unit, as a column of numbers is headed: "..., 2013–2017 (dollars)".
 QString figure_title_with_unit(std::size_t column);
 
+// "All households, socializing hours per household": an activity's hours
+// over the county's households, all race groups together.
+QString hours_per_household_name(std::size_t activity);
+// The unit of those: "hours per household".
+QString hours_per_household_unit();
+
+// A measured indicator's (an index into indicators) name as its source gives
+// it: "County social capital index".
+QString indicator_name(std::size_t indicator);
+// Its source and the year of its figures, in a few words: "JEC 2018", "NERCRD 2014".
+QString indicator_source_year(std::size_t indicator);
+// Its source in full, its year, definition, unit and direction: what a reader
+// needs to take the figures for what they are.
+QString indicator_description(std::size_t indicator);
+
 // A stored text of the table as the toolkit's string.
 QString stored_text(std::string_view text);
 // A county's (an index into geo) figure in a column as the window shows it: "$16,067,700".
