@@ -37,7 +37,7 @@ struct CompareFixture {
     QLabel *correlation_label() const
     {
         for (QLabel *label : window->findChildren<QLabel *>()) {
-            if (label->text().startsWith(u"Spearman") || label->text().startsWith(u"No rank correlation"))
+            if (label->text().startsWith(u"Spearman's ρ") || label->text().startsWith(u"No rank correlation"))
                 return label;
         }
         qFatal("no correlation line");

@@ -317,7 +317,7 @@ void TestOverviewParts::hoursPerHousehold()
                  modelled_hours_per_household(county, std::size_t(activity),
                                               earlier ? Period::years_2008_2012 : Period::years_2013_2017));
         // As good as the poorest households of the race groups it adds up.
-        Origin poorest = Origin::published;
+        Origin poorest = Origin::reference;
         for (std::size_t race = 0; race < race_count; ++race)
             poorest =
                 std::max(poorest, cell_origin(county_row(county), figure_column(block, race, std::size_t(activity))));

@@ -4,18 +4,10 @@
 #include "measure_groups.h"
 
 #include "figure_words.h"
-#include "social_capital.h"
-
-#include <algorithm>
 
 bool is_measured(const Measure &measure)
 {
-    // Indicators are known by their name in the measure's title until
-    // measures carry a kind of their own for them.
-    const QString title = measure_title(measure);
-    return std::ranges::any_of(indicators, [&title](const Indicator &indicator) {
-        return title.contains(stored_text(indicator.name), Qt::CaseInsensitive);
-    });
+    return measure.kind == MeasureKind::indicator;
 }
 
 std::vector<std::size_t> modelled_measures()

@@ -87,7 +87,7 @@ QVariant CountyFiguresModel::sort_value(std::size_t county, int column) const
     case county_column: return int(county);
     case figure_column: return values.at(county) ? QVariant(*values.at(county)) : QVariant();
     case rank_column: return ranks.at(county) ? QVariant(*ranks.at(county)) : QVariant();
-    case provenance_column: return int(measure_origin(shown, county).value_or(Origin::published));
+    case provenance_column: return int(measure_origin(shown, county).value_or(Origin::reference));
     default: return {};
     }
 }

@@ -50,5 +50,5 @@ private:
 
 // The figure column's header: the measure's name and period on short lines.
 QString figure_header(const Measure &measure);
-// "census count", "estimate" or "published figure": where a county's figure in a table column comes from.
+// "survey figure", "estimate" or "reference figure": where a county's figure in a table column comes from.
 QString provenance_text(std::size_t county, std::size_t table_column);

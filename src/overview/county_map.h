@@ -19,7 +19,7 @@
 struct CountyLook {
     QColor fill;
     bool hatched = false; // an estimate
-    QString says;         // "Cook County: 1,192,408 (census count)"
+    QString says;         // "Cook County: 1,192,408 (survey figure)"
     QString name;         // "Cook", written on the county where it fits
 };
 

@@ -169,7 +169,8 @@ QString measure_description(const Measure &measure)
     case MeasureKind::figure: break;
     }
     if (measure.block() == Block::households)
-        return Figures::tr("From the table: census counts, published figures and estimates. Unit: households.");
+        return Figures::tr(
+            "From the table: survey figures, reference figures and estimates within bounds. Unit: households.");
     return Figures::tr("From the table, modelled: households times fixed hours per household of each race group. "
                        "Unit: %1.")
         .arg(block_unit(measure.block()));
@@ -261,7 +262,7 @@ std::optional<Origin> measure_origin(const Measure &measure, std::size_t county)
     if (measure.kind != MeasureKind::per_household)
         return cell_origin(county_row(county), measure.table_column);
     // From every race group's households: as good as the poorest of them.
-    Origin poorest = Origin::published;
+    Origin poorest = Origin::reference;
     for (std::size_t race = 0; race < race_count; ++race) {
         const std::size_t column = figure_column(measure.block(), race, activity_of(measure));
         poorest = std::max(poorest, cell_origin(county_row(county), column));

@@ -82,8 +82,8 @@ std::optional<double> measure_value(const Measure &measure, std::size_t county);
 QString measure_text(const Measure &measure, std::size_t county);
 // A number of this measure written as its figures are, for a legend: "1,192,408", "-0.02", "$157", "4.5 %".
 QString format_measure_value(const Measure &measure, double value);
-// Where a county's figure comes from: "census count", "estimate" or
-// "published figure" for the table's (the poorest of the race groups' for
+// Where a county's figure comes from: "survey figure", "estimate" or
+// "reference figure" for the table's (the poorest of the race groups' for
 // hours per household); an indicator's source and year: "JEC 2018".
 QString measure_provenance(const Measure &measure, std::size_t county);
 // The origin of a county's figure of a measure from the table; none for an indicator.

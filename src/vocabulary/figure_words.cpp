@@ -126,7 +126,7 @@ QString figure_name(std::size_t column)
     const std::optional<ColumnMeaning> meaning = column_meaning(column);
     if (!meaning)
         return {};
-    const QString race = race_name(meaning->race);
+    QString race = race_name(meaning->race);
     if (!meaning->activity)
         return race;
     const QString activity = activity_name(*meaning->activity);

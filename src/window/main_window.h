@@ -94,7 +94,7 @@ private:
     // row of its first figures and the county it shows (an index into geo;
     // none before its first query). In the window's order.
     struct PanelPlace {
-        Block block;
+        Block block{};
         QPushButton *button = nullptr;
         int first_row = 0;
         std::optional<std::size_t> county;

@@ -27,5 +27,6 @@ QString hours_rate(Ratio rate);
 QString figure_meaning(std::size_t county, std::size_t column);
 
 // Whose figure it is and where it comes from:
-// "Lake County, Illinois: black households, volunteering hours, 2013–2017 (census count)".
+// "Lake County, Illinois: black households, volunteering hours, 2013–2017 (derived from black households: survey
+// figure, ...)".
 QString figure_description(std::size_t county, std::size_t column);
