@@ -5,9 +5,11 @@
 // context menus; a county chosen there looked up in the window as if typed;
 // the county last looked up outlined there; and closing the window still ends
 // the program.
+#include "compare_window.h"
 #include "county_figures_model.h"
 #include "measures.h"
 #include "overview_fixture.h"
+#include "scatter_plot.h"
 #include "window_fixture.h"
 
 #include <QComboBox>
@@ -33,6 +35,7 @@ private slots:
     void mapClickLooksUpAsTyped();
     void enterInTheTableLooksUp();
     void theLastCountyFoundIsOutlined();
+    void compareOpensFromTheViewMenuAndLooksUp();
     void closingTheWindowEndsTheProgram(); // last: it leaves the event loop
 
 private:
@@ -148,6 +151,36 @@ void TestOverviewLink::enterInTheTableLooksUp()
     QTest::keyClick(table, Qt::Key_Return);
     QCOMPARE(window->entry()->text(), u"DeKalb County"_qs);
     QCOMPARE(window->cell(7, 1)->text(), QString::fromLatin1(dat.at(first_county_row + county_named("DeKalb")).at(2)));
+}
+
+// Compare Measures: in the View menu with its key, made on first use; a
+// county chosen in its table is looked up in the window as its households,
+// the window brought to the front, and marked there as the county shown.
+void TestOverviewLink::compareOpensFromTheViewMenuAndLooksUp()
+{
+    const auto compare = [this] { return window->root.findChild<CompareWindow *>(); };
+    QCOMPARE(compare(), nullptr);
+    const auto *bar = window->root.findChild<QMenuBar *>();
+    const QList<QAction *> commands = bar->actions().front()->menu()->actions();
+    QCOMPARE(commands.size(), 2);
+    QCOMPARE(commands.at(1)->text(), u"&Compare Measures"_qs);
+    QCOMPARE(commands.at(1)->shortcut(), QKeySequence(u"Ctrl+K"_qs));
+
+    window->type(u"Adams"_qs);
+    window->press(5);
+    QTest::keyClick(&window->root, Qt::Key_K, Qt::ControlModifier);
+    QVERIFY(compare());
+    QTRY_VERIFY(compare()->isVisible());
+    QVERIFY(compare()->isWindow());
+    QCOMPARE(compare()->findChild<ScatterPlot *>()->looked_up(), std::optional(county_named("Adams")));
+
+    auto *table = compare()->findChild<CountyTableView *>();
+    table->setFocus();
+    table->select_county(county_named("Pope"));
+    QTest::keyClick(table, Qt::Key_Return);
+    QCOMPARE(window->entry()->text(), u"Pope County"_qs);
+    QCOMPARE(window->cell(6, 1)->text(), QString::fromLatin1(county_row(county_named("Pope")).at(1)));
+    QCOMPARE(compare()->findChild<ScatterPlot *>()->looked_up(), std::optional(county_named("Pope")));
 }
 
 void TestOverviewLink::theLastCountyFoundIsOutlined()

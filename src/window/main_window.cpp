@@ -127,6 +127,7 @@ void Projapp::add_menus(QLayout &top)
     QMenuBar *bar = add_menu_bar(*master, top);
     QMenu *view = bar->addMenu(tr("&View"));
     add_command(*master, view, tr("&Overview of All Counties"), Qt::CTRL | Qt::Key_M, [this] { show_overview({}); });
+    add_command(*master, view, tr("&Compare Measures"), Qt::CTRL | Qt::Key_K, [this] { show_compare(); });
     QMenu *help = bar->addMenu(tr("&Help"));
     add_command(*master, help, tr("About the &Figures"), QKeySequence::HelpContents, [this] { show_figures_help(); });
     add_command(*master, help, tr("&About Veltrane"), {}, [this] { show_about(); });

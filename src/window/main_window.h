@@ -27,7 +27,7 @@
 // handlers, run_query); panel_text.cpp words a panel for copies and screen
 // readers; lookup_feedback.cpp says beside the entry what a query found and
 // fades panels of other counties; overview_link.cpp opens the overview and
-// looks up what it asks for; help_windows.cpp opens help and About.
+// the comparison of measures, and looks up what they ask for; help_windows.cpp opens help and About.
 
 #include "figure_columns.h"
 #include "query_map.h"
@@ -50,6 +50,7 @@ class QLayout;
 class QLabel;
 class QPushButton;
 class QWidget;
+class CompareWindow;
 class OverviewWindow;
 class ResultCell;
 class ScreenReaderNotice;
@@ -82,6 +83,8 @@ public:
 
     // The overview of all counties, made on first use; on a figure column's measure if given.
     void show_overview(std::optional<std::size_t> table_column);
+    // Any two measures of the counties against each other, made on first use.
+    void show_compare();
     // Looks a county (an index into geo) up as if its name were typed and the
     // button of the panel that shows table_column pressed.
     void look_up(std::size_t county, std::size_t table_column);
@@ -153,5 +156,6 @@ private:
     LookupStatus *status;
     QDialog *figures_help = nullptr;       // made when first asked for
     OverviewWindow *overview = nullptr;    // made when first asked for
+    CompareWindow *compare = nullptr;      // made when first asked for
     std::optional<std::size_t> last_found; // the county the last query found, an index into geo
 };
