@@ -5,10 +5,12 @@
 // the table on a measure, their linked selections, choosing a county to look
 // up, copying the table.
 #include "colour_scale.h"
+#include "copy_note.h"
 #include "county_figures_model.h"
 #include "map_legend.h"
 #include "measures.h"
 #include "overview_fixture.h"
+#include "screen_reader_notice.h"
 #include "social_capital.h"
 
 #include <QAccessible>
@@ -368,11 +370,25 @@ void TestOverview::sortIndicatorAgreesWithOrder()
 
 void TestOverview::copyTable()
 {
+    // Nothing said before a copy; after it, beside the button and to screen readers.
+    // Neither class has a meta-object of its own for findChild to tell it by.
+    const QList<QWidget *> widgets = overview->window->findChildren<QWidget *>();
+    const auto note_at = std::ranges::find_if(widgets, [](QWidget *w) { return dynamic_cast<CopyNote *>(w); });
+    const auto notice_at =
+        std::ranges::find_if(widgets, [](QWidget *w) { return dynamic_cast<ScreenReaderNotice *>(w); });
+    QVERIFY(note_at != widgets.end() && notice_at != widgets.end());
+    const auto *note = dynamic_cast<const CopyNote *>(*note_at);
+    const QWidget *notice = *notice_at;
+    QVERIFY(note->text().isEmpty());
     QTest::mouseClick(overview->copy_button(), Qt::LeftButton);
     const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
     QCOMPARE(lines.size(), 1 + 102 + 1); // header, counties, and the last line's end
     QVERIFY(lines.back().isEmpty());
     const QStringList header = lines.front().split(u'\t');
+    const QString said =
+        u"Copied the table: 102 counties, %1 columns, figures as plain numbers."_qs.arg(header.size() - 1);
+    QCOMPARE(note->text(), said);
+    QCOMPARE(notice->accessibleName(), said);
     constexpr qsizetype table_cells = 1 + 2 * 39; // the county, then each table figure and its provenance
     QCOMPARE(header.size(), table_cells + qsizetype(indicator_count));
     QCOMPARE(header.at(0), u"County"_qs);

@@ -3,6 +3,8 @@
 
 #include "compare_window.h"
 
+#include "copy_note.h"
+
 #include "correlation_model.h"
 #include "county_figures_model.h"
 #include "county_sort_model.h"
@@ -13,10 +15,8 @@
 #include "pair_model.h"
 #include "scatter_plot.h"
 
-#include <QClipboard>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -98,7 +98,11 @@ QWidget *CompareWindow::pair_page()
     layout->addWidget(plot, 1, 0);
     layout->addWidget(table, 1, 1);
     layout->addWidget(correlation_label, 2, 0);
-    layout->addWidget(copy_button, 2, 1, Qt::AlignRight);
+    auto *pair_note = new CopyNote(page);
+    auto *copy_row = new QHBoxLayout;
+    copy_row->addWidget(pair_note, 1);
+    copy_row->addWidget(copy_button);
+    layout->addLayout(copy_row, 2, 1);
     layout->setColumnStretch(0, 1);
 
     setTabOrder(across_chooser, up_chooser);
@@ -115,7 +119,9 @@ QWidget *CompareWindow::pair_page()
     connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { plot->set_selected(table->selected_county()); });
     connect(table, &CountyTableView::county_chosen, this, &CompareWindow::choose);
-    connect(copy_button, &QPushButton::clicked, this, [this] { QGuiApplication::clipboard()->setText(table_text()); });
+    connect(copy_button, &QPushButton::clicked, this, [this, pair_note] {
+        pair_note->copy(table_text(), tr("the table: %1 counties, figures as plain numbers").arg(pairs->rowCount()));
+    });
     return page;
 }
 
@@ -149,9 +155,14 @@ QWidget *CompareWindow::correlations_page()
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(about);
     layout->addWidget(correlation_table, 1);
-    layout->addWidget(copy_correlations_button, 0, Qt::AlignRight);
-    connect(copy_correlations_button, &QPushButton::clicked, this,
-            [this] { QGuiApplication::clipboard()->setText(correlations_text()); });
+    auto *correlations_note = new CopyNote(page);
+    auto *copy_row = new QHBoxLayout;
+    copy_row->addWidget(correlations_note, 1);
+    copy_row->addWidget(copy_correlations_button);
+    layout->addLayout(copy_row);
+    connect(copy_correlations_button, &QPushButton::clicked, this, [this, correlations_note] {
+        correlations_note->copy(correlations_text(), tr("the rank correlations, as plain numbers"));
+    });
     return page;
 }
 

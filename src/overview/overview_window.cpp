@@ -4,6 +4,7 @@
 #include "overview_window.h"
 
 #include "colour_scale.h"
+#include "copy_note.h"
 #include "county_figures_model.h"
 #include "county_map.h"
 #include "county_provenance.h"
@@ -16,10 +17,8 @@
 #include "measures.h"
 #include "social_capital.h"
 
-#include <QClipboard>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -170,12 +169,17 @@ OverviewWindow::OverviewWindow(LookUp look_up, QWidget *parent)
     layout->addLayout(about, 0, 0, 1, side_by_side ? 3 : 2);
     layout->addWidget(map, 1, 0);
     layout->addWidget(legend, 1, 1, Qt::AlignBottom);
+    // Under the table: what a copy put on the clipboard, then the button.
+    copy_note = new CopyNote(this);
+    auto *copy_row = new QHBoxLayout;
+    copy_row->addWidget(copy_note, 1);
+    copy_row->addWidget(copy_button);
     if (side_by_side) {
         layout->addWidget(table, 1, 2);
-        layout->addWidget(copy_button, 2, 2, Qt::AlignRight);
+        layout->addLayout(copy_row, 2, 2);
     } else {
         layout->addWidget(table, 2, 0, 1, 2);
-        layout->addWidget(copy_button, 3, 0, 1, 2, Qt::AlignRight);
+        layout->addLayout(copy_row, 3, 0, 1, 2);
         layout->setRowStretch(1, 3);
         layout->setRowStretch(2, 2);
     }
@@ -194,7 +198,14 @@ OverviewWindow::OverviewWindow(LookUp look_up, QWidget *parent)
     connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { map->set_selected(table->selected_county()); });
     connect(table, &CountyTableView::county_chosen, this, &OverviewWindow::choose);
-    connect(copy_button, &QPushButton::clicked, this, [this] { QGuiApplication::clipboard()->setText(table_text()); });
+    connect(copy_button, &QPushButton::clicked, this, [this] {
+        const QString text = table_text();
+        const QStringList lines = text.split(u'\n', Qt::SkipEmptyParts);
+        const qsizetype columns = lines.isEmpty() ? 0 : lines.front().count(u'\t');
+        copy_note->copy(
+            text,
+            tr("the table: %1 counties, %2 columns, figures as plain numbers").arg(lines.size() - 1).arg(columns));
+    });
 
     chooser->setCurrentIndex(chooser->findData(QVariant::fromValue(qulonglong(0))));
     chooser->setFocus();

@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <functional>
 
+class CopyNote;
 class CountyFiguresModel;
 class CountyMap;
 class CountySortModel;
@@ -59,4 +60,5 @@ private:
     CountySortModel *sorted;
     CountyTableView *table;
     QPushButton *copy_button;
+    CopyNote *copy_note;
 };
