@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QHelpEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QToolTip>
 
@@ -344,11 +345,25 @@ void TestCompare::windowCorrelationsAreModelledAgainstMeasured()
                 QCOMPARE(model->correlation(row, column)->rho, expected->rho);
         }
     }
-    // The help's summary cites worked-out figures: ρ of hours per household or hours with each indicator.
-    const QString summary = correlations_summary();
-    QVERIFY(!summary.isEmpty());
-    const QString first = measure_title(measures.at(measured.front()));
-    QVERIFY2(summary.contains(first), qPrintable(summary));
+    // The help's summary cites worked-out figures: each line's ρ and n are rank_correlation's.
+    const QStringList summary = correlations_summary();
+    QCOMPARE(summary.size(), 2 * 5); // two general indices, five modelled measures
+    const QRegularExpression brief(u": ρ = (−?[0-9]\\.[0-9]{2}), n = ([0-9]+)$"_qs);
+    for (const QString &line : summary) {
+        const QRegularExpressionMatch found = brief.match(line);
+        QVERIFY2(found.hasMatch(), qPrintable(line));
+        const auto pair = std::ranges::find_if(
+            measures, [&line](const Measure &a) { return line.startsWith(measure_title(a) + u" against "_qs); });
+        QVERIFY2(pair != measures.end(), qPrintable(line));
+        const auto other = std::ranges::find_if(measures, [&line, pair](const Measure &b) {
+            return line.startsWith(measure_title(*pair) + u" against "_qs + measure_title(b) + u": "_qs);
+        });
+        QVERIFY2(other != measures.end(), qPrintable(line));
+        const std::optional<RankCorrelation> expected = measure_correlation(*pair, *other);
+        QVERIFY(expected);
+        QCOMPARE(found.captured(1), rho_text(expected->rho));
+        QCOMPARE(found.captured(2).toULongLong(), qulonglong(expected->n));
+    }
 }
 
 QTEST_MAIN(TestCompare)

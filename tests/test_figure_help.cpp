@@ -169,7 +169,8 @@ void TestFigureHelp::estimatesNameTheirRange_data()
                           "between 59,275 and 62,559 in 2013–2017)");
     QTest::newRow("growth, one period estimated")
         << QStringLiteral("Brown") << 13 << 16 << 3
-        << QStringLiteral("other-races households, growth rate of civic obligations hours, 2008–2012 to 2013–2017 "
+        << QStringLiteral("other-races households, fall to no civic obligations hours (not a growth rate), 2008–2012 "
+                          "to 2013–2017 "
                           "(derived from other-races households: estimate within bounds: the survey figures put "
                           "it between 91 and 155 in 2008–2012; reference figure for 2013–2017, kept as given)");
     QTest::newRow("money of estimated households")

@@ -6,6 +6,7 @@
 // the data document measures.
 #include "figure_relations.h"
 #include "help_texts.h"
+#include "measure_correlation.h"
 #include "window_fixture.h"
 
 #include <QDialog>
@@ -55,6 +56,7 @@ private slots:
     void figuresHelpRatesAreTheRelations_data();
     void figuresHelpRatesAreTheRelations();
     void aboutNamesVersionLicenceAndSources();
+    void figuresHelpCitesTheCorrelations();
 
 private:
     QDialog *figures_help() const { return window->root.findChild<QDialog *>(); }
@@ -207,6 +209,18 @@ void TestHelp::figuresHelpRatesAreTheRelations()
             QVERIFY2(parts.captured(1).toLongLong() == rate.numerator * 60 / rate.denominator, qPrintable(where));
         }
     }
+}
+
+// The help says what the modelled hours can and cannot tell, citing the rank
+// correlations as the program works them out.
+void TestHelp::figuresHelpCitesTheCorrelations()
+{
+    const QString help = plain(figures_help_html());
+    QVERIFY(help.contains(u"What the modelled hours can and cannot tell"_qs));
+    const QStringList cited = correlations_summary();
+    QVERIFY(!cited.isEmpty());
+    for (const QString &line : cited)
+        QVERIFY2(help.contains(line), qPrintable(line));
 }
 
 void TestHelp::aboutNamesVersionLicenceAndSources()

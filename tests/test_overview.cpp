@@ -566,9 +566,9 @@ void TestOverview::headingsCannotBeChosen()
     }
     QCOMPARE(measures_listed, int(measures.size()));
     QCOMPARE(headings,
-             (QStringList{u"Households"_qs, u"Hours, 2013–2017"_qs, u"Hours, 2008–2012"_qs, u"Growth"_qs, u"Money"_qs,
-                          u"Hours per household (modelled)"_qs, u"Measured: Joint Economic Committee (2018)"_qs,
-                          u"Measured: Penn State NERCRD (2014)"_qs}));
+             (QStringList{u"Households"_qs, u"Hours, 2013–2017"_qs, u"Hours, 2008–2012"_qs, u"Growth"_qs,
+                          u"Not a growth rate"_qs, u"Money"_qs, u"Hours per household (modelled)"_qs,
+                          u"Measured: Joint Economic Committee (2018)"_qs, u"Measured: Penn State NERCRD (2014)"_qs}));
     // The keys step over a heading, both ways; above the first measure there is none to choose.
     chooser->setFocus();
     const int last_share = chooser_row(5);

@@ -209,9 +209,9 @@ void TestOverviewParts::measureGroups()
             groups << measure_group(measure);
     }
     QCOMPARE(groups,
-             (QStringList{u"Households"_qs, u"Hours, 2013–2017"_qs, u"Hours, 2008–2012"_qs, u"Growth"_qs, u"Money"_qs,
-                          u"Hours per household (modelled)"_qs, u"Measured: Joint Economic Committee (2018)"_qs,
-                          u"Measured: Penn State NERCRD (2014)"_qs}));
+             (QStringList{u"Households"_qs, u"Hours, 2013–2017"_qs, u"Hours, 2008–2012"_qs, u"Growth"_qs,
+                          u"Not a growth rate"_qs, u"Money"_qs, u"Hours per household (modelled)"_qs,
+                          u"Measured: Joint Economic Committee (2018)"_qs, u"Measured: Penn State NERCRD (2014)"_qs}));
     QCOMPARE(measure_group({MeasureKind::share, 3}), u"Households"_qs);
     QCOMPARE(measure_group({MeasureKind::per_household, 18}), u"Hours per household (modelled)"_qs);
     QCOMPARE(measure_group({MeasureKind::indicator, 12}), u"Measured: Penn State NERCRD (2014)"_qs);

@@ -3,6 +3,8 @@
 
 #include "measure_correlation.h"
 
+#include "social_capital.h"
+
 #include "figure_words.h"
 #include "measure_groups.h"
 
@@ -50,28 +52,25 @@ QString correlation_brief(const std::optional<RankCorrelation> &correlation)
     return Figures::tr("ρ = %1, n = %2").arg(rho_text(correlation->rho)).arg(correlation->n);
 }
 
-QString correlations_summary()
+QStringList correlations_summary()
 {
-    std::vector<std::size_t> hours;
-    for (const std::size_t index : modelled_measures()) {
-        if (measure_title(measures.at(index)).contains(Figures::tr("hours per household"), Qt::CaseInsensitive))
-            hours.push_back(index);
-    }
-    if (hours.empty()) {
-        for (const std::size_t index : modelled_measures()) {
-            const Measure &measure = measures.at(index);
-            if (measure.kind == MeasureKind::figure && measure.block() == Block::hours)
-                hours.push_back(index);
-        }
-    }
+    // The modelled hours per household (2013–2017) and two modelled figures
+    // that follow the number of households, against the two general indices.
+    std::vector<Measure> modelled;
+    for (std::size_t activity = 0; activity < activity_count; ++activity)
+        modelled.push_back({MeasureKind::per_household, figure_column(Block::hours, 0, activity)});
+    modelled.push_back({MeasureKind::figure, figure_column(Block::hours, 0, 1)});
+    modelled.push_back({MeasureKind::figure, figure_column(Block::households, 0)});
     QStringList lines;
     for (const std::size_t measured : measured_measures()) {
-        for (const std::size_t modelled : hours) {
-            const Measure &a = measures.at(modelled);
-            const Measure &b = measures.at(measured);
+        const Measure &index = measures.at(measured);
+        if (!indicators.at(index.table_column).key.ends_with("_index"))
+            continue;
+        for (const Measure &model : modelled) {
             lines << Figures::tr("%1 against %2: %3")
-                         .arg(measure_title(a), measure_title(b), correlation_brief(measure_correlation(a, b)));
+                         .arg(measure_title(model), measure_title(index),
+                              correlation_brief(measure_correlation(model, index)));
         }
     }
-    return lines.join(u'\n');
+    return lines;
 }

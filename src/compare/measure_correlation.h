@@ -11,6 +11,7 @@
 #include "rank_correlation.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -29,7 +30,8 @@ QString correlation_line(const std::optional<RankCorrelation> &correlation);
 // "ρ = 0.46, n = 102".
 QString correlation_brief(const std::optional<RankCorrelation> &correlation);
 
-// For the help: the rank correlation of the modelled hours per household (the
-// hours where there are none per household) with each measured indicator, a
-// line each; empty when no measured indicator is there to compare.
-QString correlations_summary();
+// For the help: the rank correlations of the modelled hours per household, of
+// white volunteering hours and of white households with each measured general
+// index of social capital, a line each: "…, 2013–2017 against County social
+// capital index, JEC 2018: ρ = 0.46, n = 102".
+QStringList correlations_summary();

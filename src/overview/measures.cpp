@@ -3,6 +3,7 @@
 
 #include "measures.h"
 
+#include "figure_relations.h"
 #include "figure_value.h"
 #include "figure_words.h"
 #include "growth_rates.h"
@@ -114,7 +115,12 @@ QString measure_group(const Measure &measure)
     case Block::households: return Figures::tr("Households");
     case Block::hours: return Figures::tr("Hours, %1").arg(period_name(Period::years_2013_2017));
     case Block::earlier_hours: return Figures::tr("Hours, %1").arg(period_name(Period::years_2008_2012));
-    case Block::growth: return Figures::tr("Growth");
+    case Block::growth: {
+        const ColumnMeaning meaning = column_meaning(measure.table_column).value();
+        if (counts_no_hours_now(meaning.race, meaning.activity.value_or(0)))
+            return Figures::tr("Not a growth rate");
+        return Figures::tr("Growth");
+    }
     case Block::money: return Figures::tr("Money");
     }
     return {};

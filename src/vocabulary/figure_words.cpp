@@ -3,6 +3,7 @@
 
 #include "figure_words.h"
 
+#include "figure_relations.h"
 #include "figure_value.h"
 #include "social_capital.h"
 
@@ -131,7 +132,11 @@ QString figure_name(std::size_t column)
         return race;
     const QString activity = activity_name(*meaning->activity);
     switch (meaning->block) {
-    case Block::growth: return Figures::tr("%1, growth rate of %2 hours").arg(race, activity);
+    case Block::growth:
+        // With no hours now, the stored "rate" only measures the fall to none.
+        if (counts_no_hours_now(meaning->race, *meaning->activity))
+            return Figures::tr("%1, fall to no %2 hours (not a growth rate)").arg(race, activity);
+        return Figures::tr("%1, growth rate of %2 hours").arg(race, activity);
     case Block::money: return Figures::tr("%1, money value of %2 hours").arg(race, activity);
     default: return Figures::tr("%1, %2 hours").arg(race, activity);
     }

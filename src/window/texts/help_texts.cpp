@@ -6,6 +6,7 @@
 #include "figure_relations.h"
 #include "figure_texts.h"
 #include "figure_words.h"
+#include "measure_correlation.h"
 
 #include <QStringList>
 
@@ -47,6 +48,27 @@ QString sources_html()
         "public domain, from hairym/usageojson (commit eab2bbe2b9a0).</li>"
         "</ul><p>The full list, with complete commit numbers, is in the README of the source code and in "
         "/usr/share/doc/veltrane/data.md where the program is installed.</p>");
+}
+
+// What the modelled hours can and cannot tell, with the rank correlations the
+// program works out against the measured indices (none are typed in here).
+QString modelled_against_measured_html()
+{
+    QString html = Figures::tr(
+        "<h4>What the modelled hours can and cannot tell</h4>"
+        "<p>The hours are modelled: households × fixed minutes per household of each race group. A county's "
+        "hours follow its number of households and its race mix, and its hours per household follow its race "
+        "mix alone; nothing in them is measured in the county. To hold them against what is measured, the "
+        "overview (View ▸ Overview of All Counties) also shows county indices of social capital of the Joint "
+        "Economic Committee (JEC, 2018) and of Penn State's rural development centre (NERCRD, 2014), and View ▸ "
+        "Compare Measures sets any two measures against each other. Spearman's rank correlation ρ over the "
+        "counties (1: the same order, 0: no relation, −1: the reverse order; n: the counties ranked):</p><ul>");
+    for (const QString &line : correlations_summary())
+        html += QStringLiteral("<li>%1</li>").arg(line.toHtmlEscaped());
+    html += Figures::tr("</ul><p>A correlation between a modelled and a measured figure shows how alike two "
+                        "orders of the counties are, not that one causes the other; figures that follow the "
+                        "number of households rank the counties by their size.</p>");
+    return html;
 }
 
 } // namespace
@@ -127,5 +149,6 @@ QString figures_help_html()
                         "<p>The seven reference rows are kept exactly as given, including three figures written "
                         "unlike the rest: Alexander's \"2489.2\", Bond's \"9,563\" and Boone's \"28,103\" white "
                         "socializing hours. Copies write every figure as a plain number.</p>");
+    html += modelled_against_measured_html();
     return html + sources_html();
 }
