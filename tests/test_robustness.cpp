@@ -2,14 +2,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Hostile input and a long seeded run of random actions: after every press the
-// 30 cells must equal what an independent model predicts.
+// 30 cells must equal what an independent model predicts. A second seeded run
+// picks measures, rows and points in the overview and the comparison window,
+// each checked against an independent model of the measures.
+#include "compare_fixture.h"
+#include "county_figures_model.h"
+#include "measure_model.h"
+#include "overview_fixture.h"
+#include "pair_model.h"
 #include "query_model.h"
+#include "rank_correlation.h"
 #include "window_fixture.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QLineF>
+#include <QStandardItemModel>
 
+#include <algorithm>
 #include <memory>
 #include <random>
 
@@ -27,6 +38,49 @@ long resident_kib()
             return line.mid(6).trimmed().split(' ').front().toLong();
     }
     return 0;
+}
+
+quint64 run_seed()
+{
+    return qEnvironmentVariableIsSet("VELTRANE_SEED") ? qEnvironmentVariable("VELTRANE_SEED").toULongLong() : 20261215;
+}
+
+int run_length(const char *variable, int otherwise)
+{
+    return qEnvironmentVariableIsSet(variable) ? qEnvironmentVariableIntValue(variable) : otherwise;
+}
+
+// The row of a table that names the county, whatever the table's order; -1 for none.
+int row_named(const QAbstractItemModel &table, const QString &name)
+{
+    for (int row = 0; row < table.rowCount(); ++row) {
+        if (table.index(row, 0).data().toString() == name)
+            return row;
+    }
+    return -1;
+}
+
+// The name in the selected row of a table view; empty with none selected.
+QString selected_name(const QTableView &view)
+{
+    const QModelIndexList rows = view.selectionModel()->selectedRows();
+    return rows.size() == 1 ? rows.front().data().toString() : QString();
+}
+
+// What the comparison window states of two measures' rank correlation.
+QString correlation_words(const std::optional<RankCorrelation> &correlation)
+{
+    if (!correlation)
+        return QStringLiteral("No rank correlation: fewer than three counties have a figure on both measures, or one "
+                              "of them is the same in every county");
+    QString rho = QString::number(correlation->rho, 'f', 2);
+    if (rho == QStringLiteral("-0.00"))
+        rho = QStringLiteral("0.00");
+    rho.replace(u'-', QChar(0x2212));
+    QString line = QStringLiteral("Spearman's ρ = %1, n = %2 counties").arg(rho).arg(correlation->n);
+    if (correlation->left_out > 0)
+        line += QStringLiteral(" (%1 without a figure left out)").arg(correlation->left_out);
+    return line;
 }
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -48,6 +102,7 @@ private slots:
     void hostileInput_data();
     void hostileInput();
     void randomRun();
+    void randomOverviewAndCompareRun();
 
 private:
     // Replaces the entry's text with a paste, as a person would.
@@ -123,10 +178,8 @@ void TestRobustness::hostileInput()
 
 void TestRobustness::randomRun()
 {
-    const quint64 seed =
-        qEnvironmentVariableIsSet("VELTRANE_SEED") ? qEnvironmentVariable("VELTRANE_SEED").toULongLong() : 20261215;
-    const int actions =
-        qEnvironmentVariableIsSet("VELTRANE_ACTIONS") ? qEnvironmentVariableIntValue("VELTRANE_ACTIONS") : 20000;
+    const quint64 seed = run_seed();
+    const int actions = run_length("VELTRANE_ACTIONS", 20000);
     std::mt19937_64 random(seed);
     const auto pick = [&](int below) { return int(random() % quint64(below)); };
     const auto characters = [&](int count, char16_t from, char16_t to) {
@@ -187,6 +240,252 @@ void TestRobustness::randomRun()
     QVERIFY(presses > actions / 4);
     if (!under_asan)
         QVERIFY2(growth_kib < 4 * 1024, "resident memory grew by 4 MiB or more");
+}
+
+// The overview and the comparison window side by side, a random action in one
+// of them at a time: a measure chosen (with the mouse's choice or the keyboard's,
+// which steps over the headings), the table sorted, a row selected and chosen, a
+// county clicked on the map or a point on the plot. After each the figures,
+// ranks, correlation and selections are compared with the measure model.
+void TestRobustness::randomOverviewAndCompareRun()
+{
+    const quint64 seed = run_seed();
+    const int actions = run_length("VELTRANE_VIEW_ACTIONS", 400);
+    std::mt19937_64 random(seed);
+    const auto pick = [&](int below) { return int(random() % quint64(below)); };
+
+    const MeasureModel model;
+    OverviewFixture overview;
+    CompareFixture compare;
+    QComboBox *chooser = overview.chooser();
+    const QAbstractItemModel *figures = overview.table()->model();
+    const QAbstractItemModel *pairs = compare.table()->model();
+    const auto compare_choosers = compare.window->findChildren<QComboBox *>();
+    QCOMPARE(compare_choosers.size(), 2);
+
+    // The chooser lists the measures in order under headings that cannot be chosen.
+    const auto *chooser_items = qobject_cast<const QStandardItemModel *>(chooser->model());
+    QVERIFY(chooser_items);
+    std::vector<int> measure_rows;
+    for (int row = 0; row < chooser->count(); ++row) {
+        if (chooser_items->item(row)->isEnabled())
+            measure_rows.push_back(row);
+    }
+    QCOMPARE(measure_rows.size(), measures.size());
+    const auto measure_at_row = [&](int row) {
+        return std::size_t(std::ranges::lower_bound(measure_rows, row) - measure_rows.begin());
+    };
+
+    std::size_t shown = 0; // the overview's measure, an index into measures
+    std::array<std::size_t, 2> pair{};
+    MeasureModel::Values shown_values{};
+    std::array<MeasureModel::Values, 2> pair_values{};
+    std::size_t overview_looked_up = 0;
+    std::size_t compare_looked_up = 0;
+    int figures_checked = 0;
+    int points_clicked = 0;
+
+    // Every county's figure and rank in the overview's table; empty when they agree.
+    const auto overview_disagreement = [&](const std::vector<std::size_t> &counties) -> QString {
+        const Measure &measure = measures.at(shown);
+        for (const std::size_t county : counties) {
+            const int row = row_named(*figures, model.short_name(county));
+            if (row < 0)
+                return QStringLiteral("no row for %1").arg(model.short_name(county));
+            const QString figure = figures->index(row, CountyFiguresModel::figure_column).data().toString();
+            const std::optional<int> rank = MeasureModel::rank(shown_values, county);
+            const QString rank_text = rank ? QString::number(*rank) : QStringLiteral("none");
+            const QString shown_rank = figures->index(row, CountyFiguresModel::rank_column).data().toString();
+            if (figure != model.text(measure, county) || shown_rank != rank_text) {
+                return QStringLiteral("%1 on \"%2\" shows \"%3\", rank %4; expected \"%5\", rank %6")
+                    .arg(model.short_name(county), measure_title(measure), figure, shown_rank,
+                         model.text(measure, county), rank_text);
+            }
+            ++figures_checked;
+        }
+        return {};
+    };
+    // The correlation line, which counties are drawn, and a few rows of the pair table.
+    const auto compare_disagreement = [&](const std::vector<std::size_t> &counties) -> QString {
+        const QString line = correlation_words(rank_correlation(pair_values[0], pair_values[1]));
+        if (compare.correlation_label()->text() != line)
+            return QStringLiteral("the line says \"%1\", expected \"%2\"")
+                .arg(compare.correlation_label()->text(), line);
+        for (std::size_t county = 0; county < county_count; ++county) {
+            const bool drawn = compare.plot()->point_of(county).has_value();
+            if (drawn != (pair_values[0].at(county) && pair_values[1].at(county)))
+                return QStringLiteral("%1 is %2drawn").arg(model.short_name(county), drawn ? QString() : u"not "_qs);
+        }
+        for (const std::size_t county : counties) {
+            const int row = row_named(*pairs, model.short_name(county));
+            if (row < 0)
+                return QStringLiteral("no row for %1").arg(model.short_name(county));
+            for (std::size_t side = 0; side < 2; ++side) {
+                const int column = side == 0 ? PairModel::across_column : PairModel::up_column;
+                const std::optional<int> rank = MeasureModel::rank(pair_values.at(side), county);
+                const QString expected[] = {model.text(measures.at(pair.at(side)), county),
+                                            rank ? QString::number(*rank) : QString()};
+                for (int offset = 0; offset < 2; ++offset) {
+                    const QString cell = pairs->index(row, column + offset).data().toString();
+                    if (cell != expected[offset]) {
+                        return QStringLiteral("%1, column %2 shows \"%3\", expected \"%4\"")
+                            .arg(model.short_name(county))
+                            .arg(column + offset)
+                            .arg(cell, expected[offset]);
+                    }
+                }
+            }
+            ++figures_checked;
+        }
+        return {};
+    };
+    const auto random_counties = [&](int count) {
+        std::vector<std::size_t> counties;
+        for (int i = 0; i < count; ++i)
+            counties.push_back(std::size_t(pick(int(county_count))));
+        return counties;
+    };
+    std::vector<std::size_t> every_county(county_count);
+    for (std::size_t county = 0; county < county_count; ++county)
+        every_county.at(county) = county;
+
+    const auto choose_overview_measure = [&] {
+        const int keys[] = {Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_Home, Qt::Key_End};
+        if (pick(2) == 0) {
+            // A row picked in the list; a heading cannot be, so the measure after it stands for it.
+            const int row = measure_rows.at(measure_at_row(pick(chooser->count())));
+            chooser->setCurrentIndex(row);
+            shown = measure_at_row(row);
+        } else {
+            const int key = keys[pick(6)];
+            QTest::keyClick(chooser, Qt::Key(key));
+            const std::size_t last = measures.size() - 1;
+            if (key == Qt::Key_Down || key == Qt::Key_PageDown)
+                shown = std::min(shown + 1, last);
+            else if (key == Qt::Key_Up || key == Qt::Key_PageUp)
+                shown = shown == 0 ? 0 : shown - 1;
+            else
+                shown = key == Qt::Key_Home ? 0 : last;
+        }
+        shown_values = model.values(measures.at(shown));
+    };
+    const auto show_random_pair = [&] {
+        const int way = pick(3);
+        if (way == 0) {
+            pair = {std::size_t(pick(int(measures.size()))), std::size_t(pick(int(measures.size())))};
+            compare.window->show_pair(pair[0], pair[1]);
+        } else {
+            const std::size_t side = std::size_t(way - 1);
+            pair.at(side) = std::size_t(pick(int(measures.size())));
+            compare_choosers.at(qsizetype(side))->setCurrentIndex(int(pair.at(side)));
+        }
+        for (std::size_t side = 0; side < 2; ++side)
+            pair_values.at(side) = model.values(measures.at(pair.at(side)));
+    };
+
+    chooser->setCurrentIndex(measure_rows.front());
+    shown_values = model.values(measures.front());
+    compare.window->show_pair(0, 0);
+    show_random_pair();
+    QCoreApplication::processEvents();
+    const QString at_start = overview_disagreement(every_county) + compare_disagreement(every_county);
+    QVERIFY2(at_start.isEmpty(), qPrintable(QStringLiteral("seed %1, at the start: %2").arg(seed).arg(at_start)));
+
+    for (int step = 0; step < actions; ++step) {
+        const QString where = QStringLiteral("seed %1, view step %2, overview on %3, compare on %4 against %5: ")
+                                  .arg(seed)
+                                  .arg(step)
+                                  .arg(shown)
+                                  .arg(pair[0])
+                                  .arg(pair[1]);
+        const int kind = pick(100);
+        QString why;
+        if (kind < 20) {
+            choose_overview_measure();
+            QCoreApplication::processEvents();
+            why = overview_disagreement(every_county);
+        } else if (kind < 28) {
+            const int column = pick(CountyFiguresModel::column_total);
+            overview.table()->sortByColumn(column, pick(2) ? Qt::AscendingOrder : Qt::DescendingOrder);
+            why = overview_disagreement(random_counties(4));
+        } else if (kind < 45) {
+            // A row clicked in the table selects its county on the map; Return or a double click chooses it.
+            CountyTableView *table = overview.table();
+            const QModelIndex index = figures->index(pick(int(county_count)), pick(CountyFiguresModel::column_total));
+            table->scrollTo(index);
+            const QPoint at = table->visualRect(index).center();
+            QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
+            const qsizetype county = model.index_of_short(figures->index(index.row(), 0).data().toString());
+            const int how = pick(3);
+            if (how == 0)
+                QTest::keyClick(table, Qt::Key_Return);
+            else if (how == 1)
+                QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, at);
+            if (county < 0)
+                why = QStringLiteral("a row names no county");
+            else if (overview.map()->selected() != std::size_t(county))
+                why = QStringLiteral("the map does not select %1").arg(model.short_name(std::size_t(county)));
+            else if (how < 2) {
+                const OverviewFixture::LookedUp expected{std::size_t(county), measures.at(shown).table_column};
+                if (overview.looked_up.size() != overview_looked_up + 1 || overview.looked_up.back() != expected)
+                    why = QStringLiteral("choosing %1 did not look it up once")
+                              .arg(model.short_name(std::size_t(county)));
+                overview_looked_up = overview.looked_up.size();
+            } else if (overview.looked_up.size() != overview_looked_up) {
+                why = QStringLiteral("a single click looked a county up");
+            }
+        } else if (kind < 50) {
+            // A county clicked on the map selects its row and looks it up.
+            const auto county = std::size_t(pick(int(county_count)));
+            overview.click_county(county);
+            const OverviewFixture::LookedUp expected{county, measures.at(shown).table_column};
+            if (selected_name(*overview.table()) != model.short_name(county))
+                why = QStringLiteral("the table selects \"%1\"").arg(selected_name(*overview.table()));
+            else if (overview.looked_up.size() != overview_looked_up + 1 || overview.looked_up.back() != expected)
+                why = QStringLiteral("clicking %1 did not look it up once").arg(model.short_name(county));
+            overview_looked_up = overview.looked_up.size();
+        } else if (kind < 75) {
+            show_random_pair();
+            QCoreApplication::processEvents();
+            why = compare_disagreement(random_counties(4));
+        } else {
+            // A point clicked, one not drawn on or beside another, selects its county and looks it up.
+            std::vector<std::size_t> drawn;
+            for (std::size_t county = 0; county < county_count; ++county) {
+                if (pair_values[0].at(county) && pair_values[1].at(county))
+                    drawn.push_back(county);
+            }
+            std::optional<std::size_t> clicked;
+            for (int tries = 0; tries < 8 && !drawn.empty() && !clicked; ++tries) {
+                const std::size_t county = drawn.at(std::size_t(pick(int(drawn.size()))));
+                const QPointF at = compare.plot()->point_of(county).value_or(QPointF(-100, -100));
+                const bool apart = std::ranges::none_of(drawn, [&](std::size_t other) {
+                    const std::optional<QPointF> there = compare.plot()->point_of(other);
+                    return other != county && there && QLineF(*there, at).length() < 3;
+                });
+                if (apart)
+                    clicked = county;
+            }
+            if (clicked) {
+                QTest::mouseClick(compare.plot(), Qt::LeftButton, {}, compare.point_of(*clicked));
+                ++points_clicked;
+                if (compare.plot()->selected() != clicked)
+                    why = QStringLiteral("the plot does not select %1").arg(model.short_name(*clicked));
+                else if (selected_name(*compare.table()) != model.short_name(*clicked))
+                    why = QStringLiteral("the table selects \"%1\"").arg(selected_name(*compare.table()));
+                else if (compare.looked_up.size() != compare_looked_up + 1 || compare.looked_up.back() != *clicked)
+                    why = QStringLiteral("clicking %1 did not look it up once").arg(model.short_name(*clicked));
+                compare_looked_up = compare.looked_up.size();
+            }
+        }
+        QVERIFY2(why.isEmpty(), qPrintable(where + why));
+        QCoreApplication::processEvents();
+    }
+    qInfo("seed %llu: %d overview and comparison actions, %d figures and %d points checked", seed, actions,
+          figures_checked, points_clicked);
+    QVERIFY(figures_checked > actions);
+    if (actions >= 100) // a short run may draw no point to click
+        QVERIFY(points_clicked > actions / 10);
 }
 
 QTEST_MAIN(TestRobustness)

@@ -1,0 +1,209 @@
+// SPDX-FileCopyrightText: 2026 Drummelow
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// An independent model of what the overview and the comparison show of a
+// measure: each county's figure as a number and as text, and its rank. It
+// reads the table and the social capital figures from their source files
+// itself; only the figures worked out in plain C++ (unrounded growth rates,
+// hours per household) come from those functions, as nothing in a file holds them.
+#include "figure_columns.h"
+#include "growth_rates.h"
+#include "hours_per_household.h"
+#include "measures.h"
+#include "social_capital.h"
+
+#include <QFile>
+#include <QLocale>
+#include <QStringList>
+
+#include <array>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+class MeasureModel
+{
+public:
+    using Values = std::array<std::optional<double>, county_count>;
+
+    MeasureModel()
+    {
+        for (const QStringList &row : rows_of(QStringLiteral("county_table.tsv"), 2))
+            table.append(row);
+        if (table.size() != qsizetype(county_count))
+            qFatal("expected %zu counties in the table", county_count);
+        const QList<QStringList> capital = rows_of(QStringLiteral("social_capital.tsv"), 0);
+        const QStringList keys = capital.front();
+        for (std::size_t indicator = 0; indicator < indicator_count; ++indicator) {
+            const qsizetype column = keys.indexOf(QString::fromUtf8(indicators.at(indicator).key));
+            if (column < 0)
+                qFatal("no column for indicator %zu", indicator);
+            indicator_columns.at(indicator) = column;
+        }
+        // Its county rows are those named as the table names them, in any order.
+        for (const QStringList &row : capital) {
+            const qsizetype county = index_of(row.front());
+            if (county >= 0)
+                capital_rows.at(std::size_t(county)) = row;
+        }
+        for (std::size_t county = 0; county < county_count; ++county) {
+            if (capital_rows.at(county).isEmpty())
+                qFatal("no social capital row for %s", qPrintable(table.at(qsizetype(county)).front()));
+        }
+    }
+
+    // The county's index in table order by its whole name ("Cook County, Illinois"), or -1.
+    qsizetype index_of(const QString &name) const
+    {
+        for (qsizetype county = 0; county < table.size(); ++county) {
+            if (table.at(county).front() == name)
+                return county;
+        }
+        return -1;
+    }
+    // "Cook County", as a table row names the county.
+    QString short_name(std::size_t county) const { return table.at(qsizetype(county)).front().section(u',', 0, 0); }
+    qsizetype index_of_short(const QString &name) const { return index_of(name + QStringLiteral(", Illinois")); }
+
+    std::optional<double> value(const Measure &measure, std::size_t county) const
+    {
+        switch (measure.kind) {
+        case MeasureKind::indicator: return number(indicator_cell(measure.table_column, county));
+        case MeasureKind::per_household: return per_household(measure, county);
+        case MeasureKind::share: {
+            double households = 0;
+            for (std::size_t race = 0; race < race_count; ++race)
+                households += number(cell(county, 1 + race)).value_or(0);
+            const std::optional<double> count = number(cell(county, measure.table_column));
+            if (!count || households <= 0)
+                return std::nullopt;
+            return *count / households;
+        }
+        case MeasureKind::figure: break;
+        }
+        if (worked_out_rate(measure))
+            return growth_rate(county, measure.table_column);
+        return number(cell(county, measure.table_column));
+    }
+
+    Values values(const Measure &measure) const
+    {
+        Values all{};
+        for (std::size_t county = 0; county < county_count; ++county)
+            all.at(county) = value(measure, county);
+        return all;
+    }
+
+    QString text(const Measure &measure, std::size_t county) const
+    {
+        const QLocale english(QLocale::English, QLocale::UnitedStates);
+        const std::optional<double> figure = value(measure, county);
+        switch (measure.kind) {
+        case MeasureKind::indicator: {
+            const QString written = indicator_cell(measure.table_column, county);
+            if (written.isEmpty())
+                return QStringLiteral("no figure");
+            // Penn State's sixteen digits are cut to seven significant ones.
+            QString digits = written;
+            digits.remove(u'-').remove(u'.');
+            while (digits.startsWith(u'0'))
+                digits.remove(0, 1);
+            return digits.size() <= 7 ? written : QString::number(*figure, 'g', 7);
+        }
+        case MeasureKind::per_household:
+            return figure ? english.toString(*figure, 'f', 3) : QStringLiteral("no figure");
+        case MeasureKind::share: {
+            if (!figure)
+                return QStringLiteral("NA");
+            const double percent = *figure * 100;
+            return QString::number(percent, 'f', percent < 1 ? 2 : 1) + QStringLiteral(" %");
+        }
+        case MeasureKind::figure: break;
+        }
+        const bool money = column_meaning(measure.table_column)->block == Block::money;
+        const QString stored = (money ? QStringLiteral("$") : QString()) + cell(county, measure.table_column);
+        if (!worked_out_rate(measure) || !figure)
+            return stored;
+        // The stored rate, and the yearly change the unrounded one stands for.
+        const double percent = std::expm1(*figure) * 100;
+        QString change = QString::number(percent, 'f', std::abs(percent) < 0.05 ? 2 : 1);
+        if (change.startsWith(u'-'))
+            change.replace(0, 1, QChar(0x2212));
+        return QStringLiteral("%1 (%2 % a year)").arg(stored, change);
+    }
+
+    // Competition ranking from the greatest; none without a figure.
+    static std::optional<int> rank(const Values &all, std::size_t county)
+    {
+        const std::optional<double> figure = all.at(county);
+        if (!figure)
+            return std::nullopt;
+        int greater = 0;
+        for (const std::optional<double> &other : all)
+            greater += other && *other > *figure ? 1 : 0;
+        return 1 + greater;
+    }
+
+private:
+    static QList<QStringList> rows_of(const QString &file_name, int skipped)
+    {
+        QFile file(QStringLiteral(VELTRANE_DATA_DIR "/") + file_name);
+        if (!file.open(QIODevice::ReadOnly))
+            qFatal("cannot read %s", qPrintable(file.fileName()));
+        QList<QStringList> rows;
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        for (qsizetype i = skipped; i < lines.size(); ++i) {
+            if (!lines.at(i).isEmpty())
+                rows.append(QString::fromUtf8(lines.at(i)).split(u'\t'));
+        }
+        return rows;
+    }
+
+    // "1,234" and "-0.02" as numbers; "NA" and an empty cell as none.
+    static std::optional<double> number(QString text)
+    {
+        bool ok = false;
+        const double figure = text.remove(u',').toDouble(&ok);
+        return ok ? std::optional<double>(figure) : std::nullopt;
+    }
+
+    QString cell(std::size_t county, std::size_t column) const
+    {
+        return table.at(qsizetype(county)).at(qsizetype(column));
+    }
+    QString indicator_cell(std::size_t indicator, std::size_t county) const
+    {
+        return capital_rows.at(county).value(indicator_columns.at(indicator));
+    }
+
+    // A growth rate is worked out from unrounded hours, unless the hours now
+    // are 0 in every county: then the stored rate stands.
+    bool worked_out_rate(const Measure &measure) const
+    {
+        if (measure.kind != MeasureKind::figure)
+            return false;
+        const std::optional<ColumnMeaning> meaning = column_meaning(measure.table_column);
+        if (meaning->block != Block::growth)
+            return false;
+        const std::size_t hours_now = figure_column(Block::hours, meaning->race, meaning->activity.value());
+        for (std::size_t county = 0; county < county_count; ++county) {
+            if (number(cell(county, hours_now)).value_or(0) != 0)
+                return true;
+        }
+        return false;
+    }
+
+    static std::optional<double> per_household(const Measure &measure, std::size_t county)
+    {
+        const std::optional<ColumnMeaning> meaning = column_meaning(measure.table_column);
+        const Period period =
+            meaning->block == Block::earlier_hours ? Period::years_2008_2012 : Period::years_2013_2017;
+        return modelled_hours_per_household(county, meaning->activity.value(), period);
+    }
+
+    QList<QStringList> table;
+    std::array<QStringList, county_count> capital_rows;
+    std::array<qsizetype, indicator_count> indicator_columns{};
+};
