@@ -28,6 +28,43 @@ def county_row(name):
         return next(row for row in csv.reader(table, delimiter="\t") if row[0] == name)
 
 
+MEASURED = os.path.join(HERE, "..", "..", "data", "social_capital.tsv")
+# Hours per household by race (white, black, other) of volunteering, 2013–2017.
+VOLUNTEERING = (11 / 3, 9 / 4, 59 / 30)
+
+
+def measured_row(name):
+    """A county's measured indicators, as their sources write them."""
+    with open(MEASURED, newline="") as table:
+        return next(row for row in csv.reader(table, delimiter="\t") if row[0] == name)[2:]
+
+
+def measured_keys():
+    with open(MEASURED, newline="") as table:
+        return next(csv.reader(table, delimiter="\t"))[2:]
+
+
+def spearman(xs, ys):
+    """Spearman's rank correlation with average ranks for ties, worked out here
+    from the data files, apart from the program."""
+    def ranks(values):
+        order = sorted(range(len(values)), key=lambda i: values[i])
+        result = [0.0] * len(values)
+        i = 0
+        while i < len(order):
+            j = i
+            while j + 1 < len(order) and values[order[j + 1]] == values[order[i]]:
+                j += 1
+            for k in range(i, j + 1):
+                result[order[k]] = (i + j) / 2 + 1
+            i = j + 1
+        return result
+    rx, ry = ranks(xs), ranks(ys)
+    mx, my = sum(rx) / len(rx), sum(ry) / len(ry)
+    cov = sum((a - mx) * (b - my) for a, b in zip(rx, ry))
+    return cov / (sum((a - mx) ** 2 for a in rx) * sum((b - my) ** 2 for b in ry)) ** 0.5
+
+
 def map_points():
     """Each county's label point and the box of every outline, in map units."""
     labels, xs, ys = {}, [], []
@@ -95,6 +132,62 @@ class OverviewTests:
 
 
 class OverviewInputTests:
+    def open_compare(self):
+        p = self.program
+        p.click(p.entry)
+        p.key("ctrl+k")
+        return wait_for("the Compare window", lambda: next(
+            (f for f in walk(p.app) if f.getRole() == pyatspi.ROLE_FRAME and f.name.startswith("Compare Measures")), None))
+
+    def test_compare_reads_rank_correlation(self):
+        """Modelled volunteering hours per household against the JEC county index:
+        ρ and n as worked out here from the data files."""
+        p = self.program
+        frame = self.open_compare()
+        line = wait_for("the correlation", lambda: next(
+            (n.name for n in walk(frame) if n.getRole() == pyatspi.ROLE_LABEL and n.name.startswith("Spearman's ρ")),
+            None))
+        with open(TABLE, newline="") as table:
+            rows = list(csv.reader(table, delimiter="\t"))[2:]
+        per_household = []
+        for row in rows:
+            households = [int(row[c]) for c in (1, 2, 3)]
+            per_household.append(sum(h * r for h, r in zip(households, VOLUNTEERING)) / sum(households))
+        index = [float(measured_row(row[0])[measured_keys().index("jec_county_index")]) for row in rows]
+        rho = spearman(per_household, index)
+        self.assertEqual(line, f"Spearman's ρ = {rho:.2f}, n = 102 counties".replace("-", "−"))
+
+    def test_measured_index_of_cook_and_hamilton(self):
+        p = self.program
+        o = self.open_with_the_key()
+        # The last measure, then up past Penn State's three and its heading to the JEC's first.
+        p.key("End")
+        p.key(*["Up"] * 12)
+        wait_for("the JEC county index", lambda: o.chooser.name.startswith("County social capital index"))
+        wait_for("the table on it", lambda: o.rows(1)[0][3].startswith("JEC"))
+        values = {r[0]: r[1] for r in o.rows(102)}
+        column = measured_keys().index("jec_county_index")
+        self.assertEqual(values["Cook County"], measured_row("Cook County, Illinois")[column])
+        self.assertEqual(values["Hamilton County"], measured_row("Hamilton County, Illinois")[column])
+
+    def test_growth_measure_tells_counties_apart(self):
+        """Shown on the map from the growth panel's button: white socializing growth, ranked by the
+        rates of the unrounded hours, in per cent a year beside the stored text."""
+        p = self.program
+        p.click(p.entry)
+        p.key("Tab", "Tab", "Tab")  # the entry, households, hours, growth
+        p.key("Menu")  # its first entry that can be taken is highlighted: Show on Map
+        p.key("Return")
+        o = OverviewWindow(p.app)
+        wait_for("white socializing growth", lambda: o.chooser.name.startswith(
+            "White households, growth rate of socializing hours"))
+        rows = o.rows(102)
+        figures = {r[1] for r in rows}
+        ranks = {r[2] for r in rows}
+        self.assertGreaterEqual(len(figures), 20)
+        self.assertGreaterEqual(len(ranks), 20)
+        self.assertTrue(all(f.endswith("% a year)") for f in figures), figures)
+
     def open_with_the_key(self):
         p = self.program
         p.click(p.entry)  # the pointer over the first window, where keys go
@@ -150,12 +243,17 @@ class OverviewInputTests:
         header = lines[0].split("\t")
         self.assertEqual(header[:3], ["County", "White households, 2013–2017 (households)",
                                       "White households, 2013–2017, provenance"])
-        self.assertEqual(len(header), 79)
+        # The table's 39 figures, each with its provenance, then the 13 measured indicators.
+        self.assertEqual(len(header), 1 + 2 * 39 + 13)
         counties = {line.split("\t")[0]: line.split("\t") for line in lines[1:]}
         self.assertEqual(len(counties), 102)
         cook = county_row("Cook County, Illinois")
+        copied = counties["Cook County, Illinois"]
         # Every figure as a number a spreadsheet reads: "16,067,700" is copied as "16067700".
-        self.assertEqual(counties["Cook County, Illinois"][1::2],
-                         [c.replace(",", "") for i, c in enumerate(cook) if i and i % 4])
-        self.assertEqual(set(counties["Cook County, Illinois"][2::2]), {"reference figure"})
+        self.assertEqual(copied[1:79:2], [c.replace(",", "") for i, c in enumerate(cook) if i and i % 4])
+        self.assertEqual(set(copied[2:79:2]), {"reference figure"})
+        self.assertEqual(copied[79:], measured_row("Cook County, Illinois"))
+        # Said beside the button, for whoever cannot see the clipboard.
+        wait_for("the copy said", lambda: any(n.name.startswith("Copied the table: 102 counties")
+                                              for n in walk(o.frame) if n.getRole() == pyatspi.ROLE_LABEL))
         self.assertEqual(lines[1].split("\t")[0], "Cook County, Illinois")  # in the table's order: ranked

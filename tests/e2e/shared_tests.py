@@ -49,6 +49,10 @@ class SharedTests:
         p.press(GROWTH)
         p.wait_for_cell(cell("Black", "growth rate of volunteering hours"), "NA")
         self.assertEqual(p.cell(cell("White", "growth rate of socializing hours")), "-0.05")
+        # An hour figure says it is derived, and from which households.
+        hours = p.cells[cell("White", "socializing hours")].description
+        self.assertIn("derived from white households: reference figure", hours)
+        self.assertIn("Derived, not counted", hours)
         p.type("Henry County")
         p.press(MONEY)
         p.wait_for_cell(cell("White", "money value of socializing hours"), "$259,760")
@@ -112,7 +116,13 @@ class SharedTests:
         dialog = wait_for("the help window", lambda: p.find_window(pyatspi.ROLE_DIALOG, "About the Figures"))
         # Its text, as a screen reader reads it.
         text = next(n for n in walk(dialog) if n.name == "About the Figures" and n.getRole() != pyatspi.ROLE_DIALOG)
-        self.assertIn("× $8.25 an hour", text.queryText().getText(0, -1))
+        said = text.queryText().getText(0, -1)
+        self.assertIn("× $8.25 an hour", said)
+        # The survey behind the households, and the time-use survey's activities behind the hours.
+        self.assertIn("American Community Survey", said)
+        self.assertIn("American Time Use Survey", said)
+        for code in ("T120101", "t150402", "t100201"):
+            self.assertIn(code, said)
 
     def test_closing_the_window_ends_the_program(self):
         p = self.program
