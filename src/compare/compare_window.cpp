@@ -55,6 +55,13 @@ QWidget *CompareWindow::pair_page()
     auto *up_label = new QLabel(tr("&Up (y):"), page);
     across_chooser = new QComboBox(page);
     up_chooser = new QComboBox(page);
+    // Titles run long: the choosers share the width there is rather than ask
+    // for the longest, which would make the window wider than a screen at 200 %.
+    constexpr int shortest_title = 24;
+    for (QComboBox *chooser : {across_chooser, up_chooser}) {
+        chooser->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        chooser->setMinimumContentsLength(shortest_title);
+    }
     for (const Measure &measure : measures) {
         across_chooser->addItem(measure_title(measure));
         up_chooser->addItem(measure_title(measure));
@@ -80,7 +87,9 @@ QWidget *CompareWindow::pair_page()
     table->setAccessibleDescription(tr("Every county with its figure and rank on the measure across and on the "
                                        "measure up; Enter looks the county up in the first window"));
     table->sortByColumn(PairModel::county_column, Qt::AscendingOrder);
-    table->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    // The plot is what the window is for: the table shares the width rather than
+    // taking its natural width first, and scrolls across where it must.
+    table->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
 
     copy_button = new QPushButton(tr("Copy Table"), page);
     copy_button->setAutoDefault(false);
@@ -103,7 +112,8 @@ QWidget *CompareWindow::pair_page()
     copy_row->addWidget(pair_note, 1);
     copy_row->addWidget(copy_button);
     layout->addLayout(copy_row, 2, 1);
-    layout->setColumnStretch(0, 1);
+    layout->setColumnStretch(0, 3);
+    layout->setColumnStretch(1, 2);
 
     setTabOrder(across_chooser, up_chooser);
     setTabOrder(up_chooser, plot);
