@@ -87,9 +87,9 @@ QWidget *CompareWindow::pair_page()
     table->setAccessibleDescription(tr("Every county with its figure and rank on the measure across and on the "
                                        "measure up; Enter looks the county up in the first window"));
     table->sortByColumn(PairModel::county_column, Qt::AscendingOrder);
-    // The plot is what the window is for: the table shares the width rather than
-    // taking its natural width first, and scrolls across where it must.
-    table->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
+    // The table keeps the width its columns ask: a screen reader reads a row's
+    // cells that show, and a row must be read with both figures.
+    table->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
 
     copy_button = new QPushButton(tr("Copy Table"), page);
     copy_button->setAutoDefault(false);
@@ -112,8 +112,7 @@ QWidget *CompareWindow::pair_page()
     copy_row->addWidget(pair_note, 1);
     copy_row->addWidget(copy_button);
     layout->addLayout(copy_row, 2, 1);
-    layout->setColumnStretch(0, 3);
-    layout->setColumnStretch(1, 2);
+    layout->setColumnStretch(0, 1);
 
     setTabOrder(across_chooser, up_chooser);
     setTabOrder(up_chooser, plot);

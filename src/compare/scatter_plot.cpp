@@ -6,6 +6,7 @@
 #include "county_table.h"
 #include "figure_words.h"
 
+#include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -221,12 +222,15 @@ void ScatterPlot::paintEvent(QPaintEvent * /*event*/)
     painter.drawLine(plot_area.bottomLeft(), plot_area.topLeft());
 
     painter.setPen(label_pen);
+    // A title longer than its axis ends in "…" rather than running off the edge.
     painter.drawText(QRectF(plot_area.left(), height() - line - line / 4, plot_area.width(), line),
-                     Qt::AlignHCenter | Qt::AlignTop, title_across);
+                     Qt::AlignHCenter | Qt::AlignTop,
+                     metrics.elidedText(title_across, Qt::ElideRight, plot_area.width()));
     painter.save();
     painter.translate(line / 4, plot_area.bottom());
     painter.rotate(-90);
-    painter.drawText(QRectF(0, 0, plot_area.height(), line), Qt::AlignHCenter | Qt::AlignTop, title_up);
+    painter.drawText(QRectF(0, 0, plot_area.height(), line), Qt::AlignHCenter | Qt::AlignTop,
+                     metrics.elidedText(title_up, Qt::ElideRight, plot_area.height()));
     painter.restore();
 
     const double radius = point_radius();

@@ -124,6 +124,27 @@ class ScreenReader(unittest.TestCase):
         header = next(s for s in self.orca.said_since(mark) if " column header " in s)
         self.assertEqual(" ".join(header.split()), f"White households 2013–2017 column header {dupage[1]}.")
 
+    def test_compare_table_row_is_read_with_both_figures(self):
+        """Compare's table, the plot's alternative: a row is read in full, the county with its
+        figure and rank on both measures."""
+        mark = self.orca.mark()
+        xdotool("key", "ctrl+k")
+        self.orca.wait_until("Orca to name the first chooser", lambda said: any("Across" in s for s in said), mark)
+        mark = self.orca.mark()
+        xdotool("key", "Tab", "Tab", "Tab")  # the second chooser, the plot, the table
+        self.orca.wait_until("Orca to name the table", lambda said: any("table with 102 rows" in s for s in said),
+                             mark)
+        mark = self.orca.mark()
+        xdotool("key", "Down")  # the second row, by county name: Alexander
+        self.orca.wait_until("Orca to read Alexander's row",
+                             lambda said: "Alexander County." in said and any(s.endswith("102.") for s in said), mark)
+        said = self.orca.said_since(mark)
+        start = said.index("Alexander County.")
+        row = said[start:start + 5]
+        self.assertEqual(row[0], "Alexander County.")
+        self.assertEqual(row[3], "−4.139466.".replace("−", "-"))  # the JEC county index as its source writes it
+        self.assertEqual(row[4], "102.")  # its rank up: the lowest index
+
     def test_failed_lookup_says_so_and_offers_the_county(self):
         self.type("saint clair")
         self.press_key("Tab", "Population by Race push button.")
