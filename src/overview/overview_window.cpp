@@ -18,7 +18,9 @@
 #include "social_capital.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -98,6 +100,38 @@ void fill_chooser(QComboBox *chooser)
     }
 }
 
+// The measure whose figures (or provenance) in a column of the table run
+// widest in the table's font.
+Measure widest_measure(const QFontMetrics &metrics, int column)
+{
+    const Measure *widest = &measures.front();
+    int widest_width = 0;
+    for (const Measure &measure : measures) {
+        for (std::size_t county = 0; county < county_count; ++county) {
+            const QString text = column == CountyFiguresModel::figure_column ? measure_text(measure, county)
+                                                                             : measure_provenance(measure, county);
+            const int width = metrics.horizontalAdvance(text);
+            if (width > widest_width) {
+                widest_width = width;
+                widest = &measure;
+            }
+        }
+    }
+    return *widest;
+}
+
+// The measure whose header in the table runs widest: its longest line.
+Measure widest_header(const QFontMetrics &metrics)
+{
+    const auto width = [&metrics](const Measure &measure) {
+        int widest = 0;
+        for (const QString &line : figure_header(measure).split(u'\n'))
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        return widest;
+    };
+    return *std::ranges::max_element(measures, {}, width);
+}
+
 } // namespace
 
 OverviewWindow::OverviewWindow(LookUp look_up, QWidget *parent)
@@ -139,13 +173,16 @@ OverviewWindow::OverviewWindow(LookUp look_up, QWidget *parent)
     for (const Measure &measure : measures)
         headers << figure_header(measure);
     table->fit_column_to_headers(CountyFiguresModel::figure_column, headers);
-    // ... and to every measure's figures and header as the header measures them,
-    // as the provenance column to every source's name and year.
-    for (const Measure &measure : measures) {
-        figures->set_measure(measure);
-        table->widen_column_to_contents(CountyFiguresModel::figure_column);
-        table->widen_column_to_contents(CountyFiguresModel::provenance_column);
+    // ... and to every measure's figures, as the provenance column to every
+    // source's name and year. The view measures a column's cells at some cost
+    // each, so it measures only the measure whose text runs widest.
+    for (const int column : {int(CountyFiguresModel::figure_column), int(CountyFiguresModel::provenance_column)}) {
+        figures->set_measure(widest_measure(table->fontMetrics(), column));
+        table->widen_column_to_contents(column);
     }
+    // ... and to the widest header as the header itself measures it, with its sort arrow.
+    figures->set_measure(widest_header(table->horizontalHeader()->fontMetrics()));
+    table->widen_column_to_contents(CountyFiguresModel::figure_column);
 
     copy_button = new QPushButton(tr("Copy Table"), this);
     copy_button->setAutoDefault(false);
