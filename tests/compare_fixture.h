@@ -3,8 +3,9 @@
 
 #pragma once
 
-// A comparison window on its own, shown, with an owner standing in for the
-// first window and a record of every county it asked to look up.
+// The comparison window's parts, and a comparison window on its own, shown,
+// with an owner standing in for the first window and a record of every
+// county it asked to look up.
 #include "compare_window.h"
 #include "county_table_view.h"
 #include "measures.h"
@@ -18,18 +19,9 @@
 
 #include <vector>
 
-struct CompareFixture {
-    std::vector<std::size_t> looked_up;
-    QWidget owner;
-    CompareWindow *window = new CompareWindow([this](std::size_t county) { looked_up.push_back(county); }, &owner);
-
-    CompareFixture()
-    {
-        window->show();
-        QApplication::setActiveWindow(window);
-        if (!QTest::qWaitForWindowActive(window))
-            qFatal("the comparison window was not activated");
-    }
+// The parts of a comparison window, wherever it was made.
+struct CompareParts {
+    CompareWindow *window = nullptr;
 
     ScatterPlot *plot() const { return window->findChild<ScatterPlot *>(); }
     CountyTableView *table() const { return window->findChild<CountyTableView *>(); }
@@ -43,4 +35,20 @@ struct CompareFixture {
         qFatal("no correlation line");
     }
     QPoint point_of(std::size_t county) const { return plot()->point_of(county).value().toPoint(); }
+};
+
+// A comparison window on its own, shown, with an owner standing in for the
+// first window and a record of every county it asked to look up.
+struct CompareFixture : CompareParts {
+    std::vector<std::size_t> looked_up;
+    QWidget owner;
+
+    CompareFixture()
+    {
+        window = new CompareWindow([this](std::size_t county) { looked_up.push_back(county); }, &owner);
+        window->show();
+        QApplication::setActiveWindow(window);
+        if (!QTest::qWaitForWindowActive(window))
+            qFatal("the comparison window was not activated");
+    }
 };

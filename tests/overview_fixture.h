@@ -3,8 +3,9 @@
 
 #pragma once
 
-// An overview window on its own, shown, with an owner standing in for the
-// first window and a record of every county it asked to look up.
+// The overview's parts, and an overview window on its own, shown, with an
+// owner standing in for the first window and a record of every county it
+// asked to look up.
 #include "county_map.h"
 #include "county_shapes.h"
 #include "county_table.h"
@@ -18,6 +19,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -32,20 +34,9 @@ inline std::size_t county_named(std::string_view name)
     return std::size_t(found - geo.begin());
 }
 
-struct OverviewFixture {
-    using LookedUp = std::pair<std::size_t, std::size_t>; // county, table column
-    std::vector<LookedUp> looked_up;
-    QWidget owner;
-    OverviewWindow *window = new OverviewWindow(
-        [this](std::size_t county, std::size_t column) { looked_up.emplace_back(county, column); }, &owner);
-
-    OverviewFixture()
-    {
-        window->show();
-        QApplication::setActiveWindow(window);
-        if (!QTest::qWaitForWindowActive(window))
-            qFatal("the overview was not activated");
-    }
+// The parts of an overview window, wherever it was made.
+struct OverviewParts {
+    OverviewWindow *window = nullptr;
 
     CountyMap *map() const { return window->findChild<CountyMap *>(); }
     CountyTableView *table() const { return window->findChild<CountyTableView *>(); }
@@ -71,5 +62,25 @@ struct OverviewFixture {
     {
         return column_texts(0).indexOf(
             QString::fromLatin1(geo.at(county).data(), qsizetype(geo.at(county).size())).section(u',', 0, 0));
+    }
+};
+
+// An overview window on its own, shown, with an owner standing in for the
+// first window and a record of every county it asked to look up.
+struct OverviewFixture : OverviewParts {
+    // County, and the table column of the measure where it is a figure of the table.
+    using LookedUp = std::pair<std::size_t, std::optional<std::size_t>>;
+    std::vector<LookedUp> looked_up;
+    QWidget owner;
+
+    OverviewFixture()
+    {
+        window = new OverviewWindow(
+            [this](std::size_t county, std::optional<std::size_t> column) { looked_up.emplace_back(county, column); },
+            &owner);
+        window->show();
+        QApplication::setActiveWindow(window);
+        if (!QTest::qWaitForWindowActive(window))
+            qFatal("the overview was not activated");
     }
 };

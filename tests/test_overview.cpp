@@ -188,9 +188,10 @@ void TestOverview::clickOnMapLooksUpAndSelects_data()
 {
     QTest::addColumn<int>("measure");
     QTest::addColumn<QString>("county");
-    QTest::addColumn<int>("column"); // the one asked to look up
+    QTest::addColumn<int>("column"); // the one asked to look up; -1 for a measure that is no figure of the table
     QTest::newRow("households") << measure_index(1) << u"Cook"_qs << 1;
-    QTest::newRow("a share: its count's column") << chooser_row(*measure_of_column(2) + 3) << u"Alexander"_qs << 2;
+    QTest::newRow("a share: no column") << chooser_row(*measure_of_column(2) + 3) << u"Alexander"_qs << -1;
+    QTest::newRow("an indicator: no column") << chooser_row(measures.size() - 1) << u"Jasper"_qs << -1;
     QTest::newRow("earlier hours") << measure_index(22) << u"Henry"_qs << 22;
     QTest::newRow("growth") << measure_index(33) << u"McHenry"_qs << 33;
     QTest::newRow("money") << measure_index(51) << u"Woodford"_qs << 51;
@@ -204,7 +205,8 @@ void TestOverview::clickOnMapLooksUpAndSelects()
     overview->chooser()->setCurrentIndex(measure);
     const std::size_t index = county_named(county.toStdString());
     overview->click_county(index);
-    QCOMPARE(overview->looked_up, (std::vector<OverviewFixture::LookedUp>{{index, std::size_t(column)}}));
+    const std::optional<std::size_t> asked = column < 0 ? std::nullopt : std::optional(std::size_t(column));
+    QCOMPARE(overview->looked_up, (std::vector<OverviewFixture::LookedUp>{{index, asked}}));
     QCOMPARE(overview->table()->selected_county(), index);
     QCOMPARE(overview->map()->selected(), index);
     // The row is in view.

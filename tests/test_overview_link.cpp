@@ -34,6 +34,9 @@ private slots:
     void mapClickLooksUpAsTyped_data();
     void mapClickLooksUpAsTyped();
     void enterInTheTableLooksUp();
+    void lookUpUnderEveryMeasure_data();
+    void lookUpUnderEveryMeasure();
+    void lookUpBeforeAnyQueryShowsHouseholds();
     void theLastCountyFoundIsOutlined();
     void compareOpensFromTheViewMenuAndLooksUp();
     void closingTheWindowEndsTheProgram(); // last: it leaves the event loop
@@ -151,6 +154,63 @@ void TestOverviewLink::enterInTheTableLooksUp()
     QTest::keyClick(table, Qt::Key_Return);
     QCOMPARE(window->entry()->text(), u"DeKalb County"_qs);
     QCOMPARE(window->cell(7, 1)->text(), QString::fromLatin1(dat.at(first_county_row + county_named("DeKalb")).at(2)));
+}
+
+void TestOverviewLink::lookUpUnderEveryMeasure_data()
+{
+    QTest::addColumn<int>("measure"); // an index into measures
+    QTest::addColumn<int>("button");  // the grid row of the panel's button that shows Henry
+    QTest::addColumn<bool>("elsewhere");
+    // The window shows the hours panel when the county is chosen: a measure
+    // that no panel holds keeps it.
+    for (std::size_t index = 0; index < measures.size(); ++index) {
+        const Measure &measure = measures.at(index);
+        const bool figure = measure.kind == MeasureKind::figure;
+        const std::size_t column = measure.table_column;
+        const int button = !figure ? 9 : column <= 3 ? 5 : column <= 27 ? 9 : column <= 39 ? 13 : 17;
+        QTest::addRow("%s", qPrintable(measure_title(measure))) << int(index) << button << !figure;
+    }
+}
+
+// A county chosen on the map under any measure is looked up, on the panel of
+// the measure's figure or, for a measure no panel holds, on the panel shown,
+// and the status says where that measure is.
+void TestOverviewLink::lookUpUnderEveryMeasure()
+{
+    QFETCH(int, measure);
+    QFETCH(int, button);
+    QFETCH(bool, elsewhere);
+    window->type(u"Adams"_qs);
+    window->press(9);
+    window->app.show_overview({});
+    const QString title = measure_title(measures.at(std::size_t(measure)));
+    auto *chooser = overview()->findChild<QComboBox *>();
+    chooser->setCurrentIndex(chooser->findText(title));
+    QCOMPARE(chosen_measure(), title);
+    click_county("Henry");
+    QCOMPARE(window->entry()->text(), u"Henry County"_qs);
+    const CountyRow &henry = county_row(county_named("Henry"));
+    const int first_column = button == 5 ? 1 : button == 9 ? 5 : button == 13 ? 29 : 41;
+    const QString prefix = button == 17 ? u"$"_qs : QString();
+    QCOMPARE(window->cell(button + 1, 1)->text(), prefix + QString::fromLatin1(henry.at(std::size_t(first_column))));
+    QVERIFY(window->status()->message().startsWith(u"Showing Henry County, Illinois"));
+    QCOMPARE(window->status()->message().contains(title), elsewhere);
+    // The panels not asked for keep what they showed: Adams's hours, unless asked for.
+    if (button != 9)
+        QCOMPARE(window->cell(10, 1)->text(), QString::fromLatin1(county_row(county_named("Adams")).at(5)));
+}
+
+void TestOverviewLink::lookUpBeforeAnyQueryShowsHouseholds()
+{
+    window->app.show_overview({});
+    auto *chooser = overview()->findChild<QComboBox *>();
+    const QString title = measure_title(measures.back());
+    chooser->setCurrentIndex(chooser->findText(title));
+    click_county("Cook");
+    QCOMPARE(window->entry()->text(), u"Cook County"_qs);
+    QCOMPARE(window->cell(6, 1)->text(), QString::fromLatin1(county_row(county_named("Cook")).at(1)));
+    QCOMPARE(window->cell(10, 1)->text(), QString());
+    QVERIFY(window->status()->message().contains(title));
 }
 
 // Compare Measures: in the View menu with its key, made on first use; a

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <memory>
 #include <random>
+#include <set>
 
 namespace {
 
@@ -255,8 +256,16 @@ void TestRobustness::randomOverviewAndCompareRun()
     const auto pick = [&](int below) { return int(random() % quint64(below)); };
 
     const MeasureModel model;
-    OverviewFixture overview;
-    CompareFixture compare;
+    // Both opened from the window, as a person opens them, so that a county
+    // chosen in either is looked up by the window's own code.
+    window->app.show_overview({});
+    window->app.show_compare();
+    const OverviewParts overview{window->root.findChild<OverviewWindow *>()};
+    const CompareParts compare{window->root.findChild<CompareWindow *>()};
+    QVERIFY(overview.window && compare.window);
+    QueryModel cells;
+    int shown_button = 5; // the panel a look-up on a measure no panel holds shows: households until one is shown
+    int looked_up = 0;
     QComboBox *chooser = overview.chooser();
     const QAbstractItemModel *figures = overview.table()->model();
     const QAbstractItemModel *pairs = compare.table()->model();
@@ -280,8 +289,6 @@ void TestRobustness::randomOverviewAndCompareRun()
     std::array<std::size_t, 2> pair{};
     MeasureModel::Values shown_values{};
     std::array<MeasureModel::Values, 2> pair_values{};
-    std::size_t overview_looked_up = 0;
-    std::size_t compare_looked_up = 0;
     int figures_checked = 0;
     int points_clicked = 0;
 
@@ -339,6 +346,41 @@ void TestRobustness::randomOverviewAndCompareRun()
         }
         return {};
     };
+    // The panel that a county chosen in the overview is looked up on: that of
+    // the measure's figure, or the one the window shows now.
+    const auto button_for = [&](const Measure &measure) {
+        if (measure.kind != MeasureKind::figure)
+            return shown_button;
+        const std::size_t column = measure.table_column;
+        return column <= 3 ? 5 : column <= 27 ? 9 : column <= 39 ? 13 : 17;
+    };
+    // A chosen county is found by the entry's new text and shown on the
+    // button's panel, every cell as the model predicts; the window says where
+    // a measure no panel holds is. Empty when all agree.
+    const QString unchosen = QStringLiteral("(none chosen)");
+    const auto look_up_disagreement = [&](std::size_t county, int button, const QString &elsewhere) -> QString {
+        const QString typed = window->entry()->text();
+        const QStringList names = cells.county_names();
+        const auto found = std::ranges::find_if(names, [&](const QString &name) { return name.contains(typed); });
+        if (typed == unchosen || found == names.end() || found - names.begin() != qsizetype(county))
+            return QStringLiteral("choosing %1 left \"%2\" in the entry").arg(model.short_name(county), typed);
+        cells.press(button, typed);
+        shown_button = button;
+        ++looked_up;
+        window->entry()->setText(unchosen);
+        if (!elsewhere.isEmpty() && !window->status()->message().contains(elsewhere))
+            return QStringLiteral("the status says \"%1\", not where \"%2\" is")
+                .arg(window->status()->message(), elsewhere);
+        return disagreement(cells);
+    };
+    std::set<MeasureKind> kinds_looked_up;
+    const auto overview_look_up_disagreement = [&](std::size_t county) {
+        const Measure &measure = measures.at(shown);
+        kinds_looked_up.insert(measure.kind);
+        return look_up_disagreement(county, button_for(measure),
+                                    measure.kind == MeasureKind::figure ? QString() : measure_title(measure));
+    };
+    window->entry()->setText(unchosen);
     const auto random_counties = [&](int count) {
         std::vector<std::size_t> counties;
         for (int i = 0; i < count; ++i)
@@ -351,11 +393,23 @@ void TestRobustness::randomOverviewAndCompareRun()
 
     const auto choose_overview_measure = [&] {
         const int keys[] = {Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_Home, Qt::Key_End};
-        if (pick(2) == 0) {
+        const int way = pick(4);
+        if (way == 0) {
             // A row picked in the list; a heading cannot be, so the measure after it stands for it.
             const int row = measure_rows.at(measure_at_row(pick(chooser->count())));
             chooser->setCurrentIndex(row);
             shown = measure_at_row(row);
+        } else if (way == 1) {
+            // A measure of a kind picked first, so that the few of a kind (hours
+            // per household, indicators) are shown as often as the table's figures.
+            const auto kind = MeasureKind(pick(4));
+            std::vector<std::size_t> of_kind;
+            for (std::size_t index = 0; index < measures.size(); ++index) {
+                if (measures.at(index).kind == kind)
+                    of_kind.push_back(index);
+            }
+            shown = of_kind.at(std::size_t(pick(int(of_kind.size()))));
+            chooser->setCurrentIndex(measure_rows.at(shown));
         } else {
             const int key = keys[pick(6)];
             QTest::keyClick(chooser, Qt::Key(key));
@@ -425,25 +479,18 @@ void TestRobustness::randomOverviewAndCompareRun()
                 why = QStringLiteral("a row names no county");
             else if (overview.map()->selected() != std::size_t(county))
                 why = QStringLiteral("the map does not select %1").arg(model.short_name(std::size_t(county)));
-            else if (how < 2) {
-                const OverviewFixture::LookedUp expected{std::size_t(county), measures.at(shown).table_column};
-                if (overview.looked_up.size() != overview_looked_up + 1 || overview.looked_up.back() != expected)
-                    why = QStringLiteral("choosing %1 did not look it up once")
-                              .arg(model.short_name(std::size_t(county)));
-                overview_looked_up = overview.looked_up.size();
-            } else if (overview.looked_up.size() != overview_looked_up) {
+            else if (how < 2)
+                why = overview_look_up_disagreement(std::size_t(county));
+            else if (window->entry()->text() != unchosen)
                 why = QStringLiteral("a single click looked a county up");
-            }
         } else if (kind < 50) {
             // A county clicked on the map selects its row and looks it up.
             const auto county = std::size_t(pick(int(county_count)));
             overview.click_county(county);
-            const OverviewFixture::LookedUp expected{county, measures.at(shown).table_column};
             if (selected_name(*overview.table()) != model.short_name(county))
                 why = QStringLiteral("the table selects \"%1\"").arg(selected_name(*overview.table()));
-            else if (overview.looked_up.size() != overview_looked_up + 1 || overview.looked_up.back() != expected)
-                why = QStringLiteral("clicking %1 did not look it up once").arg(model.short_name(county));
-            overview_looked_up = overview.looked_up.size();
+            else
+                why = overview_look_up_disagreement(county);
         } else if (kind < 75) {
             show_random_pair();
             QCoreApplication::processEvents();
@@ -473,17 +520,19 @@ void TestRobustness::randomOverviewAndCompareRun()
                     why = QStringLiteral("the plot does not select %1").arg(model.short_name(*clicked));
                 else if (selected_name(*compare.table()) != model.short_name(*clicked))
                     why = QStringLiteral("the table selects \"%1\"").arg(selected_name(*compare.table()));
-                else if (compare.looked_up.size() != compare_looked_up + 1 || compare.looked_up.back() != *clicked)
-                    why = QStringLiteral("clicking %1 did not look it up once").arg(model.short_name(*clicked));
-                compare_looked_up = compare.looked_up.size();
+                else // as its households
+                    why = look_up_disagreement(*clicked, 5, QString());
             }
         }
         QVERIFY2(why.isEmpty(), qPrintable(where + why));
         QCoreApplication::processEvents();
     }
-    qInfo("seed %llu: %d overview and comparison actions, %d figures and %d points checked", seed, actions,
-          figures_checked, points_clicked);
+    qInfo("seed %llu: %d overview and comparison actions, %d figures, %d look-ups and %d points checked", seed, actions,
+          figures_checked, looked_up, points_clicked);
     QVERIFY(figures_checked > actions);
+    QVERIFY(looked_up > actions / 10);
+    if (actions >= 400) // under every kind of measure: figures, shares, hours per household, indicators
+        QCOMPARE(kinds_looked_up.size(), std::size_t(4));
     if (actions >= 100) // a short run may draw no point to click
         QVERIFY(points_clicked > actions / 10);
 }

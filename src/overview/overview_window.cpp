@@ -311,7 +311,13 @@ void OverviewWindow::show_measure_at(int row)
                                       .arg(measure_title(measure), measure_description(measure)));
 }
 
+QString OverviewWindow::shown_measure_title() const
+{
+    return measure_title(figures->measure());
+}
+
 void OverviewWindow::choose(std::size_t county)
 {
-    look_up(county, figures->measure().table_column);
+    const Measure &measure = figures->measure();
+    look_up(county, measure.kind == MeasureKind::figure ? std::optional(measure.table_column) : std::nullopt);
 }

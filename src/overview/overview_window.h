@@ -16,6 +16,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 
 class CopyNote;
 class CountyFiguresModel;
@@ -32,14 +33,19 @@ class OverviewWindow : public QWidget
     Q_OBJECT
 
 public:
-    // Asked when the user picks a county to see in the first window: geo index, table column.
-    using LookUp = std::function<void(std::size_t county, std::size_t table_column)>;
+    // Asked when the user picks a county to see in the first window: its geo
+    // index, and the table column of the measure shown where that measure is a
+    // figure of the table as it stands; none for a share, hours per household
+    // or an indicator, which no panel of the first window holds.
+    using LookUp = std::function<void(std::size_t county, std::optional<std::size_t> table_column)>;
 
     // A window of its own, owned by parent.
     OverviewWindow(LookUp look_up, QWidget *parent);
 
     // The map and table on the measure of a figure column (1-51, not a separator).
     void show_measure(std::size_t table_column);
+    // The measure shown, as its chooser names it: "County social capital index, JEC 2018".
+    QString shown_measure_title() const;
     // Outlines the county the first window showed last.
     void mark_looked_up(std::size_t county);
 

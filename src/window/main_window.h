@@ -86,8 +86,10 @@ public:
     // Any two measures of the counties against each other, made on first use.
     void show_compare();
     // Looks a county (an index into geo) up as if its name were typed and the
-    // button of the panel that shows table_column pressed.
-    void look_up(std::size_t county, std::size_t table_column);
+    // button of the panel that shows table_column pressed. A measure no panel
+    // holds (none) keeps the panel the window shows now, or the households
+    // panel before any query, and the status says where that measure is.
+    void look_up(std::size_t county, std::optional<std::size_t> table_column);
 
 private:
     static constexpr int grid_rows = 21;
@@ -158,4 +160,5 @@ private:
     OverviewWindow *overview = nullptr;    // made when first asked for
     CompareWindow *compare = nullptr;      // made when first asked for
     std::optional<std::size_t> last_found; // the county the last query found, an index into geo
+    std::optional<Block> last_block;       // the panel of the last query that found a county
 };

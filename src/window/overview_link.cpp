@@ -9,6 +9,7 @@
 #include "county_entry.h"
 #include "county_name_fit.h"
 #include "county_table.h"
+#include "lookup_status.h"
 #include "main_window.h"
 #include "overview_window.h"
 
@@ -18,8 +19,8 @@
 void Projapp::show_overview(std::optional<std::size_t> table_column)
 {
     if (overview == nullptr) {
-        overview =
-            new OverviewWindow([this](std::size_t county, std::size_t column) { look_up(county, column); }, master);
+        overview = new OverviewWindow(
+            [this](std::size_t county, std::optional<std::size_t> column) { look_up(county, column); }, master);
         if (last_found)
             overview->mark_looked_up(*last_found);
     }
@@ -44,14 +45,22 @@ void Projapp::show_compare()
     compare->activateWindow();
 }
 
-void Projapp::look_up(std::size_t county, std::size_t table_column)
+void Projapp::look_up(std::size_t county, std::optional<std::size_t> table_column)
 {
     fill_entry(county);
+    // A measure of the overview that no panel holds (a share, hours per
+    // household, an indicator) leaves the panels as they are: the county is
+    // shown on the panel the window shows now.
+    const std::optional<ColumnMeaning> meaning = table_column ? column_meaning(*table_column) : std::nullopt;
+    Block block = meaning ? meaning->block : last_block.value_or(Block::households);
     // The 2008-2012 hours have no panel; the 2013-2017 ones do.
-    Block block = column_meaning(table_column).value().block;
     if (block == Block::earlier_hours)
         block = Block::hours;
     panel(block).button->click();
+    if (!meaning && overview != nullptr && last_found == county)
+        status->show_message(
+            status->message() + u'\n' +
+            tr("The overview shows “%1”; no panel here holds it.").arg(overview->shown_measure_title()));
     // The answer is in this window: bring it in front of the overview.
     master->raise();
     master->activateWindow();

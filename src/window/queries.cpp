@@ -29,6 +29,7 @@ void Projapp::run_query(std::span<const QueryEntry> map, Block block)
                 figure_description(county, entry.table_column) + u'\n' + figure_meaning(county, entry.table_column));
     }
     panel(block).county = county;
+    last_block = block;
     county_found(county);
     report_found(block);
     // The cells change silently; a screen reader user hears what they now show.
