@@ -7,6 +7,7 @@
 // owner standing in for the first window and a record of every county it
 // asked to look up.
 #include "county_map.h"
+#include "county_named.h"
 #include "county_shapes.h"
 #include "county_table.h"
 #include "county_table_view.h"
@@ -22,17 +23,6 @@
 #include <optional>
 #include <utility>
 #include <vector>
-
-// The index into geo of a county, by its short name: "Cook".
-inline std::size_t county_named(std::string_view name)
-{
-    const auto found = std::ranges::find_if(geo, [name](std::string_view full) {
-        return full.starts_with(name) && full.substr(name.size()).starts_with(" County");
-    });
-    if (found == geo.end())
-        qFatal("no county %.*s", int(name.size()), name.data());
-    return std::size_t(found - geo.begin());
-}
 
 // The parts of an overview window, wherever it was made.
 struct OverviewParts {

@@ -4,10 +4,10 @@
 #include "compare_fixture.h"
 #include "correlation_model.h"
 #include "county_figures_model.h"
+#include "county_named.h"
 #include "figure_words.h"
 #include "measure_correlation.h"
 #include "measure_groups.h"
-#include "overview_fixture.h" // county_named
 
 #include <QClipboard>
 #include <QHelpEvent>
