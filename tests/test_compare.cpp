@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Drummelow
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "axis_ticks.h"
 #include "compare_fixture.h"
 #include "correlation_model.h"
 #include "county_figures_model.h"
@@ -69,6 +70,10 @@ class TestCompare : public QObject
     Q_OBJECT
 
 private slots:
+    void axisTakesInEveryFigure_data();
+    void axisTakesInEveryFigure();
+    void axisTicksWorkedOut_data();
+    void axisTicksWorkedOut();
     void correlationLineIsWorkedOut_data() { measure_pair_rows(); }
     void correlationLineIsWorkedOut();
     void measureAgainstItselfRanksAlike_data() { measure_pair_rows(); }
@@ -83,6 +88,71 @@ private slots:
     void correlationCellsAreRankCorrelations();
     void windowCorrelationsAreModelledAgainstMeasured();
 };
+
+void TestCompare::axisTakesInEveryFigure_data()
+{
+    QTest::addColumn<double>("least");
+    QTest::addColumn<double>("greatest");
+    QTest::newRow("0 to 97") << 0.0 << 97.0;
+    QTest::newRow("3 to 97") << 3.0 << 97.0;
+    QTest::newRow("white households, Hardin to Cook") << 1434.0 << 1192408.0;
+    QTest::newRow("growth rates") << -0.93 << 0.58;
+    QTest::newRow("all below zero") << -97.0 << -3.0;
+    QTest::newRow("small shares") << 0.0013 << 0.0987;
+    QTest::newRow("greatest on a step") << 0.0 << 100.0;
+    QTest::newRow("one figure") << 7.0 << 7.0;
+    QTest::newRow("one figure, zero") << 0.0 << 0.0;
+}
+
+// The axes reach from a step at or below the least figure to a step at or
+// above the greatest, so that no point falls outside the plot, and so do the
+// coarser ticks taken when finer ones would read alike.
+void TestCompare::axisTakesInEveryFigure()
+{
+    QFETCH(double, least);
+    QFETCH(double, greatest);
+    AxisTicks ticks = axis_ticks(least, greatest, 5);
+    for (int coarser = 0; coarser < 3; ++coarser) {
+        QVERIFY2(ticks.low <= least && ticks.high >= greatest,
+                 qPrintable(u"%1 to %2"_qs.arg(ticks.low).arg(ticks.high)));
+        QVERIFY(ticks.at.size() >= 2);
+        QCOMPARE(ticks.at.front(), ticks.low);
+        QCOMPARE(ticks.at.back(), ticks.high);
+        ticks = coarser_ticks(ticks);
+    }
+}
+
+void TestCompare::axisTicksWorkedOut_data()
+{
+    QTest::addColumn<double>("least");
+    QTest::addColumn<double>("greatest");
+    QTest::addColumn<QList<double>>("ticks");
+    QTest::addColumn<QList<double>>("coarser");
+    QTest::newRow("0 to 97: steps of 20")
+        << 0.0 << 97.0 << QList<double>{0, 20, 40, 60, 80, 100} << QList<double>{0, 50, 100};
+    QTest::newRow("given the wrong way round")
+        << 97.0 << 0.0 << QList<double>{0, 20, 40, 60, 80, 100} << QList<double>{0, 50, 100};
+    QTest::newRow("all below zero") << -97.0 << -3.0 << QList<double>{-100, -80, -60, -40, -20, 0}
+                                    << QList<double>{-100, -50, 0};
+    QTest::newRow("growth rates: steps of 0.5")
+        << -0.37 << 0.81 << QList<double>{-0.5, 0, 0.5, 1} << QList<double>{-1, 0, 1};
+    QTest::newRow("households: steps of 500,000")
+        << 26035.0 << 1192408.0 << QList<double>{0, 500000, 1000000, 1500000} << QList<double>{0, 1000000, 2000000};
+    QTest::newRow("one figure: a span around it")
+        << 7.0 << 7.0 << QList<double>{2, 4, 6, 8, 10, 12} << QList<double>{0, 5, 10, 15};
+}
+
+void TestCompare::axisTicksWorkedOut()
+{
+    QFETCH(double, least);
+    QFETCH(double, greatest);
+    QFETCH(QList<double>, ticks);
+    QFETCH(QList<double>, coarser);
+    const AxisTicks worked_out = axis_ticks(least, greatest, 5);
+    QCOMPARE(QList<double>(worked_out.at.begin(), worked_out.at.end()), ticks);
+    const AxisTicks fewer = coarser_ticks(worked_out);
+    QCOMPARE(QList<double>(fewer.at.begin(), fewer.at.end()), coarser);
+}
 
 void TestCompare::correlationLineIsWorkedOut()
 {

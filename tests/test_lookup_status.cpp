@@ -140,6 +140,11 @@ void TestLookupStatus::noCountyFoundSaysSoAndOffersOne_data()
     QTest::newRow("mac: first of five, Mc filed as Mac")
         << u"mac"_qs << still_adams("mac") << u"&Show McDonough County"_qs;
     QTest::newRow("maco: Macon before Macoupin") << u"maco"_qs << still_adams("maco") << u"&Show Macon County"_qs;
+    // No county loosely, but one spelt nearly so; never one of two as near.
+    QTest::newRow("misspelt: Cokk County")
+        << u"Cokk County"_qs << still_adams("Cokk County") << u"&Show Cook County"_qs;
+    QTest::newRow("misspelt: Champain") << u"Champain"_qs << still_adams("Champain") << u"&Show Champaign County"_qs;
+    QTest::newRow("as near Clark as Clay") << u"Clak"_qs << still_adams("Clak") << QString();
     QTest::newRow("nothing near") << u"Atlantis"_qs
                                   << u"No county name contains “Atlantis”. Still showing Adams County, Illinois."_qs
                                   << QString();
@@ -176,16 +181,25 @@ void TestLookupStatus::noCountyFoundSaysSoAndOffersOne()
 
 void TestLookupStatus::takingTheOfferFindsTheCounty_data()
 {
+    QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("by_key");
-    QTest::newRow("click") << false;
-    QTest::newRow("Alt+S") << true;
+    QTest::addColumn<QByteArray>("county"); // as the lookup finds it
+    QTest::addColumn<QString>("name");      // as the entry then holds it
+    QTest::newRow("click") << u"saint clair"_qs << false << QByteArray("St. Clair") << u"St. Clair County"_qs;
+    QTest::newRow("Alt+S") << u"saint clair"_qs << true << QByteArray("St. Clair") << u"St. Clair County"_qs;
+    QTest::newRow("misspelt, click") << u"Cokk County"_qs << false << QByteArray("Cook") << u"Cook County"_qs;
+    QTest::newRow("misspelt, Alt+S") << u"Peorai"_qs << true << QByteArray("Peoria") << u"Peoria County"_qs;
 }
 
 void TestLookupStatus::takingTheOfferFindsTheCounty()
 {
+    QFETCH(QString, typed);
     QFETCH(bool, by_key);
-    window->type(u"saint clair"_qs);
+    QFETCH(QByteArray, county);
+    QFETCH(QString, name);
+    window->type(typed);
     window->press(growth);
+    QCOMPARE(window->cell(14, 1)->text(), QString()); // nothing found, nothing shown
     QPushButton *offer = window->status()->offer_button();
     if (by_key)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
@@ -194,10 +208,10 @@ void TestLookupStatus::takingTheOfferFindsTheCounty()
 
     // As if "St. Clair County" had been typed and the same button pressed
     // (a button's key presses it as a click does, after a moment).
-    QTRY_COMPARE(window->entry()->text(), u"St. Clair County"_qs);
-    QCOMPARE(window->cell(14, 1)->text(), QString::fromLatin1(cty_find("St. Clair")->at(29)));
+    QTRY_COMPARE(window->entry()->text(), name);
+    QCOMPARE(window->cell(14, 1)->text(), QString::fromLatin1(cty_find(county.constData())->at(29)));
     QCOMPARE(window->cell(6, 1)->text(), QString());
-    QCOMPARE(window->status()->message(), u"Showing St. Clair County, Illinois, 2008–2012 to 2013–2017"_qs);
+    QCOMPARE(window->status()->message(), u"Showing %1, Illinois, 2008–2012 to 2013–2017"_qs.arg(name));
     QVERIFY(!offer->isVisible());
     QCOMPARE(QApplication::focusWidget(), window->button(growth));
 }

@@ -10,15 +10,20 @@
 #include "figure_value.h"
 #include "figure_words.h"
 #include "hours_per_household.h"
+#include "map_legend.h"
 #include "measures.h"
 #include "overview_fixture.h"
 #include "social_capital.h"
 
+#include <QAccessible>
+#include <QStandardItemModel>
 #include <QTest>
 
 #include <cmath>
 #include <ranges>
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -72,12 +77,16 @@ private slots:
     void growthPercent();
     void growthRatesTellCountiesApart_data();
     void growthRatesTellCountiesApart();
+    void legendListsGreatestFirst();
     void labelsOnlyWhereTheyFit_data();
     void labelsOnlyWhereTheyFit();
     void ranks_data();
     void ranks();
     void sortsAsNumbersWithoutFigureLast_data();
     void sortsAsNumbersWithoutFigureLast();
+    void tiesKeepTableOrder_data();
+    void tiesKeepTableOrder();
+    void countiesWithoutBlackHouseholdsInTableOrder();
     void countiesSortInFilingOrder();
     void measureChangeKeepsRowsAndSorts();
 };
@@ -582,6 +591,33 @@ void TestOverviewParts::growthRatesTellCountiesApart()
     qInfo("%zu distinct figures and %zu ranks, from %zu stored rates", texts.size(), ranks.size(), stored.size());
 }
 
+// A legend is read from the top: the greatest class first, then the marks,
+// in what screen readers hear as in what is drawn.
+void TestOverviewParts::legendListsGreatestFirst()
+{
+    MapLegend legend(nullptr);
+    legend.set_classes(
+        u"Households"_qs,
+        {{Qt::red, u"1 to 9"_qs}, {Qt::green, u"10 to 99"_qs}, {Qt::blue, u"100 to 999"_qs}}); // least first
+    QCOMPARE(QAccessible::queryAccessibleInterface(&legend)->text(QAccessible::Description),
+             u"Households\n100 to 999\n10 to 99\n1 to 9\nNA: no figure\nHatched: an estimate\n"
+             "Selected in the table\nLast looked up"_qs);
+
+    // The swatches' colours down a line through them, each once.
+    legend.resize(legend.sizeHint());
+    const QImage drawn = legend.grab().toImage();
+    const QRgb grey = MapLegend::no_figure_colour().rgb();
+    const QList<QRgb> fills{qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), grey};
+    const int across = legend.fontMetrics().lineSpacing() / 2; // inside every swatch
+    QList<QRgb> swatches;
+    for (int y = 0; y < drawn.height(); ++y) {
+        const QRgb colour = drawn.pixel(across, y);
+        if (fills.contains(colour) && (swatches.isEmpty() || swatches.back() != colour))
+            swatches << colour;
+    }
+    QCOMPARE(swatches, (QList<QRgb>{qRgb(0, 0, 255), qRgb(0, 255, 0), qRgb(255, 0, 0), grey}));
+}
+
 void TestOverviewParts::labelsOnlyWhereTheyFit_data()
 {
     QTest::addColumn<QRectF>("box");
@@ -702,6 +738,62 @@ void TestOverviewParts::sortsAsNumbersWithoutFigureLast()
         else
             QCOMPARE(value.toDouble(), *parsed);
     }
+}
+
+void TestOverviewParts::tiesKeepTableOrder_data()
+{
+    QTest::addColumn<int>("order");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("ascending") << int(Qt::AscendingOrder)
+                               << QStringList{u"a"_qs, u"d"_qs, u"g"_qs, u"b"_qs, u"e"_qs, u"c"_qs, u"f"_qs};
+    QTest::newRow("descending") << int(Qt::DescendingOrder)
+                                << QStringList{u"b"_qs, u"e"_qs, u"a"_qs, u"d"_qs, u"g"_qs, u"c"_qs, u"f"_qs};
+}
+
+// Equal figures, and counties without one, keep the table's order whichever
+// way the column is sorted: a reader finds tied counties where the table has them.
+void TestOverviewParts::tiesKeepTableOrder()
+{
+    QFETCH(int, order);
+    QFETCH(QStringList, names);
+    QStandardItemModel table;
+    const std::vector<std::pair<QString, QVariant>> rows{{u"a"_qs, 2.0}, {u"b"_qs, 5.0}, {u"c"_qs, {}}, {u"d"_qs, 2.0},
+                                                         {u"e"_qs, 5.0}, {u"f"_qs, {}},  {u"g"_qs, 2.0}};
+    for (const auto &[name, value] : rows) {
+        auto *item = new QStandardItem(name);
+        item->setData(value, CountyFiguresModel::sort_role);
+        table.appendRow(item);
+    }
+    CountySortModel sorted(nullptr);
+    sorted.setSourceModel(&table);
+    sorted.sort(0, Qt::SortOrder(order));
+    QStringList shown;
+    for (int row = 0; row < sorted.rowCount(); ++row)
+        shown << sorted.index(row, 0).data().toString();
+    QCOMPARE(shown, names);
+}
+
+// The same in the table itself: twelve counties have no black households, and three have one.
+void TestOverviewParts::countiesWithoutBlackHouseholdsInTableOrder()
+{
+    const QStringList none{u"Calhoun County"_qs,   u"Clay County"_qs,     u"Cumberland County"_qs, u"De Witt County"_qs,
+                           u"Edgar County"_qs,     u"Edwards County"_qs,  u"Hamilton County"_qs,   u"Hardin County"_qs,
+                           u"Henderson County"_qs, u"Marshall County"_qs, u"Moultrie County"_qs,   u"Putnam County"_qs};
+    const QStringList one{u"Clark County"_qs, u"Greene County"_qs, u"Jasper County"_qs};
+    CountyFiguresModel model(nullptr);
+    model.set_measure(measures.at(*measure_of_column(2)));
+    CountySortModel sorted(nullptr);
+    sorted.setSourceModel(&model);
+    const auto names = [&sorted] {
+        QStringList shown;
+        for (int row = 0; row < sorted.rowCount(); ++row)
+            shown << sorted.index(row, CountyFiguresModel::county_column).data().toString();
+        return shown;
+    };
+    sorted.sort(CountyFiguresModel::figure_column, Qt::AscendingOrder);
+    QCOMPARE(names().mid(0, 15), none + one);
+    sorted.sort(CountyFiguresModel::figure_column, Qt::DescendingOrder);
+    QCOMPARE(names().mid(102 - 15), one + none);
 }
 
 void TestOverviewParts::countiesSortInFilingOrder()

@@ -12,6 +12,7 @@
 #include <QCompleter>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -23,6 +24,15 @@ QStringList offered(const QByteArray &typed)
     return names;
 }
 
+// The county a misspelt text is taken for, by its name without " County, Illinois"; empty for none.
+QString meant(const QByteArray &typed)
+{
+    const std::optional<std::size_t> county =
+        near_spelling(std::string_view(typed.constData(), std::size_t(typed.size())));
+    return county ? QString::fromLatin1(geo.at(*county).data(), qsizetype(geo.at(*county).size())).chopped(17)
+                  : QString();
+}
+
 } // namespace
 
 class TestSuggestions : public QObject
@@ -32,6 +42,8 @@ class TestSuggestions : public QObject
 private slots:
     void looseMatching_data();
     void looseMatching();
+    void nearSpelling_data();
+    void nearSpelling();
 
     void init() { window = std::make_unique<WindowFixture>(); }
     void cleanup() { window.reset(); }
@@ -93,6 +105,44 @@ void TestSuggestions::looseMatching()
     QFETCH(QByteArray, typed);
     QFETCH(QStringList, counties);
     QCOMPARE(offered(typed), counties);
+}
+
+void TestSuggestions::nearSpelling_data()
+{
+    QTest::addColumn<QByteArray>("typed");
+    QTest::addColumn<QString>("county"); // empty: none
+    QTest::newRow("a letter left out") << QByteArray("Cok") << u"Cook"_qs;
+    QTest::newRow("a letter changed, with County") << QByteArray("Cokk County") << u"Cook"_qs;
+    QTest::newRow("two added") << QByteArray("Cooook") << u"Cook"_qs;
+    QTest::newRow("two slips in five letters") << QByteArray("Cokkk") << u"Cook"_qs;
+    QTest::newRow("but only one in four") << QByteArray("Ckkk") << QString();
+    QTest::newRow("Champain") << QByteArray("Champain") << u"Champaign"_qs;
+    QTest::newRow("two letters swapped") << QByteArray("Champaing") << u"Champaign"_qs;
+    QTest::newRow("a swap is one slip") << QByteArray("Bnod") << u"Bond"_qs;
+    QTest::newRow("Winebago") << QByteArray("Winebago") << u"Winnebago"_qs;
+    QTest::newRow("Peorai") << QByteArray("Peorai") << u"Peoria"_qs;
+    QTest::newRow("Madisn County") << QByteArray("Madisn County") << u"Madison"_qs;
+    QTest::newRow("with the state") << QByteArray("madisn county, illinois") << u"Madison"_qs;
+    QTest::newRow("Saint for St., and a slip") << QByteArray("Sant Clair") << u"St. Clair"_qs;
+    QTest::newRow("Mc and a swap") << QByteArray("Mclaen") << u"McLean"_qs;
+    QTest::newRow("the beginning, with slips") << QByteArray("Rck Isl") << u"Rock Island"_qs;
+    QTest::newRow("nothing like a county") << QByteArray("xyz") << QString();
+    QTest::newRow("nothing like one, with County") << QByteArray("Qwerty County") << QString();
+    QTest::newRow("Atlantis") << QByteArray("Atlantis") << QString();
+    QTest::newRow("too short to tell") << QByteArray("zz") << QString();
+    QTest::newRow("too short, though a slip from Lee") << QByteArray("Le") << QString();
+    QTest::newRow("County alone") << QByteArray("County") << QString();
+    QTest::newRow("empty") << QByteArray("") << QString();
+    // One slip from two counties alike: no guess.
+    QTest::newRow("Clak: Clark or Clay") << QByteArray("Clak") << QString();
+    QTest::newRow("Bob: the beginning of Bond or Boone") << QByteArray("Bob") << QString();
+}
+
+void TestSuggestions::nearSpelling()
+{
+    QFETCH(QByteArray, typed);
+    QFETCH(QString, county);
+    QCOMPARE(meant(typed), county);
 }
 
 void TestSuggestions::typingOffersAndPickingFillsIn()

@@ -17,6 +17,8 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -66,13 +68,16 @@ void Projapp::report_not_found(const QString &typed, Block block)
     if (last_found)
         message += u' ' + tr("Still showing %1.").arg(last_found_name());
     const QByteArray text = typed.toUtf8();
-    const std::vector<std::size_t> near = loose_matches(std::string_view(text.constData(), std::size_t(text.size())));
-    if (near.empty()) {
+    const std::string_view typed_text(text.constData(), std::size_t(text.size()));
+    // A name typed loosely first ("cook"), then a slip of the keys ("Cokk").
+    const std::vector<std::size_t> loose = loose_matches(typed_text);
+    const std::optional<std::size_t> meant = loose.empty() ? near_spelling(typed_text) : loose.front();
+    if (!meant) {
         status->show_message(message);
         notice->announce(message);
         return;
     }
-    const std::size_t county = near.front();
+    const std::size_t county = *meant;
     const QString name = name_that_fits(*cty, county);
     status->show_offer(message, tr("&Show %1").arg(name), [this, county, block] {
         fill_entry(county);
