@@ -5,33 +5,26 @@
 // many timed batches, so that one slow batch does not move the figure.
 #include "county_table.h"
 #include "main_window.h"
+#include "timing.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <vector>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
+// Nanoseconds that one call of work takes: the median of batches, each timed as a whole.
 template <typename Work> double median_ns(int batches, int per_batch, Work work)
 {
-    std::vector<double> samples;
-    for (int b = 0; b < batches; ++b) {
-        const auto start = Clock::now();
+    const std::vector<double> batch_ms = ms_each(batches, [&] {
         for (int i = 0; i < per_batch; ++i)
             work();
-        const std::chrono::duration<double, std::nano> spent = Clock::now() - start;
-        samples.push_back(spent.count() / per_batch);
-    }
-    std::nth_element(samples.begin(), samples.begin() + samples.size() / 2, samples.end());
-    return samples[samples.size() / 2];
+    });
+    return median(batch_ms) * 1e6 / per_batch;
 }
 
 void lookups()

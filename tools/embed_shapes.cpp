@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
-#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -57,22 +56,6 @@ bool is_fips(std::string_view text)
     return text.size() == 5 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// The county names of the table, in its order.
-bool read_names(const std::string &table, std::vector<std::string> &names)
-{
-    std::ifstream in(table, std::ios::binary);
-    if (!in)
-        return fail(table, 0, "cannot open the table");
-    std::string line;
-    for (std::size_t row = 0; std::getline(in, line); ++row) {
-        if (row >= first_county_row)
-            names.emplace_back(split(line, '\t').front());
-    }
-    if (names.empty())
-        return fail(table, 0, "the table has no counties");
-    return true;
-}
-
 bool read_shape(const std::string &source, std::size_t number, const std::vector<std::string_view> &cells, Shape &shape)
 {
     shape.fips = cells[1];
@@ -99,25 +82,19 @@ bool read_shape(const std::string &source, std::size_t number, const std::vector
 bool read_shapes(const std::string &source, const std::vector<std::string> &names, std::uint32_t &unit,
                  std::vector<Shape> &shapes)
 {
-    std::ifstream in(source, std::ios::binary);
-    if (!in)
-        return fail(source, 0, "cannot open the outlines");
-    std::string line;
-    std::getline(in, line);
-    const std::vector<std::string_view> unit_cells = split(line, '\t');
+    std::vector<std::string> lines;
+    if (!read_lines(source, lines))
+        return false;
+    const std::vector<std::string_view> unit_cells = split(lines.empty() ? std::string_view() : lines[0], '\t');
     if (unit_cells.size() != 2 || unit_cells[0] != unit_key || !parse_number(unit_cells[1], unit) || unit == 0)
         return fail(source, 1, "does not give the metres_per_map_unit as a positive whole number");
-    std::getline(in, line);
-    if (line != header)
+    if (lines.size() < 2 || lines[1] != header)
         return fail(source, 2, "is not the header line");
-    for (std::size_t number = 3; std::getline(in, line); ++number) {
-        const std::vector<std::string_view> cells = split(line, '\t');
-        if (cells.size() != cells_per_line)
-            return fail(source, number,
-                        "has " + std::to_string(cells.size()) + " cells, not " + std::to_string(cells_per_line));
-        if (shapes.size() >= names.size() || cells[0] != names[shapes.size()])
-            return fail(source, number, "is not the next county of the table");
-        if (!read_shape(source, number, cells, shapes.emplace_back()))
+    std::vector<std::string_view> cells;
+    for (std::size_t number = 3; number <= lines.size(); ++number) {
+        if (!split_cells(source, number, lines[number - 1], cells_per_line, cells) ||
+            !is_table_county(source, number, cells[0], names, shapes.size()) ||
+            !read_shape(source, number, cells, shapes.emplace_back()))
             return false;
     }
     if (shapes.size() != names.size())
@@ -171,12 +148,8 @@ int main(int argc, char **argv)
     std::vector<std::string> names;
     std::uint32_t unit = 0;
     std::vector<Shape> shapes;
-    if (!read_names(argv[2], names) || !read_shapes(argv[1], names, unit, shapes))
+    if (!read_county_names(argv[2], names) || !read_shapes(argv[1], names, unit, shapes))
         return 1;
 
-    std::ofstream file(argv[3], std::ios::binary | std::ios::trunc);
-    file << generated(unit, names, shapes);
-    if (!file)
-        return fail(argv[3], 0, "cannot write the generated source"), 1;
-    return 0;
+    return write_generated(argv[3], generated(unit, names, shapes)) ? 0 : 1;
 }

@@ -12,7 +12,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <set>
 #include <sstream>
@@ -28,40 +27,6 @@ constexpr std::size_t cell_count = 2 + indicator_count; // name, FIPS code, figu
 constexpr std::array<std::string_view, 9> description_rows{"key",  "name",      "group",          "source",    "year",
                                                            "unit", "direction", "direction_text", "definition"};
 constexpr std::size_t direction_row = 6;
-
-std::string quoted(std::string_view text)
-{
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\')
-            out += '\\';
-        out += c;
-    }
-    return out + '"';
-}
-
-// The lines of a tab-separated file, split into cells; false when a line
-// holds a byte that is not printable ASCII.
-bool read_lines(const std::string &source, std::vector<std::vector<std::string>> &lines)
-{
-    std::ifstream in(source, std::ios::binary);
-    if (!in)
-        return fail(source, 0, "cannot open it");
-    std::string line;
-    while (std::getline(in, line)) {
-        for (const char c : line) {
-            const auto byte = static_cast<unsigned char>(c);
-            if (c != '\t' && (byte < 0x20 || byte > 0x7e)) {
-                std::ostringstream why;
-                why << "byte 0x" << std::hex << int(byte) << " is not printable ASCII";
-                return fail(source, lines.size() + 1, why.str());
-            }
-        }
-        const std::vector<std::string_view> cells = split(line, '\t');
-        lines.emplace_back(cells.begin(), cells.end());
-    }
-    return true;
-}
 
 // A figure's text read as a number: the whole text, finite.
 bool read_figure(std::string_view text, double &value)
@@ -90,19 +55,6 @@ bool check_descriptions(const std::string &source, const std::vector<std::vector
     return true;
 }
 
-// The county names of the table, in its order.
-bool read_table_names(const std::string &table, std::vector<std::string> &names)
-{
-    std::vector<std::vector<std::string>> lines;
-    if (!read_lines(table, lines))
-        return false;
-    if (lines.size() != first_county_row + county_count)
-        return fail(table, lines.size(), "the table does not have " + std::to_string(county_count) + " counties");
-    for (std::size_t row = first_county_row; row < lines.size(); ++row)
-        names.push_back(lines[row][0]);
-    return true;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -114,14 +66,8 @@ int main(int argc, char **argv)
     const std::string source = argv[1];
     std::vector<std::vector<std::string>> lines;
     std::vector<std::string> names;
-    if (!read_lines(source, lines) || !read_table_names(argv[2], names))
+    if (!read_rows(source, cell_count, lines) || !read_county_names(argv[2], names))
         return 1;
-    for (std::size_t line = 0; line < lines.size(); ++line) {
-        if (lines[line].size() != cell_count)
-            return fail(source, line + 1,
-                        "has " + std::to_string(lines[line].size()) + " cells, not " + std::to_string(cell_count)),
-                   1;
-    }
     if (lines.size() < description_rows.size())
         return fail(source, lines.size(), "does not describe every indicator"), 1;
     if (!check_descriptions(source, lines))
@@ -147,10 +93,8 @@ int main(int argc, char **argv)
     for (std::size_t line = description_rows.size(); line < lines.size(); ++line) {
         const std::size_t county = line - description_rows.size();
         const std::vector<std::string> &cells = lines[line];
-        if (county >= county_count)
-            return fail(source, line + 1, "is one county more than the table has"), 1;
-        if (cells[0] != names[county])
-            return fail(source, line + 1, '"' + cells[0] + "\" is not the table's county \"" + names[county] + '"'), 1;
+        if (!is_table_county(source, line + 1, cells[0], names, county))
+            return 1;
         figures << "    {{";
         for (std::size_t c = 2; c < cell_count; ++c) {
             double value = 0;
@@ -173,9 +117,5 @@ int main(int argc, char **argv)
            "social_capital_figures = {{\n"
         << figures.str() << "}};\n";
 
-    std::ofstream file(argv[3], std::ios::binary | std::ios::trunc);
-    file << out.str();
-    if (!file)
-        return fail(argv[3], 0, "cannot write the generated source"), 1;
-    return 0;
+    return write_generated(argv[3], out.str()) ? 0 : 1;
 }

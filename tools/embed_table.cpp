@@ -9,8 +9,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <map>
 #include <span>
@@ -20,19 +18,6 @@
 #include <vector>
 
 namespace {
-
-constexpr std::size_t row_count = first_county_row + county_count;
-
-std::string quoted(const std::string &text)
-{
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\')
-            out += '\\';
-        out += c;
-    }
-    return out + '"';
-}
 
 // Every text of the table and of the provenance, each written once, one after
 // another: the generated rows say where a text begins and how long it is.
@@ -62,34 +47,6 @@ private:
     std::string all;
     std::map<std::string, std::size_t> starts;
 };
-
-bool read_table(const std::string &source, std::vector<std::vector<std::string>> &rows)
-{
-    std::ifstream in(source, std::ios::binary);
-    if (!in)
-        return fail(source, 0, "cannot open the table");
-    std::string line;
-    while (std::getline(in, line)) {
-        const std::size_t number = rows.size() + 1;
-        for (const char c : line) {
-            const auto byte = static_cast<unsigned char>(c);
-            if (c != '\t' && (byte < 0x20 || byte > 0x7e)) {
-                std::ostringstream why;
-                why << "byte 0x" << std::hex << int(byte) << " is not printable ASCII";
-                return fail(source, number, why.str());
-            }
-        }
-        const std::vector<std::string_view> cells = split(line, '\t');
-        rows.emplace_back(cells.begin(), cells.end());
-        if (rows.back().size() != column_count)
-            return fail(source, number,
-                        "has " + std::to_string(rows.back().size()) + " cells, not " + std::to_string(column_count));
-    }
-    if (rows.size() != row_count)
-        return fail(source, rows.size(),
-                    "the table has " + std::to_string(rows.size()) + " lines, not " + std::to_string(row_count));
-    return true;
-}
 
 // The provenance words, from best to poorest, and the enumerators they stand for.
 constexpr std::array<std::array<std::string_view, 2>, 3> origin_words{{
@@ -167,20 +124,17 @@ bool read_count_origin(const std::string &source, std::size_t line,
 // The provenance source: a header line, then per county in table order its
 // name and, per period (2013-2017, 2008-2012) and race group (white, black,
 // other), the origin of its households and the bounds of an estimate.
-bool read_provenance(const std::string &source, const std::vector<std::vector<std::string>> &table,
+bool read_provenance(const std::string &source, const std::vector<std::string> &names,
                      std::vector<CountyOrigins> &origins)
 {
-    std::ifstream in(source, std::ios::binary);
-    if (!in)
-        return fail(source, 0, "cannot open the provenance");
-    std::string line;
-    std::getline(in, line); // the header
-    for (std::size_t number = 2; std::getline(in, line); ++number) {
-        const std::vector<std::string_view> cells = split(line, '\t');
-        const std::size_t county = first_county_row + origins.size();
-        if (county >= table.size() || cells.size() != 1 + period_count * race_count * cells_per_count ||
-            cells[0] != table[county][0])
-            return fail(source, number, "is not the next county of the table with six origins and their bounds");
+    std::vector<std::string> lines;
+    if (!read_lines(source, lines))
+        return false;
+    std::vector<std::string_view> cells;
+    for (std::size_t number = 2; number <= lines.size(); ++number) { // after the header
+        if (!split_cells(source, number, lines[number - 1], 1 + period_count * race_count * cells_per_count, cells) ||
+            !is_table_county(source, number, cells[0], names, origins.size()))
+            return false;
         CountyOrigins row;
         for (std::size_t period = 0; period < period_count; ++period) {
             for (std::size_t race = 0; race < race_count; ++race) {
@@ -192,7 +146,7 @@ bool read_provenance(const std::string &source, const std::vector<std::vector<st
         }
         origins.push_back(row);
     }
-    if (first_county_row + origins.size() != table.size())
+    if (origins.size() != names.size())
         return fail(source, origins.size() + 1, "the provenance does not cover every county");
     return true;
 }
@@ -207,7 +161,7 @@ int main(int argc, char **argv)
     }
     std::vector<std::vector<std::string>> rows;
     std::vector<CountyOrigins> origins;
-    if (!read_table(argv[1], rows) || !read_provenance(argv[2], rows, origins))
+    if (!read_table(argv[1], rows) || !read_provenance(argv[2], county_names(rows), origins))
         return 1;
 
     Texts texts;
@@ -251,9 +205,5 @@ int main(int argc, char **argv)
            "constinit const std::string_view table_texts(all_texts, sizeof all_texts - 1);\n\n"
         << rows_out.str();
 
-    std::ofstream file(argv[3], std::ios::binary | std::ios::trunc);
-    file << out.str();
-    if (!file)
-        return fail(argv[3], 0, "cannot write the generated source"), 1;
-    return 0;
+    return write_generated(argv[3], out.str()) ? 0 : 1;
 }
