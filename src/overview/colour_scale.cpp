@@ -63,11 +63,17 @@ std::vector<std::pair<double, double>> natural_groups(std::vector<double> values
     std::vector<std::vector<double>> least(most + 1, std::vector<double>(total + 1, none));
     std::vector<std::vector<std::size_t>> start(most + 1, std::vector<std::size_t>(total + 1, 0));
     least.at(0).at(0) = 0;
+    // Where the run of values equal to values[at] starts.
+    std::vector<std::size_t> run_start(total, 0);
+    for (std::size_t at = 1; at < total; ++at)
+        run_start.at(at) = values.at(at) == values.at(at - 1) ? run_start.at(at - 1) : at;
     for (std::size_t k = 1; k <= most; ++k) {
         for (std::size_t end = 1; end <= total; ++end) {
             if (!can_start(end))
                 continue;
-            for (std::size_t from = 0; from < end; ++from) {
+            // Only a group of at most the largest size, or of one value, may end here.
+            const std::size_t first = std::min(end > largest ? end - largest : 0, run_start.at(end - 1));
+            for (std::size_t from = first; from < end; ++from) {
                 if (!can_start(from) || !may_group(from, end) || least.at(k - 1).at(from) == none)
                     continue;
                 const double spent = least.at(k - 1).at(from) + spread(from, end);
