@@ -91,6 +91,21 @@ QString origin_name(Origin origin)
     return {};
 }
 
+QString derived_origin_name(Origin origin)
+{
+    switch (origin) {
+    case Origin::reference: return Figures::tr("derived from reference figures");
+    case Origin::survey: return Figures::tr("derived from survey figures");
+    case Origin::estimate: return Figures::tr("derived from estimates");
+    }
+    return {};
+}
+
+QString figure_origin_name(Block block, Origin origin)
+{
+    return block == Block::households ? origin_name(origin) : derived_origin_name(origin);
+}
+
 QString survey_source(std::size_t race, Period period)
 {
     // Black households are counted in B25003B; the white and other split, where
