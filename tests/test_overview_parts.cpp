@@ -300,30 +300,30 @@ void TestOverviewParts::provenanceSaysWhatIsDerived_data()
     // From data/county_provenance.tsv. Cook: every count a reference figure.
     row("Cook, white households", "Cook", MeasureKind::figure, 1, u"reference figure");
     row("Cook, white share", "Cook", MeasureKind::share, 1, u"reference figure");
-    row("Cook, white socializing hours", "Cook", MeasureKind::figure, 5, u"derived from reference figures");
-    row("Cook, black money", "Cook", MeasureKind::figure, 45, u"derived from reference figures");
-    row("Cook, volunteering per household", "Cook", MeasureKind::per_household, 6, u"derived from reference figures");
+    row("Cook, white socializing hours", "Cook", MeasureKind::figure, 5, u"derived: reference figure");
+    row("Cook, black money", "Cook", MeasureKind::figure, 45, u"derived: reference figure");
+    row("Cook, volunteering per household", "Cook", MeasureKind::per_household, 6, u"derived: reference figure");
     // Lake: every count a survey figure.
     row("Lake, black households", "Lake", MeasureKind::figure, 2, u"survey figure");
-    row("Lake, black volunteering hours", "Lake", MeasureKind::figure, 10, u"derived from survey figures");
-    row("Lake, other-races growth", "Lake", MeasureKind::figure, 37, u"derived from survey figures");
-    row("Lake, socializing per household", "Lake", MeasureKind::per_household, 5, u"derived from survey figures");
+    row("Lake, black volunteering hours", "Lake", MeasureKind::figure, 10, u"derived: survey figure");
+    row("Lake, other-races growth", "Lake", MeasureKind::figure, 37, u"derived: survey figure");
+    row("Lake, socializing per household", "Lake", MeasureKind::per_household, 5, u"derived: survey figure");
     // Woodford: white and other-races counts estimated, black a survey figure.
     row("Woodford, white households", "Woodford", MeasureKind::figure, 1, u"estimate");
     row("Woodford, other-races share", "Woodford", MeasureKind::share, 3, u"estimate");
     row("Woodford, black households", "Woodford", MeasureKind::figure, 2, u"survey figure");
-    row("Woodford, white money", "Woodford", MeasureKind::figure, 41, u"derived from estimates");
-    row("Woodford, black money", "Woodford", MeasureKind::figure, 45, u"derived from survey figures");
-    row("Woodford, volunteering per household", "Woodford", MeasureKind::per_household, 6, u"derived from estimates");
+    row("Woodford, white money", "Woodford", MeasureKind::figure, 41, u"derived: estimate");
+    row("Woodford, black money", "Woodford", MeasureKind::figure, 45, u"derived: survey figure");
+    row("Woodford, volunteering per household", "Woodford", MeasureKind::per_household, 6, u"derived: estimate");
     // Brown: reference counts in 2013-2017, white estimated in 2008-2012; a
     // growth rate rests on the poorer of the two periods.
     row("Brown, white households", "Brown", MeasureKind::figure, 1, u"reference figure");
-    row("Brown, white hours 2013-2017", "Brown", MeasureKind::figure, 5, u"derived from reference figures");
-    row("Brown, white hours 2008-2012", "Brown", MeasureKind::figure, 17, u"derived from estimates");
-    row("Brown, white growth", "Brown", MeasureKind::figure, 29, u"derived from estimates");
-    row("Brown, black growth", "Brown", MeasureKind::figure, 33, u"derived from survey figures");
-    row("Brown, per household 2013-2017", "Brown", MeasureKind::per_household, 5, u"derived from reference figures");
-    row("Brown, per household 2008-2012", "Brown", MeasureKind::per_household, 17, u"derived from estimates");
+    row("Brown, white hours 2013-2017", "Brown", MeasureKind::figure, 5, u"derived: reference figure");
+    row("Brown, white hours 2008-2012", "Brown", MeasureKind::figure, 17, u"derived: estimate");
+    row("Brown, white growth", "Brown", MeasureKind::figure, 29, u"derived: estimate");
+    row("Brown, black growth", "Brown", MeasureKind::figure, 33, u"derived: survey figure");
+    row("Brown, per household 2013-2017", "Brown", MeasureKind::per_household, 5, u"derived: reference figure");
+    row("Brown, per household 2008-2012", "Brown", MeasureKind::per_household, 17, u"derived: estimate");
     // A measured indicator's provenance is its source and year.
     row("Cook, JEC index", "Cook", MeasureKind::indicator, 0, u"JEC 2018");
     row("Cook, Penn State index", "Cook", MeasureKind::indicator, 10, u"NERCRD 2014");
@@ -393,9 +393,9 @@ void TestOverviewParts::hoursPerHousehold()
                 std::max(poorest, cell_origin(county_row(county), figure_column(block, race, std::size_t(activity))));
         QCOMPARE(measure_origin(measure, county), std::optional<Origin>(poorest));
         // Worked out from the counts, not a count itself.
-        const QString derived = poorest == Origin::reference ? u"derived from reference figures"_qs
-                                : poorest == Origin::survey  ? u"derived from survey figures"_qs
-                                                             : u"derived from estimates"_qs;
+        const QString derived = poorest == Origin::reference ? u"derived: reference figure"_qs
+                                : poorest == Origin::survey  ? u"derived: survey figure"_qs
+                                                             : u"derived: estimate"_qs;
         QCOMPARE(model.index(int(county), CountyFiguresModel::provenance_column).data().toString(), derived);
     }
 }

@@ -51,5 +51,5 @@ private:
 // The figure column's header: the measure's name and period on short lines.
 QString figure_header(const Measure &measure);
 // Where a county's figure in a table column comes from, as the table's provenance column says it:
-// "survey figure", "derived from estimates".
+// "survey figure", "derived: estimate".
 QString provenance_text(std::size_t county, std::size_t table_column);

@@ -84,7 +84,7 @@ QString measure_text(const Measure &measure, std::size_t county);
 QString format_measure_value(const Measure &measure, double value);
 // Where a county's figure comes from: for a household count or its share
 // "survey figure", "estimate" or "reference figure"; for hours, growth, money
-// and hours per household "derived from survey figures" and so on (the poorest
+// and hours per household "derived: survey figure" and so on (the poorest
 // of the race groups' for hours per household); an indicator's source and year: "JEC 2018".
 QString measure_provenance(const Measure &measure, std::size_t county);
 // The origin of a county's figure of a measure from the table; none for an indicator.

@@ -93,12 +93,8 @@ QString origin_name(Origin origin)
 
 QString derived_origin_name(Origin origin)
 {
-    switch (origin) {
-    case Origin::reference: return Figures::tr("derived from reference figures");
-    case Origin::survey: return Figures::tr("derived from survey figures");
-    case Origin::estimate: return Figures::tr("derived from estimates");
-    }
-    return {};
+    // Short: the overview's table must fit whole on a small screen at 200 %.
+    return Figures::tr("derived: %1").arg(origin_name(origin));
 }
 
 QString figure_origin_name(Block block, Origin origin)

@@ -41,8 +41,8 @@ QString block_unit(Block block);
 // Where a count of households comes from, in a few words: "reference figure",
 // "survey figure" or "estimate".
 QString origin_name(Origin origin);
-// Where a figure worked out from counts of households comes from: "derived
-// from reference figures", "derived from survey figures" or "derived from estimates".
+// Where a figure worked out from counts of households comes from: "derived:
+// reference figure", "derived: survey figure" or "derived: estimate".
 QString derived_origin_name(Origin origin);
 // Where a figure of a block comes from: a count's origin_name, and for hours,
 // growth rates and money values, which are worked out from counts, derived_origin_name.
