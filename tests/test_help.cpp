@@ -7,6 +7,7 @@
 #include "figure_relations.h"
 #include "help_texts.h"
 #include "measure_correlation.h"
+#include "social_capital.h"
 #include "window_fixture.h"
 
 #include <QDialog>
@@ -56,6 +57,13 @@ private slots:
     void figuresHelpRatesAreTheRelations_data();
     void figuresHelpRatesAreTheRelations();
     void aboutNamesVersionLicenceAndSources();
+    void helpAndAboutNameEverySource_data();
+    void helpAndAboutNameEverySource();
+    void sourcesNameEveryIndicatorsSource();
+    void noTextSaysHouseholdsSpend_data();
+    void noTextSaysHouseholdsSpend();
+    void dataDocumentIsFoundFromSourceAndInstall();
+    void figuresHelpSaysWhatTheMoneyRateIs();
     void figuresHelpCitesTheCorrelations();
 
 private:
@@ -237,8 +245,112 @@ void TestHelp::aboutNamesVersionLicenceAndSources()
                  qPrintable(match.captured(1)));
         ++commits;
     }
-    QCOMPARE(commits, 5);
+    QCOMPARE(commits, 7);
     QVERIFY(plain(figures_help_html()).contains(about.section(u"Sources"_qs, 1)));
+}
+
+void TestHelp::helpAndAboutNameEverySource_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("repository"); // none for a source with no repository
+    QTest::addColumn<QString>("commit");     // its first twelve digits
+    const auto row = [](const char *source, std::initializer_list<const char16_t *> names, const char16_t *repository,
+                        const char16_t *commit) {
+        QStringList words;
+        for (const char16_t *name : names)
+            words << QString::fromUtf16(name);
+        for (const auto &[text, html] : {std::pair{"About", about_html()}, std::pair{"Help", figures_help_html()}})
+            QTest::addRow("%s: %s", text, source)
+                << plain(html) << words << QString::fromUtf16(repository) << QString::fromUtf16(commit);
+    };
+    // Every source of a figure the program shows, as the README's table of sources gives it.
+    row("ACS 2008-2012", {u"B25003B", u"2008–2012"}, u"datadesk/census-data-downloader", u"649837d74a17");
+    row("ACS 2013-2017", {u"B25003B", u"2013–2017"}, u"datadesk/census-data-downloader", u"dcc997f878f7");
+    row("ACS B25006", {u"B25006"}, u"CMAP-REPOS/DemographicForecasting", u"73efd7b4801a");
+    row("usdata", {u"Household totals", u"usdata"}, u"OpenIntroStat/usdata", u"3b9401ee7afa");
+    row("county outlines", {u"cb_2018_us_county_5m"}, u"hairym/usageojson", u"eab2bbe2b9a0");
+    row("JEC", {u"Joint Economic Committee", u"Social Capital Project", u"2018"}, u"acarilli/hsc-covid-project",
+        u"b4afd5147405");
+    row("Penn State NERCRD",
+        {u"Penn State Northeast Regional Center for Rural Development", u"2014",
+         u"Rupasingha, A., Goetz, S. J., & Freshwater, D. (2006, with updates)"},
+        u"mkezer/EDLD651-Final-Project", u"a8c933e9e63b");
+    row("reference figures", {u"Seven reference county rows", u"kept as given"}, u"", u"");
+    row("ATUS", {u"American Time Use Survey activity lexicon", u"Bureau of Labor Statistics"}, u"", u"");
+}
+
+// Each source is one item of the list of sources, with its repository and the
+// commit it was taken at; the README gives that commit in full, by the repository.
+void TestHelp::helpAndAboutNameEverySource()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, names);
+    QFETCH(QString, repository);
+    QFETCH(QString, commit);
+    const QStringList items = text.section(u"Sources"_qs, 1).split(u'\n').filter(names.front());
+    const auto lists_all = [&](const QString &item) {
+        return std::ranges::all_of(names, [&item](const QString &name) { return item.contains(name); }) &&
+               item.contains(repository) && item.contains(commit);
+    };
+    QVERIFY2(std::ranges::count_if(items, lists_all) == 1, qPrintable(names.join(u", "_qs)));
+    if (commit.isEmpty())
+        return;
+    const QRegularExpression full(commit + u"[0-9a-f]{28}\\b"_qs);
+    const QStringList readme = source_file("README.md").split(u'\n');
+    QVERIFY2(std::ranges::any_of(readme,
+                                 [&](const QString &line) { return line.contains(repository) && line.contains(full); }),
+             qPrintable(commit));
+}
+
+// The overview shows indicators of these sources; the sources' list names each.
+void TestHelp::sourcesNameEveryIndicatorsSource()
+{
+    const QString sources = plain(about_html()).section(u"Sources"_qs, 1);
+    for (const Indicator &indicator : indicators) {
+        const QString source = QString::fromUtf8(indicator.source);
+        QVERIFY2(sources.contains(source), qPrintable(source));
+    }
+}
+
+void TestHelp::noTextSaysHouseholdsSpend_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("About") << plain(about_html());
+    QTest::newRow("About the Figures") << plain(figures_help_html());
+    QTest::newRow("manual page") << source_file("man/veltrane.1");
+    QTest::newRow("AppStream") << source_file("desktop/org.veltrane.Veltrane.metainfo.xml");
+}
+
+// The hours are modelled, households times fixed minutes: nothing households
+// were seen to spend.
+void TestHelp::noTextSaysHouseholdsSpend()
+{
+    QFETCH(QString, text);
+    const QRegularExpression spend(u"\\bspen(d|ds|t)\\b"_qs, QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch found = spend.match(text);
+    QVERIFY2(!found.hasMatch(), qPrintable(text.mid(std::max<qsizetype>(0, found.capturedStart() - 60), 120)));
+}
+
+// A build run from its tree has no /usr/share/doc: the texts say where the
+// data document is in the source too.
+void TestHelp::dataDocumentIsFoundFromSourceAndInstall()
+{
+    QVERIFY(!source_file("docs/data.md").isEmpty());
+    const QString where = u"docs/data.md in the source, installed as /usr/share/doc/veltrane/data.md"_qs;
+    QVERIFY(plain(about_html()).contains(where));
+    QVERIFY(plain(figures_help_html()).contains(where));
+}
+
+// The rate the money values are made with, and what can be said of it: no
+// source names it; it is Illinois's minimum wage of July 2010 to 2019.
+void TestHelp::figuresHelpSaysWhatTheMoneyRateIs()
+{
+    QCOMPARE(dollars_per_hour.value(), 8.25);
+    const QString money = plain(figures_help_html()).section(u"Money values"_qs, 1).section(u'\n', 0, 1);
+    QVERIFY2(money.contains(u"hours × $8.25 an hour"_qs), qPrintable(money));
+    QVERIFY2(money.contains(u"no source names where it is from"_qs), qPrintable(money));
+    QVERIFY2(money.contains(u"Illinois's minimum wage from July 2010 to the end of 2019"_qs), qPrintable(money));
 }
 
 QTEST_MAIN(TestHelp)

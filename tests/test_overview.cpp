@@ -173,12 +173,12 @@ void TestOverview::hoverNamesCountyAndFigure()
     QHelpEvent hover(QEvent::ToolTip, overview->inside(cook), map->mapToGlobal(overview->inside(cook)));
     QApplication::sendEvent(map, &hover);
     QTRY_VERIFY(QToolTip::isVisible());
-    QCOMPARE(QToolTip::text(), u"Cook County: $6,905,729 (reference figure)"_qs);
+    QCOMPARE(QToolTip::text(), u"Cook County: $6,905,729 (derived: reference figure)"_qs);
     // On to a neighbour: the tooltip follows.
     const std::size_t dupage = county_named("DuPage");
     QTest::mouseMove(map, overview->inside(dupage));
     QTRY_VERIFY(QToolTip::text().startsWith(u"DuPage County: $"));
-    QVERIFY(QToolTip::text().endsWith(u"(survey figure)"));
+    QVERIFY(QToolTip::text().endsWith(u"(derived: survey figure)"));
     QHelpEvent outside(QEvent::ToolTip, QPoint(1, 1), map->mapToGlobal(QPoint(1, 1)));
     QApplication::sendEvent(map, &outside);
     QTRY_VERIFY(!QToolTip::isVisible());
@@ -412,8 +412,9 @@ void TestOverview::copyTable()
     QCOMPARE(cook.size(), header.size());
     QCOMPARE(cook.at(0), u"Cook County, Illinois"_qs);
     const QStringList some{cook.at(1), cook.at(2), cook.at(7), cook.at(43), cook.at(44), cook.at(61), cook.at(78)};
+    // A count's provenance is its own; hours, growth and money are worked out from counts.
     QCOMPARE(some, (QStringList{u"1192408"_qs, u"reference figure"_qs, u"1947600"_qs, u"-0.02"_qs,
-                                u"reference figure"_qs, u"16067700"_qs, u"reference figure"_qs}));
+                                u"derived: reference figure"_qs, u"16067700"_qs, u"derived: reference figure"_qs}));
     // Every figure of every county reads as a number in any locale, or "NA",
     // whatever its stored text: "28,103", "2489.2", "$6,230,332".
     const QRegularExpression number(u"^(NA|-?[0-9]+(\\.[0-9]+)?)$"_qs);
@@ -448,6 +449,7 @@ void TestOverview::copyTable()
     QVERIFY(sorted.at(1).startsWith(u"Adams County, Illinois\t26035\treference figure"));
     QVERIFY(sorted.at(102).startsWith(u"Woodford County, Illinois\t"));
     QCOMPARE(sorted.at(102).split(u'\t').at(2), u"estimate"_qs);
+    QCOMPARE(sorted.at(102).split(u'\t').at(8), u"derived: estimate"_qs); // its white socializing hours
 }
 
 void TestOverview::keyboardOrder()

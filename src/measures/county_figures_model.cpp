@@ -16,7 +16,7 @@ QString figure_header(const Measure &measure)
 
 QString provenance_text(std::size_t county, std::size_t table_column)
 {
-    return origin_name(cell_origin(county_row(county), table_column));
+    return measure_provenance({MeasureKind::figure, table_column}, county);
 }
 
 CountyFiguresModel::CountyFiguresModel(QObject *parent)

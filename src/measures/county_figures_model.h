@@ -50,5 +50,6 @@ private:
 
 // The figure column's header: the measure's name and period on short lines.
 QString figure_header(const Measure &measure);
-// "survey figure", "estimate" or "reference figure": where a county's figure in a table column comes from.
+// Where a county's figure in a table column comes from, as the table's provenance column says it:
+// "survey figure", "derived: estimate".
 QString provenance_text(std::size_t county, std::size_t table_column);

@@ -278,8 +278,10 @@ std::optional<Origin> measure_origin(const Measure &measure, std::size_t county)
 
 QString measure_provenance(const Measure &measure, std::size_t county)
 {
+    // A count and its share say where the count comes from; hours, growth,
+    // money and hours per household that they are worked out from counts.
     if (const std::optional<Origin> origin = measure_origin(measure, county))
-        return origin_name(*origin);
+        return figure_origin_name(measure.block(), *origin);
     return indicator_source_year(measure.table_column);
 }
 

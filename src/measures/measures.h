@@ -82,9 +82,10 @@ std::optional<double> measure_value(const Measure &measure, std::size_t county);
 QString measure_text(const Measure &measure, std::size_t county);
 // A number of this measure written as its figures are, for a legend: "1,192,408", "-0.02", "$157", "4.5 %".
 QString format_measure_value(const Measure &measure, double value);
-// Where a county's figure comes from: "survey figure", "estimate" or
-// "reference figure" for the table's (the poorest of the race groups' for
-// hours per household); an indicator's source and year: "JEC 2018".
+// Where a county's figure comes from: for a household count or its share
+// "survey figure", "estimate" or "reference figure"; for hours, growth, money
+// and hours per household "derived: survey figure" and so on (the poorest
+// of the race groups' for hours per household); an indicator's source and year: "JEC 2018".
 QString measure_provenance(const Measure &measure, std::size_t county);
 // The origin of a county's figure of a measure from the table; none for an indicator.
 std::optional<Origin> measure_origin(const Measure &measure, std::size_t county);

@@ -91,6 +91,17 @@ QString origin_name(Origin origin)
     return {};
 }
 
+QString derived_origin_name(Origin origin)
+{
+    // Short: the overview's table must fit whole on a small screen at 200 %.
+    return Figures::tr("derived: %1").arg(origin_name(origin));
+}
+
+QString figure_origin_name(Block block, Origin origin)
+{
+    return block == Block::households ? origin_name(origin) : derived_origin_name(origin);
+}
+
 QString survey_source(std::size_t race, Period period)
 {
     // Black households are counted in B25003B; the white and other split, where

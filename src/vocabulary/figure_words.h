@@ -41,6 +41,12 @@ QString block_unit(Block block);
 // Where a count of households comes from, in a few words: "reference figure",
 // "survey figure" or "estimate".
 QString origin_name(Origin origin);
+// Where a figure worked out from counts of households comes from: "derived:
+// reference figure", "derived: survey figure" or "derived: estimate".
+QString derived_origin_name(Origin origin);
+// Where a figure of a block comes from: a count's origin_name, and for hours,
+// growth rates and money values, which are worked out from counts, derived_origin_name.
+QString figure_origin_name(Block block, Origin origin);
 // The survey and table a race group's survey figure comes from:
 // "ACS 5-year 2013–2017, table B25003B".
 QString survey_source(std::size_t race, Period period);

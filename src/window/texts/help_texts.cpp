@@ -46,8 +46,17 @@ QString sources_html()
         "Statistics.</li>"
         "<li>County outlines (the overview map): US Census Bureau cartographic boundaries cb_2018_us_county_5m, "
         "public domain, from hairym/usageojson (commit eab2bbe2b9a0).</li>"
-        "</ul><p>The full list, with complete commit numbers, is in the README of the source code and in "
-        "/usr/share/doc/veltrane/data.md where the program is installed.</p>");
+        "<li>Measured social capital, 2018 (the overview's JEC indices and indicators): Joint Economic "
+        "Committee, Social Capital Project, \"The Geography of Social Capital in America\", SCP Report No. "
+        "1-18, April 2018, public domain, from acarilli/hsc-covid-project (commit b4afd5147405).</li>"
+        "<li>Measured social capital, 2014 (the overview's NERCRD index, associations and voter turnout): Penn "
+        "State Northeast Regional Center for Rural Development, social capital variables for 2014, from "
+        "mkezer/EDLD651-Final-Project (commit a8c933e9e63b). Cited as the centre asks: Rupasingha, A., Goetz, "
+        "S. J., & Freshwater, D. (2006, with updates). The production of social capital in US counties. "
+        "Journal of Socio-Economics, 35, 83-101. doi:10.1016/j.socec.2005.11.001.</li>"
+        "</ul><p>The full list, with complete commit numbers, is in the README of the source code. How the "
+        "estimates are made and how well they do is in docs/data.md in the source, installed as "
+        "/usr/share/doc/veltrane/data.md.</p>");
 }
 
 // What the modelled hours can and cannot tell, with the rank correlations the
@@ -76,9 +85,9 @@ QString modelled_against_measured_html()
 QString about_html()
 {
     return Figures::tr("<h3>Veltrane %1</h3>"
-                       "<p>Household figures of the 102 counties of Illinois: households by race, the hours they "
-                       "spend socializing, volunteering and on civic obligations, the growth of those hours and "
-                       "their money value. Help ▸ About the Figures (F1) says what the figures are.</p>"
+                       "<p>Household figures of the 102 counties of Illinois: households by race, the hours of "
+                       "socializing, volunteering and civic obligations modelled for them, the growth of those "
+                       "hours and their money value. Help ▸ About the Figures (F1) says what the figures are.</p>"
                        "<p>Copyright 2026 Drummelow.</p>"
                        "<p>Veltrane is free software: you can redistribute it and modify it under the terms of the GNU "
                        "General Public License, version 3 or (at your option) any later version. It comes with no "
@@ -143,7 +152,8 @@ QString figures_help_html()
                 .arg(growth_years);
     html += Figures::tr("<h4>Money values</h4>"
                         "<p>Monetary Values of Soc. Cap: shows the unrounded 2013–2017 hours × $%1 an hour, in whole "
-                        "dollars.</p>")
+                        "dollars. The figures come with that rate, and no source names where it is from; it equals "
+                        "Illinois's minimum wage from July 2010 to the end of 2019.</p>")
                 .arg(QString::number(dollars_per_hour.value(), 'f', 2));
     html += Figures::tr("<h4>A few stored figures as given</h4>"
                         "<p>The seven reference rows are kept exactly as given, including three figures written "
