@@ -10,9 +10,12 @@
 #include "overview_fixture.h" // county_named
 
 #include <QClipboard>
+#include <QHeaderView>
 #include <QHelpEvent>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTableView>
 #include <QToolTip>
 
@@ -62,6 +65,35 @@ void measure_pair_rows()
         << u"volunteering hours per household"_qs << u"Violent crime"_qs;
 }
 
+// Notes each cell a view has the style draw and each chooser's title: where,
+// with what text, and whether the style elides a text too long for its room.
+class TextRecorder : public QProxyStyle
+{
+public:
+    struct Text {
+        QRect rect;
+        QString text;
+        Qt::TextElideMode elide;
+    };
+    mutable std::vector<Text> cells;
+    mutable std::vector<Text> titles;
+
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        if (const auto *item = qstyleoption_cast<const QStyleOptionViewItem *>(option);
+            item && element == CE_ItemViewItem)
+            cells.push_back({item->rect, item->text, item->textElideMode});
+        if (const auto *box = qstyleoption_cast<const QStyleOptionComboBox *>(option);
+            box && element == CE_ComboBoxLabel) {
+            // The style writes the title a pixel in from either side of the field, and elides nothing.
+            const QRect field = subControlRect(CC_ComboBox, box, SC_ComboBoxEditField, widget);
+            titles.push_back({field.adjusted(1, 0, -1, 0), box->currentText, Qt::ElideNone});
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
 } // namespace
 
 class TestCompare : public QObject
@@ -79,6 +111,10 @@ private slots:
     void keyboardMovesAcrossAndChooses();
     void hoverNamesCountyAndFigures();
     void looksUpMarkedCountyIsRinged();
+    void figureCellsHoldTheirText_data();
+    void figureCellsHoldTheirText();
+    void choosersShowTheirTitles_data();
+    void choosersShowTheirTitles();
     void copiedTableReadsBackAsNumbers();
     void correlationCellsAreRankCorrelations();
     void windowCorrelationsAreModelledAgainstMeasured();
@@ -238,6 +274,117 @@ void TestCompare::looksUpMarkedCountyIsRinged()
     }
     QVERIFY(changed_near);
     QVERIFY(!changed_far);
+}
+
+void TestCompare::figureCellsHoldTheirText_data()
+{
+    // Each kind of measure on either side: a count, a share, hours, a growth
+    // rate, money, hours per household and a measured indicator.
+    QTest::addColumn<QString>("across");
+    QTest::addColumn<QString>("up");
+    QTest::newRow("household count against share")
+        << u"White households, 2013"_qs << u"Black households, share of all households"_qs;
+    QTest::newRow("hours against growth rate")
+        << u"White households, volunteering hours, 2013"_qs << u"Black households, growth rate of socializing"_qs;
+    QTest::newRow("money against hours per household")
+        << u"White households, money value of volunteering"_qs << u"volunteering hours per household"_qs;
+    QTest::newRow("indicator against household count") << u"Violent crime"_qs << u"Other-races households, 2013"_qs;
+    QTest::newRow("growth rate against indicator")
+        << u"Other-races households, growth rate of volunteering"_qs << u"County social capital index"_qs;
+}
+
+// A figure or a rank cut short would read as another number: 70 as 7.
+void TestCompare::figureCellsHoldTheirText()
+{
+    QFETCH(QString, across);
+    QFETCH(QString, up);
+    MEASURE_TITLED(a, across)
+    MEASURE_TITLED(b, up)
+    TextRecorder recorder;
+    const CompareFixture compare;
+    compare.window->show_pair(a, b);
+    CountyTableView *table = compare.table();
+    const QFontMetrics metrics(table->font());
+    // The style leaves a margin either side of a cell's text; the grid line takes a pixel of the column.
+    const int margins = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+    const int grid = int(table->showGrid());
+    const QAbstractItemModel *model = table->model();
+    for (int column = 0; column < model->columnCount(); ++column) {
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QString text = model->index(row, column).data().toString();
+            QVERIFY2(
+                table->columnWidth(column) >= metrics.horizontalAdvance(text) + margins + grid,
+                qPrintable(u"\"%1\" in column %2, %3 wide"_qs.arg(text).arg(column).arg(table->columnWidth(column))));
+        }
+    }
+    // Scrolled to either end, the viewport's side cuts no cell: a cell is
+    // drawn in the part that shows, where a text too long for it is elided.
+    // (The last row shows its upper part, cut across: that misreads nothing.)
+    table->setStyle(&recorder);
+    QScrollBar *bar = table->horizontalScrollBar();
+    for (const int position : {bar->minimum(), bar->maximum()}) {
+        bar->setValue(position);
+        recorder.cells.clear();
+        table->viewport()->grab();
+        QVERIFY(!recorder.cells.empty());
+        for (const TextRecorder::Text &cell : recorder.cells) {
+            const QString what = u"\"%1\" drawn at %2 to %3 of %4, scrolled to %5"_qs.arg(cell.text)
+                                     .arg(cell.rect.left())
+                                     .arg(cell.rect.right())
+                                     .arg(table->viewport()->width())
+                                     .arg(position);
+            QVERIFY2(cell.rect.left() >= 0 && cell.rect.right() < table->viewport()->width(), qPrintable(what));
+            if (cell.rect.width() < metrics.horizontalAdvance(cell.text) + margins)
+                QVERIFY2(cell.elide != Qt::ElideNone, qPrintable(what));
+        }
+    }
+}
+
+void TestCompare::choosersShowTheirTitles_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("narrowest");
+    QTest::addColumn<bool>("whole");
+    const QString longest = u"Other-races households, fall to no civic obligations hours"_qs;
+    QTest::newRow("longest title, as opened") << longest << false << true;
+    QTest::newRow("longest title, window at its narrowest") << longest << true << false;
+    QTest::newRow("short title, window at its narrowest") << u"Violent crime"_qs << true << true;
+}
+
+// A chooser shows its whole title where the window has room for it, else the
+// title ends in "…" and the tooltip gives it whole: it is never cut unmarked.
+void TestCompare::choosersShowTheirTitles()
+{
+    QFETCH(QString, title);
+    QFETCH(bool, narrowest);
+    QFETCH(bool, whole);
+    MEASURE_TITLED(measure, title)
+    TextRecorder recorder;
+    const CompareFixture compare;
+    compare.window->show_pair(measure, measure);
+    if (narrowest) {
+        compare.window->resize(compare.window->minimumSizeHint());
+        QTRY_COMPARE(compare.window->width(), compare.window->minimumSizeHint().width());
+    }
+    const QString full = measure_title(measures.at(measure));
+    for (QComboBox *chooser : compare.window->findChildren<QComboBox *>()) {
+        QCOMPARE(chooser->currentText(), full);
+        chooser->setStyle(&recorder);
+        recorder.titles.clear();
+        chooser->grab();
+        QCOMPARE(recorder.titles.size(), 1U);
+        const TextRecorder::Text &shown = recorder.titles.front();
+        const QString what = u"\"%1\" in %2 pixels"_qs.arg(shown.text).arg(shown.rect.width());
+        QVERIFY2(chooser->fontMetrics().horizontalAdvance(shown.text) <= shown.rect.width(), qPrintable(what));
+        if (whole) {
+            QCOMPARE(shown.text, full);
+            QCOMPARE(chooser->toolTip(), QString());
+        } else {
+            QVERIFY2(shown.text.endsWith(u'…') && full.startsWith(shown.text.chopped(1)), qPrintable(what));
+            QCOMPARE(chooser->toolTip(), full);
+        }
+        chooser->setStyle(nullptr);
+    }
 }
 
 void TestCompare::copiedTableReadsBackAsNumbers()

@@ -9,13 +9,14 @@
 #include "county_figures_model.h"
 #include "county_sort_model.h"
 #include "county_table_view.h"
+#include "measure_chooser.h"
 #include "measure_correlation.h"
 #include "measure_groups.h"
 #include "measures.h"
 #include "pair_model.h"
 #include "scatter_plot.h"
 
-#include <QComboBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -24,6 +25,29 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+// The measure whose figures run widest in a font.
+const Measure &widest_measure(const QFontMetrics &metrics)
+{
+    const Measure *widest = &measures.front();
+    int widest_width = 0;
+    for (const Measure &measure : measures) {
+        for (std::size_t county = 0; county < county_count; ++county) {
+            const int width = metrics.horizontalAdvance(measure_text(measure, county));
+            if (width > widest_width) {
+                widest_width = width;
+                widest = &measure;
+            }
+        }
+    }
+    return *widest;
+}
+
+} // namespace
 
 CompareWindow::CompareWindow(LookUp look_up, QWidget *parent)
     : QWidget(parent, Qt::Window)
@@ -53,10 +77,10 @@ QWidget *CompareWindow::pair_page()
     auto *page = new QWidget(this);
     auto *across_label = new QLabel(tr("Across (&x):"), page);
     auto *up_label = new QLabel(tr("&Up (y):"), page);
-    across_chooser = new QComboBox(page);
-    up_chooser = new QComboBox(page);
-    // Titles run long: the choosers share the width there is rather than ask
-    // for the longest, which would make the window wider than a screen at 200 %.
+    across_chooser = new MeasureChooser(page);
+    up_chooser = new MeasureChooser(page);
+    // Titles run long: a chooser takes the window's width, a line each, rather
+    // than ask for the longest, which would make the window wider than a screen at 200 %.
     constexpr int shortest_title = 24;
     for (QComboBox *chooser : {across_chooser, up_chooser}) {
         chooser->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -87,6 +111,17 @@ QWidget *CompareWindow::pair_page()
     table->setAccessibleDescription(tr("Every county with its figure and rank on the measure across and on the "
                                        "measure up; Enter looks the county up in the first window"));
     table->sortByColumn(PairModel::county_column, Qt::AscendingOrder);
+    // Columns that keep their widths as the measures change: a figure column
+    // is as wide as the widest figure of any measure, a rank column as its
+    // header and the greatest rank, which the first measure (every county's
+    // households) gives.
+    pairs->set_measures(widest_measure(table->fontMetrics()), measures.front());
+    figure_width = table->sizeHintForColumn(PairModel::across_column);
+    const int rank_width = table->sizeHintForColumn(PairModel::up_rank_column);
+    for (const int column : {int(PairModel::across_rank_column), int(PairModel::up_rank_column)}) {
+        table->fit_column_to_headers(column, {pairs->headerData(column, Qt::Horizontal).toString()});
+        table->setColumnWidth(column, std::max(table->columnWidth(column), rank_width));
+    }
     // The table keeps the width its columns ask: a screen reader reads a row's
     // cells that show, and a row must be read with both figures.
     table->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
@@ -97,12 +132,12 @@ QWidget *CompareWindow::pair_page()
         tr("Puts every county with its two figures and ranks on the clipboard as numbers, for a spreadsheet"));
 
     auto *layout = new QGridLayout(page);
-    auto *choice = new QHBoxLayout;
-    choice->addWidget(across_label);
-    choice->addWidget(across_chooser, 1);
-    choice->addSpacing(fontMetrics().height());
-    choice->addWidget(up_label);
-    choice->addWidget(up_chooser, 1);
+    auto *choice = new QGridLayout;
+    choice->addWidget(across_label, 0, 0);
+    choice->addWidget(across_chooser, 0, 1);
+    choice->addWidget(up_label, 1, 0);
+    choice->addWidget(up_chooser, 1, 1);
+    choice->setColumnStretch(1, 1);
     layout->addLayout(choice, 0, 0, 1, 2);
     layout->addWidget(plot, 1, 0);
     layout->addWidget(table, 1, 1);
@@ -190,7 +225,11 @@ void CompareWindow::show_chosen()
     const Measure &up = measures.at(std::size_t(up_chooser->currentIndex()));
     plot->set_measures(across, up);
     pairs->set_measures(across, up);
-    table->resizeColumnsToContents();
+    // ... and at least as wide as its header.
+    for (const int column : {int(PairModel::across_column), int(PairModel::up_column)}) {
+        table->fit_column_to_headers(column, {pairs->headerData(column, Qt::Horizontal).toString()});
+        table->setColumnWidth(column, std::max(table->columnWidth(column), figure_width));
+    }
     const QString correlation = correlation_line(measure_correlation(across, up));
     correlation_label->setText(correlation);
     plot->setAccessibleDescription(tr("Each county with a figure on both measures as a point: %1 across, %2 up. %3. "

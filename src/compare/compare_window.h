@@ -61,6 +61,7 @@ private:
     PairModel *pairs = nullptr;
     CountySortModel *sorted = nullptr;
     CountyTableView *table = nullptr;
+    int figure_width = 0; // of a figure column, for the widest figure of any measure
     QPushButton *copy_button = nullptr;
     CorrelationModel *correlations = nullptr;
     QTableView *correlation_table = nullptr;

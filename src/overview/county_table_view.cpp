@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QStyleOptionHeader>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 
@@ -40,6 +41,22 @@ protected:
     }
 };
 
+// A cell cut by the viewport's edge is drawn in the part that shows, so that
+// its text ends in "…" there: cut at the edge, 70 would read 7.
+class ShownPartDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem shown = option;
+        if (const auto *view = qobject_cast<const QAbstractItemView *>(option.widget))
+            shown.rect = option.rect.intersected(view->viewport()->rect());
+        QStyledItemDelegate::paint(painter, shown, index);
+    }
+};
+
 } // namespace
 
 CountyTableView::CountyTableView(QWidget *parent)
@@ -53,6 +70,8 @@ CountyTableView::CountyTableView(QWidget *parent)
     setSortingEnabled(true);
     setTabKeyNavigation(false); // Tab leaves the table, to the next control
     setWordWrap(false);
+    setTextElideMode(Qt::ElideRight);
+    setItemDelegate(new ShownPartDelegate(this));
     setAlternatingRowColors(true);
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
