@@ -115,6 +115,7 @@ private slots:
     void figureCellsHoldTheirText();
     void choosersShowTheirTitles_data();
     void choosersShowTheirTitles();
+    void copiedTableReadsBackAsNumbers_data();
     void copiedTableReadsBackAsNumbers();
     void correlationCellsAreRankCorrelations();
     void windowCorrelationsAreModelledAgainstMeasured();
@@ -387,12 +388,41 @@ void TestCompare::choosersShowTheirTitles()
     }
 }
 
+void TestCompare::copiedTableReadsBackAsNumbers_data()
+{
+    // Each figure's header with its unit, as the overview's copy writes it.
+    QTest::addColumn<QString>("across");
+    QTest::addColumn<QString>("up");
+    QTest::addColumn<QString>("across_header");
+    QTest::addColumn<QString>("up_header");
+    QTest::newRow("share against hours, with counties left out")
+        << u"Black households, share of all households"_qs << u"Other-races households, volunteering hours, 2008"_qs
+        << u"Black households, share of all households, 2013–2017 (share of all households)"_qs
+        << u"Other-races households, volunteering hours, 2008–2012 (hours)"_qs;
+    QTest::newRow("money against an indicator")
+        << u"White households, money value of volunteering"_qs << u"Violent crime"_qs
+        << u"White households, money value of volunteering hours, 2013–2017 (dollars)"_qs
+        << u"Violent crime, JEC 2018 (per 100,000 people)"_qs;
+    QTest::newRow("households against hours per household")
+        << u"White households, 2013"_qs << u"volunteering hours per household"_qs
+        << u"White households, 2013–2017 (households)"_qs
+        << u"All households, volunteering hours per household, 2013–2017 (hours per household)"_qs;
+    QTest::newRow("growth rate against an index")
+        << u"Black households, growth rate of socializing"_qs << u"County social capital index"_qs
+        << u"Black households, growth rate of socializing hours, 2008–2012 to 2013–2017 (rate a year)"_qs
+        << u"County social capital index, JEC 2018 (standardized index (mean 0))"_qs;
+}
+
 void TestCompare::copiedTableReadsBackAsNumbers()
 {
+    QFETCH(QString, across);
+    QFETCH(QString, up);
+    QFETCH(QString, across_header);
+    QFETCH(QString, up_header);
     const CompareFixture compare;
-    MEASURE_TITLED(share, u"Black households, share of all households"_qs)
-    MEASURE_TITLED(other, u"Other-races households, volunteering hours, 2008"_qs)
-    compare.window->show_pair(share, other);
+    MEASURE_TITLED(a, across)
+    MEASURE_TITLED(b, up)
+    compare.window->show_pair(a, b);
     QPushButton *copy = nullptr;
     for (QPushButton *button : compare.window->findChildren<QPushButton *>()) {
         if (button->text() == u"Copy Table")
@@ -404,19 +434,19 @@ void TestCompare::copiedTableReadsBackAsNumbers()
     QCOMPARE(lines.takeLast(), QString());
     QCOMPARE(lines.size(), qsizetype(county_count) + 1);
     QCOMPARE(lines.takeFirst().split(u'\t'),
-             (QStringList{u"County"_qs, measure_title(measures.at(share)), u"Rank across"_qs,
-                          measure_title(measures.at(other)), u"Rank up"_qs}));
-    int without = 0;
+             (QStringList{u"County"_qs, across_header, u"Rank across"_qs, up_header, u"Rank up"_qs}));
+    std::size_t without = 0; // counties without a figure on one measure or both
     for (const QString &line : lines) {
         const QStringList cells = line.split(u'\t');
         QCOMPARE(cells.size(), 5);
         const std::size_t county = county_named(cells.at(0).chopped(7).toStdString());
-        for (const auto &[column, measure] : {std::pair{1, share}, std::pair{3, other}}) {
+        bool left_out = false;
+        for (const auto &[column, measure] : {std::pair{1, a}, std::pair{3, b}}) {
             const std::optional<double> value = measure_value(measures.at(measure), county);
             if (!value) {
                 QCOMPARE(cells.at(column), u"NA"_qs);
                 QCOMPARE(cells.at(column + 1), u"NA"_qs);
-                ++without;
+                left_out = true;
                 continue;
             }
             bool number = false;
@@ -427,8 +457,9 @@ void TestCompare::copiedTableReadsBackAsNumbers()
             const auto greater = std::ranges::count_if(values_of(measure), [&](const auto &v) { return v > value; });
             QCOMPARE(rank, 1 + greater);
         }
+        without += std::size_t(left_out);
     }
-    QCOMPARE(std::size_t(without), correlation_of(share, other)->left_out);
+    QCOMPARE(without, correlation_of(a, b)->left_out);
 }
 
 void TestCompare::correlationCellsAreRankCorrelations()
