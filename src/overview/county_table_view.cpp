@@ -4,12 +4,12 @@
 #include "county_table_view.h"
 
 #include "county_figures_model.h"
+#include "shown_part_delegate.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QStyleOptionHeader>
-#include <QStyledItemDelegate>
 
 #include <algorithm>
 
@@ -38,22 +38,6 @@ protected:
         if (option->sortIndicator != QStyleOptionHeader::None)
             option->sortIndicator =
                 sortIndicatorOrder() == Qt::AscendingOrder ? QStyleOptionHeader::SortUp : QStyleOptionHeader::SortDown;
-    }
-};
-
-// A cell cut by the viewport's edge is drawn in the part that shows, so that
-// its text ends in "…" there: cut at the edge, 70 would read 7.
-class ShownPartDelegate : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        QStyleOptionViewItem shown = option;
-        if (const auto *view = qobject_cast<const QAbstractItemView *>(option.widget))
-            shown.rect = option.rect.intersected(view->viewport()->rect());
-        QStyledItemDelegate::paint(painter, shown, index);
     }
 };
 
