@@ -6,6 +6,7 @@
 #include "copy_note.h"
 
 #include "correlation_model.h"
+#include "correlation_table.h"
 #include "county_figures_model.h"
 #include "county_sort_model.h"
 #include "county_table_view.h"
@@ -18,12 +19,10 @@
 
 #include <QFontMetrics>
 #include <QGridLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
-#include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -66,6 +65,7 @@ CompareWindow::CompareWindow(LookUp look_up, QWidget *parent)
     connect(up_chooser, &QComboBox::currentIndexChanged, this, &CompareWindow::show_chosen);
     across_chooser->setFocus();
 
+    // Four fifths of the screen, or as wide as every correlation column asks, where the screen allows.
     const QSize room = screen() ? screen()->availableSize() : QSize(1600, 1200);
     const QSize natural = sizeHint();
     resize(QSize(std::max(natural.width(), room.width() * 4 / 5), std::max(natural.height(), room.height() * 4 / 5))
@@ -173,23 +173,19 @@ QWidget *CompareWindow::correlations_page()
 {
     auto *page = new QWidget(this);
     const std::vector<std::size_t> measured = measured_measures();
-    auto *about = new QLabel(measured.empty() ? tr("There are no measured indicators to hold the modelled "
-                                                   "measures against.")
-                                              : tr("Spearman's rank correlation ρ of each modelled measure (a row) "
-                                                   "with each measured indicator (a column). A cell's tooltip gives "
-                                                   "the number of counties ranked."),
+    auto *about = new QLabel(measured.empty()
+                                 ? tr("There are no measured indicators to hold the modelled measures against.")
+                                 : tr("Spearman's rank correlation ρ of each modelled measure (a row) with each "
+                                      "measured indicator (a column). A cell's tooltip gives the number of counties "
+                                      "ranked. Hours and money values of a race group are its households times fixed "
+                                      "rates, so they rank the counties alike and their rows repeat."),
                              page);
     about->setWordWrap(true);
     correlations = new CorrelationModel(modelled_measures(), measured, this);
-    correlation_table = new QTableView(page);
+    correlation_table = new CorrelationTable(page);
     correlation_table->setModel(correlations);
-    correlation_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    correlation_table->setTabKeyNavigation(false);
-    correlation_table->setWordWrap(false);
     correlation_table->setAccessibleName(tr("Rank correlations"));
     correlation_table->setAccessibleDescription(about->text());
-    correlation_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    correlation_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     copy_correlations_button = new QPushButton(tr("Copy Correlations"), page);
     copy_correlations_button->setAutoDefault(false);
     copy_correlations_button->setEnabled(!measured.empty());
