@@ -19,6 +19,7 @@
 
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -29,18 +30,33 @@
 
 namespace {
 
-// The measure whose figures run widest in a font.
+// The measure whose figures run widest in a font. Figures come in few
+// shapes ("1,192,408", "$157", "-0.02 (−2.1 % a year)"): each shape is
+// measured once, its digits all the font's widest, which holds every figure
+// of that shape.
 const Measure &widest_measure(const QFontMetrics &metrics)
 {
-    const Measure *widest = &measures.front();
-    int widest_width = 0;
+    QChar wide_digit = u'0';
+    for (char16_t digit = u'1'; digit <= u'9'; ++digit) {
+        if (metrics.horizontalAdvance(QChar(digit)) > metrics.horizontalAdvance(wide_digit))
+            wide_digit = QChar(digit);
+    }
+    QHash<QString, const Measure *> shapes;
     for (const Measure &measure : measures) {
         for (std::size_t county = 0; county < county_count; ++county) {
-            const int width = metrics.horizontalAdvance(measure_text(measure, county));
-            if (width > widest_width) {
-                widest_width = width;
-                widest = &measure;
-            }
+            QString shape = measure_text(measure, county);
+            std::ranges::replace_if(
+                shape, [](QChar c) { return c.isDigit(); }, wide_digit);
+            shapes.insert(shape, &measure);
+        }
+    }
+    const Measure *widest = &measures.front();
+    int widest_width = 0;
+    for (auto shape = shapes.cbegin(); shape != shapes.cend(); ++shape) {
+        const int width = metrics.horizontalAdvance(shape.key());
+        if (width > widest_width) {
+            widest_width = width;
+            widest = shape.value();
         }
     }
     return *widest;

@@ -19,7 +19,7 @@ CorrelationTable::CorrelationTable(QWidget *parent)
     setWordWrap(false);
     setItemDelegate(new ShownPartDelegate(this));
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
 }
 
 void CorrelationTable::setModel(QAbstractItemModel *model)
@@ -32,6 +32,9 @@ void CorrelationTable::setModel(QAbstractItemModel *model)
         setColumnWidth(column, horizontalHeader()->sectionSizeHint(column));
         setColumnWidth(column, std::max(columnWidth(column), sizeHintForColumn(column)));
     }
+    // A row as tall as its title's lines and its cells', once: measured again
+    // on every change, 57 rows of 13 cells would slow the window.
+    resizeRowsToContents();
 }
 
 QSize CorrelationTable::sizeHint() const

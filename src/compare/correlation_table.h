@@ -16,7 +16,7 @@ class CorrelationTable : public QTableView
 public:
     explicit CorrelationTable(QWidget *parent);
 
-    // Sizes the columns to the model's titles and figures, once.
+    // Sizes the columns and rows to the model's titles and cells, once.
     void setModel(QAbstractItemModel *model) override;
     QSize sizeHint() const override;
 };

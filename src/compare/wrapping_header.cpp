@@ -3,10 +3,12 @@
 
 #include "wrapping_header.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QStyleOptionHeader>
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -44,30 +46,50 @@ WrappingHeader::WrappingHeader(Qt::Orientation orientation, QWidget *parent)
 {
 }
 
-QString WrappingHeader::title(int section) const
+void WrappingHeader::setModel(QAbstractItemModel *model)
 {
-    return model() ? model()->headerData(section, orientation()).toString() : QString();
+    QHeaderView::setModel(model);
+    wrapped.clear();
+    if (model == nullptr)
+        return;
+    connect(model, &QAbstractItemModel::headerDataChanged, this, [this] { wrapped.clear(); });
+    connect(model, &QAbstractItemModel::modelReset, this, [this] { wrapped.clear(); });
 }
 
-int WrappingHeader::line_width() const
+void WrappingHeader::changeEvent(QEvent *event)
+{
+    QHeaderView::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        wrapped.clear();
+}
+
+void WrappingHeader::wrap() const
 {
     const QFontMetrics metrics = fontMetrics();
-    int widest = 0;
+    QStringList titles;
+    int width = 0; // of the longest word
     for (int section = 0; section < count(); ++section) {
-        for (const QString &word : title(section).replace(u'\n', u' ').split(u' ', Qt::SkipEmptyParts))
-            widest = std::max(widest, metrics.horizontalAdvance(word));
+        titles << model()->headerData(section, orientation()).toString();
+        for (const QString &word : QString(titles.back()).replace(u'\n', u' ').split(u' ', Qt::SkipEmptyParts))
+            width = std::max(width, metrics.horizontalAdvance(word));
     }
-    return widest;
+    wrapped.clear();
+    for (const QString &title : titles) {
+        QStringList lines;
+        for (const QString &line : title.split(u'\n'))
+            lines << even_lines(line, metrics, width);
+        wrapped.push_back(lines.join(u'\n'));
+    }
 }
 
 QString WrappingHeader::wrapped_title(int section) const
 {
-    const QFontMetrics metrics = fontMetrics();
-    const int width = line_width();
-    QStringList lines;
-    for (const QString &line : title(section).split(u'\n'))
-        lines << even_lines(line, metrics, width);
-    return lines.join(u'\n');
+    if (section < 0 || section >= count())
+        return {};
+    // Worked out again after a change of the titles, their number or the font.
+    if (std::ssize(wrapped) != count())
+        wrap();
+    return wrapped.at(std::size_t(section));
 }
 
 void WrappingHeader::initStyleOptionForIndex(QStyleOptionHeader *option, int logicalIndex) const

@@ -6,6 +6,8 @@
 #include <QHeaderView>
 #include <QString>
 
+#include <vector>
+
 // A header whose titles break at spaces into lines, each line no wider than
 // the longest word of any title: narrow columns under long titles. A title's
 // own line breaks stay; its lines are as even as that many lines allow. It
@@ -17,14 +19,18 @@ class WrappingHeader : public QHeaderView
 public:
     WrappingHeader(Qt::Orientation orientation, QWidget *parent);
 
+    void setModel(QAbstractItemModel *model) override;
     // A section's title as the header writes it, line by line.
     QString wrapped_title(int section) const;
 
 protected:
+    void changeEvent(QEvent *event) override;
     void initStyleOptionForIndex(QStyleOptionHeader *option, int logicalIndex) const override;
     QSize sectionSizeFromContents(int logicalIndex) const override;
 
 private:
-    QString title(int section) const;
-    int line_width() const;
+    void wrap() const;
+
+    // Each section's title in lines, worked out when first asked for.
+    mutable std::vector<QString> wrapped;
 };
