@@ -4,6 +4,7 @@
 #include "axis_ticks.h"
 #include "compare_fixture.h"
 #include "correlation_model.h"
+#include "correlation_table.h"
 #include "county_figures_model.h"
 #include "county_named.h"
 #include "figure_words.h"
@@ -11,9 +12,13 @@
 #include "measure_groups.h"
 
 #include <QClipboard>
+#include <QHeaderView>
 #include <QHelpEvent>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QToolTip>
 
@@ -29,6 +34,28 @@ std::array<std::optional<double>, county_count> values_of(std::size_t measure)
     for (std::size_t county = 0; county < county_count; ++county)
         values.at(county) = measure_value(measures.at(measure), county);
     return values;
+}
+
+// How many counties have a figure on both measures.
+std::size_t counties_with_both(std::size_t a, std::size_t b)
+{
+    const auto x = values_of(a);
+    const auto y = values_of(b);
+    std::size_t count = 0;
+    for (std::size_t county = 0; county < county_count; ++county)
+        count += std::size_t(x.at(county).has_value() && y.at(county).has_value());
+    return count;
+}
+
+// Whether every county with a figure on a measure has the same figure.
+bool is_constant(std::size_t measure)
+{
+    std::vector<double> figures;
+    for (const std::optional<double> &value : values_of(measure)) {
+        if (value)
+            figures.push_back(*value);
+    }
+    return std::ranges::adjacent_find(figures, std::ranges::not_equal_to{}) == figures.end();
 }
 
 std::optional<RankCorrelation> correlation_of(std::size_t a, std::size_t b)
@@ -63,6 +90,99 @@ void measure_pair_rows()
         << u"volunteering hours per household"_qs << u"Violent crime"_qs;
 }
 
+// Notes each cell a view has the style draw and each chooser's title: where,
+// with what text, and whether the style elides a text too long for its room.
+class TextRecorder : public QProxyStyle
+{
+public:
+    struct Text {
+        QRect rect;
+        QString text;
+        Qt::TextElideMode elide;
+    };
+    mutable std::vector<Text> cells;
+    mutable std::vector<Text> titles;
+    mutable std::vector<Text> headers;
+
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        if (const auto *item = qstyleoption_cast<const QStyleOptionViewItem *>(option);
+            item && element == CE_ItemViewItem)
+            cells.push_back({item->rect, item->text, item->textElideMode});
+        if (const auto *box = qstyleoption_cast<const QStyleOptionComboBox *>(option);
+            box && element == CE_ComboBoxLabel) {
+            // The style writes the title a pixel in from either side of the field, and elides nothing.
+            const QRect field = subControlRect(CC_ComboBox, box, SC_ComboBoxEditField, widget);
+            titles.push_back({field.adjusted(1, 0, -1, 0), box->currentText, Qt::ElideNone});
+        }
+        if (const auto *header = qstyleoption_cast<const QStyleOptionHeader *>(option);
+            header && element == CE_HeaderLabel)
+            headers.push_back({header->rect, header->text, Qt::ElideNone});
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
+// The width of a text's widest line.
+int text_width(const QFontMetrics &metrics, const QString &text)
+{
+    int widest = 0;
+    for (const QString &line : text.split(u'\n'))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+// The margins the style leaves either side of a cell's text.
+int cell_margins(const QTableView *table)
+{
+    return 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+}
+
+// Each column is at least as wide as each of its cells' lines, with the
+// margins and the grid line, which takes a pixel of the column.
+void verify_columns_hold_cells(const QTableView *table)
+{
+    const QFontMetrics metrics(table->font());
+    const int room = cell_margins(table) + int(table->showGrid());
+    const QAbstractItemModel *model = table->model();
+    for (int column = 0; column < model->columnCount(); ++column) {
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QString text = model->index(row, column).data().toString();
+            QVERIFY2(
+                table->columnWidth(column) >= text_width(metrics, text) + room,
+                qPrintable(u"\"%1\" in column %2, %3 wide"_qs.arg(text).arg(column).arg(table->columnWidth(column))));
+        }
+    }
+}
+
+// Scrolled to either end, the viewport's side cuts no cell: a cell is drawn
+// in the part that shows, where a text too long for it is elided. (The last
+// row shows its upper part, cut across: that misreads nothing.)
+void verify_side_cuts_no_cell(QTableView *table, TextRecorder &recorder)
+{
+    const QFontMetrics metrics(table->font());
+    QStyle *style = table->style();
+    table->setStyle(&recorder);
+    QScrollBar *bar = table->horizontalScrollBar();
+    for (const int position : {bar->minimum(), bar->maximum()}) {
+        bar->setValue(position);
+        recorder.cells.clear();
+        table->viewport()->grab();
+        QVERIFY(!recorder.cells.empty());
+        for (const TextRecorder::Text &cell : recorder.cells) {
+            const QString what = u"\"%1\" drawn at %2 to %3 of %4, scrolled to %5"_qs.arg(cell.text)
+                                     .arg(cell.rect.left())
+                                     .arg(cell.rect.right())
+                                     .arg(table->viewport()->width())
+                                     .arg(position);
+            QVERIFY2(cell.rect.left() >= 0 && cell.rect.right() < table->viewport()->width(), qPrintable(what));
+            if (cell.rect.width() < text_width(metrics, cell.text) + cell_margins(table))
+                QVERIFY2(cell.elide != Qt::ElideNone, qPrintable(what));
+        }
+    }
+    table->setStyle(style);
+}
+
 } // namespace
 
 class TestCompare : public QObject
@@ -84,9 +204,18 @@ private slots:
     void keyboardMovesAcrossAndChooses();
     void hoverNamesCountyAndFigures();
     void looksUpMarkedCountyIsRinged();
+    void figureCellsHoldTheirText_data();
+    void figureCellsHoldTheirText();
+    void choosersShowTheirTitles_data();
+    void choosersShowTheirTitles();
+    void copiedTableReadsBackAsNumbers_data();
     void copiedTableReadsBackAsNumbers();
     void correlationCellsAreRankCorrelations();
     void windowCorrelationsAreModelledAgainstMeasured();
+    void correlationTableShowsItsTexts();
+    void allCorrelationColumnsShow();
+    void correlationsWithoutFigureSayWhy();
+    void copiedCorrelationsReadBack();
 };
 
 void TestCompare::axisTakesInEveryFigure_data()
@@ -310,12 +439,121 @@ void TestCompare::looksUpMarkedCountyIsRinged()
     QVERIFY(!changed_far);
 }
 
+void TestCompare::figureCellsHoldTheirText_data()
+{
+    // Each kind of measure on either side: a count, a share, hours, a growth
+    // rate, money, hours per household and a measured indicator.
+    QTest::addColumn<QString>("across");
+    QTest::addColumn<QString>("up");
+    QTest::newRow("household count against share")
+        << u"White households, 2013"_qs << u"Black households, share of all households"_qs;
+    QTest::newRow("hours against growth rate")
+        << u"White households, volunteering hours, 2013"_qs << u"Black households, growth rate of socializing"_qs;
+    QTest::newRow("money against hours per household")
+        << u"White households, money value of volunteering"_qs << u"volunteering hours per household"_qs;
+    QTest::newRow("indicator against household count") << u"Violent crime"_qs << u"Other-races households, 2013"_qs;
+    QTest::newRow("growth rate against indicator")
+        << u"Other-races households, growth rate of volunteering"_qs << u"County social capital index"_qs;
+}
+
+// A figure or a rank cut short would read as another number: 70 as 7.
+void TestCompare::figureCellsHoldTheirText()
+{
+    QFETCH(QString, across);
+    QFETCH(QString, up);
+    MEASURE_TITLED(a, across)
+    MEASURE_TITLED(b, up)
+    TextRecorder recorder;
+    const CompareFixture compare;
+    compare.window->show_pair(a, b);
+    verify_columns_hold_cells(compare.table());
+    if (QTest::currentTestFailed())
+        return;
+    verify_side_cuts_no_cell(compare.table(), recorder);
+}
+
+void TestCompare::choosersShowTheirTitles_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("narrowest");
+    QTest::addColumn<bool>("whole");
+    const QString longest = u"Other-races households, fall to no civic obligations hours"_qs;
+    QTest::newRow("longest title, as opened") << longest << false << true;
+    QTest::newRow("longest title, window at its narrowest") << longest << true << false;
+    QTest::newRow("short title, window at its narrowest") << u"Violent crime"_qs << true << true;
+}
+
+// A chooser shows its whole title where the window has room for it, else the
+// title ends in "…" and the tooltip gives it whole: it is never cut unmarked.
+void TestCompare::choosersShowTheirTitles()
+{
+    QFETCH(QString, title);
+    QFETCH(bool, narrowest);
+    QFETCH(bool, whole);
+    MEASURE_TITLED(measure, title)
+    TextRecorder recorder;
+    const CompareFixture compare;
+    compare.window->show_pair(measure, measure);
+    if (narrowest) {
+        compare.window->resize(compare.window->minimumSizeHint());
+        QTRY_COMPARE(compare.window->width(), compare.window->minimumSizeHint().width());
+    }
+    const QString full = measure_title(measures.at(measure));
+    for (QComboBox *chooser : compare.window->findChildren<QComboBox *>()) {
+        QCOMPARE(chooser->currentText(), full);
+        chooser->setStyle(&recorder);
+        recorder.titles.clear();
+        chooser->grab();
+        QCOMPARE(recorder.titles.size(), 1U);
+        const TextRecorder::Text &shown = recorder.titles.front();
+        const QString what = u"\"%1\" in %2 pixels"_qs.arg(shown.text).arg(shown.rect.width());
+        QVERIFY2(chooser->fontMetrics().horizontalAdvance(shown.text) <= shown.rect.width(), qPrintable(what));
+        if (whole) {
+            QCOMPARE(shown.text, full);
+            QCOMPARE(chooser->toolTip(), QString());
+        } else {
+            QVERIFY2(shown.text.endsWith(u'…') && full.startsWith(shown.text.chopped(1)), qPrintable(what));
+            QCOMPARE(chooser->toolTip(), full);
+        }
+        chooser->setStyle(nullptr);
+    }
+}
+
+void TestCompare::copiedTableReadsBackAsNumbers_data()
+{
+    // Each figure's header with its unit, as the overview's copy writes it.
+    QTest::addColumn<QString>("across");
+    QTest::addColumn<QString>("up");
+    QTest::addColumn<QString>("across_header");
+    QTest::addColumn<QString>("up_header");
+    QTest::newRow("share against hours, with counties left out")
+        << u"Black households, share of all households"_qs << u"Other-races households, volunteering hours, 2008"_qs
+        << u"Black households, share of all households, 2013–2017 (share of all households)"_qs
+        << u"Other-races households, volunteering hours, 2008–2012 (hours)"_qs;
+    QTest::newRow("money against an indicator")
+        << u"White households, money value of volunteering"_qs << u"Violent crime"_qs
+        << u"White households, money value of volunteering hours, 2013–2017 (dollars)"_qs
+        << u"Violent crime, JEC 2018 (per 100,000 people)"_qs;
+    QTest::newRow("households against hours per household")
+        << u"White households, 2013"_qs << u"volunteering hours per household"_qs
+        << u"White households, 2013–2017 (households)"_qs
+        << u"All households, volunteering hours per household, 2013–2017 (hours per household)"_qs;
+    QTest::newRow("growth rate against an index")
+        << u"Black households, growth rate of socializing"_qs << u"County social capital index"_qs
+        << u"Black households, growth rate of socializing hours, 2008–2012 to 2013–2017 (rate a year)"_qs
+        << u"County social capital index, JEC 2018 (standardized index (mean 0))"_qs;
+}
+
 void TestCompare::copiedTableReadsBackAsNumbers()
 {
+    QFETCH(QString, across);
+    QFETCH(QString, up);
+    QFETCH(QString, across_header);
+    QFETCH(QString, up_header);
     const CompareFixture compare;
-    MEASURE_TITLED(share, u"Black households, share of all households"_qs)
-    MEASURE_TITLED(other, u"Other-races households, volunteering hours, 2008"_qs)
-    compare.window->show_pair(share, other);
+    MEASURE_TITLED(a, across)
+    MEASURE_TITLED(b, up)
+    compare.window->show_pair(a, b);
     QPushButton *copy = nullptr;
     for (QPushButton *button : compare.window->findChildren<QPushButton *>()) {
         if (button->text() == u"Copy Table")
@@ -327,19 +565,19 @@ void TestCompare::copiedTableReadsBackAsNumbers()
     QCOMPARE(lines.takeLast(), QString());
     QCOMPARE(lines.size(), qsizetype(county_count) + 1);
     QCOMPARE(lines.takeFirst().split(u'\t'),
-             (QStringList{u"County"_qs, measure_title(measures.at(share)), u"Rank across"_qs,
-                          measure_title(measures.at(other)), u"Rank up"_qs}));
-    int without = 0;
+             (QStringList{u"County"_qs, across_header, u"Rank across"_qs, up_header, u"Rank up"_qs}));
+    std::size_t without = 0; // counties without a figure on one measure or both
     for (const QString &line : lines) {
         const QStringList cells = line.split(u'\t');
         QCOMPARE(cells.size(), 5);
         const std::size_t county = county_named(cells.at(0).chopped(7).toStdString());
-        for (const auto &[column, measure] : {std::pair{1, share}, std::pair{3, other}}) {
+        bool left_out = false;
+        for (const auto &[column, measure] : {std::pair{1, a}, std::pair{3, b}}) {
             const std::optional<double> value = measure_value(measures.at(measure), county);
             if (!value) {
                 QCOMPARE(cells.at(column), u"NA"_qs);
                 QCOMPARE(cells.at(column + 1), u"NA"_qs);
-                ++without;
+                left_out = true;
                 continue;
             }
             bool number = false;
@@ -350,8 +588,9 @@ void TestCompare::copiedTableReadsBackAsNumbers()
             const auto greater = std::ranges::count_if(values_of(measure), [&](const auto &v) { return v > value; });
             QCOMPARE(rank, 1 + greater);
         }
+        without += std::size_t(left_out);
     }
-    QCOMPARE(std::size_t(without), correlation_of(share, other)->left_out);
+    QCOMPARE(without, correlation_of(a, b)->left_out);
 }
 
 void TestCompare::correlationCellsAreRankCorrelations()
@@ -371,29 +610,52 @@ void TestCompare::correlationCellsAreRankCorrelations()
     const CorrelationModel model(rows, columns, nullptr);
     QCOMPARE(model.rowCount(), int(rows.size()));
     QCOMPARE(model.columnCount(), int(columns.size()));
+    // The copy: a named first column, then ρ and n for each column measure.
     QStringList sheet = model.sheet().split(u'\n');
     QCOMPARE(sheet.takeLast(), QString());
-    QCOMPARE(sheet.takeFirst().split(u'\t').size(), qsizetype(columns.size()) + 1);
+    const QStringList header = sheet.takeFirst().split(u'\t');
+    QCOMPARE(header.size(), 2 * qsizetype(columns.size()) + 1);
+    QCOMPARE(header.at(0), u"Measure"_qs);
+    for (std::size_t column = 0; column < columns.size(); ++column) {
+        QCOMPARE(header.at(qsizetype(2 * column + 1)), measure_title(measures.at(columns.at(column))) + u", ρ"_qs);
+        QCOMPARE(header.at(qsizetype(2 * column + 2)), measure_title(measures.at(columns.at(column))) + u", n"_qs);
+    }
+    int without = 0;
     for (int row = 0; row < model.rowCount(); ++row) {
         const QStringList copied = sheet.at(row).split(u'\t');
+        QCOMPARE(copied.size(), header.size());
         QCOMPARE(copied.at(0), measure_title(measures.at(rows.at(std::size_t(row)))));
         for (int column = 0; column < model.columnCount(); ++column) {
-            const std::optional<RankCorrelation> expected =
-                correlation_of(rows.at(std::size_t(row)), columns.at(std::size_t(column)));
+            const std::size_t a = rows.at(std::size_t(row));
+            const std::size_t b = columns.at(std::size_t(column));
+            const std::optional<RankCorrelation> expected = correlation_of(a, b);
             const QModelIndex cell = model.index(row, column);
+            const QString rho = copied.at(2 * column + 1);
+            const QString n = copied.at(2 * column + 2);
+            QCOMPARE(n, QString::number(counties_with_both(a, b)));
             if (!expected) {
-                QCOMPARE(copied.at(column + 1), u"NA"_qs);
-                QCOMPARE(cell.data().toString(), QString());
+                // Too many counties to be too few: a measure with one figure throughout.
+                QVERIFY(counties_with_both(a, b) >= 3);
+                QVERIFY(is_constant(a) || is_constant(b));
+                QCOMPARE(rho, u"NA"_qs);
+                QCOMPARE(cell.data().toString(), u"none: same\nfigure in\nevery county"_qs);
+                QCOMPARE(cell.data(Qt::ToolTipRole).toString(),
+                         u"No rank correlation, n = %1: a measure with the same figure in every county ranks none "
+                         u"above another"_qs.arg(n));
+                ++without;
                 continue;
             }
             QCOMPARE(model.correlation(row, column)->rho, expected->rho);
             QCOMPARE(model.correlation(row, column)->n, expected->n);
-            QCOMPARE(copied.at(column + 1).toDouble(), expected->rho);
+            QCOMPARE(rho.toDouble(), expected->rho);
+            QCOMPARE(n.toULongLong(), qulonglong(expected->n));
             QCOMPARE(cell.data().toString(), rho_text(expected->rho));
             QCOMPARE(cell.data(Qt::ToolTipRole).toString(),
                      u"ρ = %1, n = %2"_qs.arg(rho_text(expected->rho)).arg(expected->n));
         }
     }
+    // Other-races civic obligations hours and their money value, 0 in every county in 2013–2017, have none.
+    QVERIFY(without > 0);
 }
 
 void TestCompare::windowCorrelationsAreModelledAgainstMeasured()
@@ -434,6 +696,140 @@ void TestCompare::windowCorrelationsAreModelledAgainstMeasured()
         QCOMPARE(found.captured(1), rho_text(expected->rho));
         QCOMPARE(found.captured(2).toULongLong(), qulonglong(expected->n));
     }
+}
+
+namespace {
+
+// The comparison window on its correlations, and their table.
+CorrelationTable *correlations_shown(const CompareFixture &compare)
+{
+    auto *tabs = compare.window->findChild<QTabWidget *>();
+    tabs->setCurrentIndex(1);
+    auto *table = compare.window->findChild<CorrelationTable *>();
+    QApplication::processEvents();
+    return table;
+}
+
+} // namespace
+
+// Short column titles in lines, the whole title in the tooltip; no text cut.
+void TestCompare::correlationTableShowsItsTexts()
+{
+    const std::vector<std::size_t> measured = measured_measures();
+    if (measured.empty())
+        QSKIP("no measured indicator among the measures yet");
+    TextRecorder recorder;
+    const CompareFixture compare;
+    CorrelationTable *table = correlations_shown(compare);
+    QVERIFY(table->isVisible());
+    QHeaderView *header = table->horizontalHeader();
+    for (int column = 0; column < header->count(); ++column)
+        QCOMPARE(table->model()->headerData(column, Qt::Horizontal, Qt::ToolTipRole).toString(),
+                 measure_title(measures.at(measured.at(std::size_t(column)))));
+    // Each line of a title fits its column.
+    header->setStyle(&recorder);
+    header->viewport()->grab();
+    header->setStyle(nullptr);
+    QVERIFY(!recorder.headers.empty());
+    const QFontMetrics metrics(header->font());
+    for (const TextRecorder::Text &title : recorder.headers) {
+        QVERIFY2(title.text.contains(u'\n'), qPrintable(title.text));
+        QVERIFY2(text_width(metrics, title.text) <= title.rect.width(),
+                 qPrintable(u"\"%1\" in %2 pixels"_qs.arg(title.text).arg(title.rect.width())));
+    }
+    verify_columns_hold_cells(table);
+    if (QTest::currentTestFailed())
+        return;
+    verify_side_cuts_no_cell(table, recorder);
+}
+
+// On a desktop screen the window opens wide enough for every column.
+void TestCompare::allCorrelationColumnsShow()
+{
+    if (measured_measures().empty())
+        QSKIP("no measured indicator among the measures yet");
+    const CompareFixture compare;
+    const CorrelationTable *table = correlations_shown(compare);
+    QVERIFY2(table->horizontalHeader()->length() <= table->viewport()->width(),
+             qPrintable(u"%1 of %2"_qs.arg(table->viewport()->width()).arg(table->horizontalHeader()->length())));
+}
+
+// Other-races households have no civic obligations hours in 2013–2017, so no
+// ranks on them: the row's cells say so, and the window says why rows repeat.
+void TestCompare::correlationsWithoutFigureSayWhy()
+{
+    if (measured_measures().empty())
+        QSKIP("no measured indicator among the measures yet");
+    MEASURE_TITLED(none, u"Other-races households, civic obligations hours, 2013"_qs)
+    QVERIFY(is_constant(none));
+    const CompareFixture compare;
+    const CorrelationTable *table = correlations_shown(compare);
+    const QAbstractItemModel *model = table->model();
+    const std::vector<std::size_t> modelled = modelled_measures();
+    const int row = int(std::ranges::find(modelled, none) - modelled.begin());
+    QVERIFY(row < model->rowCount());
+    for (int column = 0; column < model->columnCount(); ++column) {
+        const QModelIndex cell = model->index(row, column);
+        QCOMPARE(cell.data().toString(), u"none: same\nfigure in\nevery county"_qs);
+        QVERIFY(cell.data(Qt::ToolTipRole).toString().startsWith(u"No rank correlation, n = "_qs));
+        // The row is tall enough for the cell's three lines.
+        QVERIFY(table->rowHeight(row) >= 3 * table->fontMetrics().lineSpacing());
+    }
+
+    // White households, their hours and their money value rank the counties alike: their rows repeat.
+    MEASURE_TITLED(households, u"White households, 2013"_qs)
+    MEASURE_TITLED(hours, u"White households, volunteering hours, 2013"_qs)
+    MEASURE_TITLED(money, u"White households, money value of volunteering"_qs)
+    const auto row_of = [&modelled](std::size_t measure) {
+        return int(std::ranges::find(modelled, measure) - modelled.begin());
+    };
+    for (int column = 0; column < model->columnCount(); ++column) {
+        const QString households_rho = model->index(row_of(households), column).data().toString();
+        QCOMPARE(model->index(row_of(hours), column).data().toString(), households_rho);
+        QCOMPARE(model->index(row_of(money), column).data().toString(), households_rho);
+    }
+    const auto labels = compare.window->findChildren<QLabel *>();
+    QVERIFY(std::ranges::any_of(labels, [](const QLabel *label) {
+        return label->isVisible() && label->text().contains(u"Hours and money values of a race group are its "
+                                                            u"households times fixed rates, so they rank the "
+                                                            u"counties alike and their rows repeat."_qs);
+    }));
+}
+
+// The copy names its first column and gives n beside each ρ.
+void TestCompare::copiedCorrelationsReadBack()
+{
+    if (measured_measures().empty())
+        QSKIP("no measured indicator among the measures yet");
+    MEASURE_TITLED(per_household, u"All households, volunteering hours per household, 2013"_qs)
+    MEASURE_TITLED(index, u"County social capital index"_qs)
+    const CompareFixture compare;
+    correlations_shown(compare);
+    QPushButton *copy = nullptr;
+    for (QPushButton *button : compare.window->findChildren<QPushButton *>()) {
+        if (button->text() == u"Copy Correlations")
+            copy = button;
+    }
+    QVERIFY(copy);
+    QTest::mouseClick(copy, Qt::LeftButton);
+    QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
+    QCOMPARE(lines.takeLast(), QString());
+    const QStringList header = lines.takeFirst().split(u'\t');
+    QCOMPARE(header.at(0), u"Measure"_qs);
+    const qsizetype rho_column = header.indexOf(u"County social capital index, JEC 2018, ρ"_qs);
+    QVERIFY(rho_column > 0);
+    QCOMPARE(header.at(rho_column + 1), u"County social capital index, JEC 2018, n"_qs);
+    const auto line = std::ranges::find_if(lines, [per_household](const QString &text) {
+        return text.startsWith(measure_title(measures.at(per_household)) + u'\t');
+    });
+    QVERIFY(line != lines.end());
+    const QStringList cells = line->split(u'\t');
+    QCOMPARE(cells.size(), header.size());
+    // Every county has both figures: n is 102, and ρ a number.
+    QCOMPARE(cells.at(rho_column + 1), u"102"_qs);
+    bool number = false;
+    QCOMPARE(cells.at(rho_column).toDouble(&number), correlation_of(per_household, index)->rho);
+    QVERIFY(number);
 }
 
 QTEST_MAIN(TestCompare)

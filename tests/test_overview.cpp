@@ -91,6 +91,7 @@ private slots:
     void columnsStayWholeOnEveryMeasure();
     void mapTakesHalfTheWindow();
     void columnsAreNotElided();
+    void tableShowsRows();
     void sortIndicatorAgreesWithOrder_data();
     void sortIndicatorAgreesWithOrder();
     void copyTable();
@@ -340,6 +341,15 @@ void TestOverview::columnsAreNotElided()
         }
         QVERIFY(header->length() <= table->viewport()->width());
     }
+}
+
+// The map above the table on a short screen (at 200 %, 500 pixels tall) gives
+// up height to the table, down to the legend's beside it: eleven rows rather than eight.
+void TestOverview::tableShowsRows()
+{
+    const CountyTableView *table = overview->table();
+    const int rows = table->viewport()->height() / table->rowHeight(0);
+    QVERIFY2(rows >= 11, qPrintable(QStringLiteral("%1 rows in %2 pixels").arg(rows).arg(table->viewport()->height())));
 }
 
 void TestOverview::sortIndicatorAgreesWithOrder_data()

@@ -6,24 +6,63 @@
 #include "copy_note.h"
 
 #include "correlation_model.h"
+#include "correlation_table.h"
 #include "county_figures_model.h"
 #include "county_sort_model.h"
 #include "county_table_view.h"
+#include "measure_chooser.h"
 #include "measure_correlation.h"
 #include "measure_groups.h"
 #include "measures.h"
 #include "pair_model.h"
 #include "scatter_plot.h"
 
-#include <QComboBox>
+#include <QFontMetrics>
 #include <QGridLayout>
-#include <QHeaderView>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
-#include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+// The measure whose figures run widest in a font. Figures come in few
+// shapes ("1,192,408", "$157", "-0.02 (−2.1 % a year)"): each shape is
+// measured once, its digits all the font's widest, which holds every figure
+// of that shape.
+const Measure &widest_measure(const QFontMetrics &metrics)
+{
+    QChar wide_digit = u'0';
+    for (char16_t digit = u'1'; digit <= u'9'; ++digit) {
+        if (metrics.horizontalAdvance(QChar(digit)) > metrics.horizontalAdvance(wide_digit))
+            wide_digit = QChar(digit);
+    }
+    QHash<QString, const Measure *> shapes;
+    for (const Measure &measure : measures) {
+        for (std::size_t county = 0; county < county_count; ++county) {
+            QString shape = measure_text(measure, county);
+            std::ranges::replace_if(
+                shape, [](QChar c) { return c.isDigit(); }, wide_digit);
+            shapes.insert(shape, &measure);
+        }
+    }
+    const Measure *widest = &measures.front();
+    int widest_width = 0;
+    for (auto shape = shapes.cbegin(); shape != shapes.cend(); ++shape) {
+        const int width = metrics.horizontalAdvance(shape.key());
+        if (width > widest_width) {
+            widest_width = width;
+            widest = shape.value();
+        }
+    }
+    return *widest;
+}
+
+} // namespace
 
 CompareWindow::CompareWindow(LookUp look_up, QWidget *parent)
     : QWidget(parent, Qt::Window)
@@ -42,6 +81,7 @@ CompareWindow::CompareWindow(LookUp look_up, QWidget *parent)
     connect(up_chooser, &QComboBox::currentIndexChanged, this, &CompareWindow::show_chosen);
     across_chooser->setFocus();
 
+    // Four fifths of the screen, or as wide as every correlation column asks, where the screen allows.
     const QSize room = screen() ? screen()->availableSize() : QSize(1600, 1200);
     const QSize natural = sizeHint();
     resize(QSize(std::max(natural.width(), room.width() * 4 / 5), std::max(natural.height(), room.height() * 4 / 5))
@@ -53,10 +93,10 @@ QWidget *CompareWindow::pair_page()
     auto *page = new QWidget(this);
     auto *across_label = new QLabel(tr("Across (&x):"), page);
     auto *up_label = new QLabel(tr("&Up (y):"), page);
-    across_chooser = new QComboBox(page);
-    up_chooser = new QComboBox(page);
-    // Titles run long: the choosers share the width there is rather than ask
-    // for the longest, which would make the window wider than a screen at 200 %.
+    across_chooser = new MeasureChooser(page);
+    up_chooser = new MeasureChooser(page);
+    // Titles run long: a chooser takes the window's width, a line each, rather
+    // than ask for the longest, which would make the window wider than a screen at 200 %.
     constexpr int shortest_title = 24;
     for (QComboBox *chooser : {across_chooser, up_chooser}) {
         chooser->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -87,6 +127,17 @@ QWidget *CompareWindow::pair_page()
     table->setAccessibleDescription(tr("Every county with its figure and rank on the measure across and on the "
                                        "measure up; Enter looks the county up in the first window"));
     table->sortByColumn(PairModel::county_column, Qt::AscendingOrder);
+    // Columns that keep their widths as the measures change: a figure column
+    // is as wide as the widest figure of any measure, a rank column as its
+    // header and the greatest rank, which the first measure (every county's
+    // households) gives.
+    pairs->set_measures(widest_measure(table->fontMetrics()), measures.front());
+    figure_width = table->sizeHintForColumn(PairModel::across_column);
+    const int rank_width = table->sizeHintForColumn(PairModel::up_rank_column);
+    for (const int column : {int(PairModel::across_rank_column), int(PairModel::up_rank_column)}) {
+        table->fit_column_to_headers(column, {pairs->headerData(column, Qt::Horizontal).toString()});
+        table->setColumnWidth(column, std::max(table->columnWidth(column), rank_width));
+    }
     // The table keeps the width its columns ask: a screen reader reads a row's
     // cells that show, and a row must be read with both figures.
     table->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
@@ -97,12 +148,12 @@ QWidget *CompareWindow::pair_page()
         tr("Puts every county with its two figures and ranks on the clipboard as numbers, for a spreadsheet"));
 
     auto *layout = new QGridLayout(page);
-    auto *choice = new QHBoxLayout;
-    choice->addWidget(across_label);
-    choice->addWidget(across_chooser, 1);
-    choice->addSpacing(fontMetrics().height());
-    choice->addWidget(up_label);
-    choice->addWidget(up_chooser, 1);
+    auto *choice = new QGridLayout;
+    choice->addWidget(across_label, 0, 0);
+    choice->addWidget(across_chooser, 0, 1);
+    choice->addWidget(up_label, 1, 0);
+    choice->addWidget(up_chooser, 1, 1);
+    choice->setColumnStretch(1, 1);
     layout->addLayout(choice, 0, 0, 1, 2);
     layout->addWidget(plot, 1, 0);
     layout->addWidget(table, 1, 1);
@@ -138,23 +189,19 @@ QWidget *CompareWindow::correlations_page()
 {
     auto *page = new QWidget(this);
     const std::vector<std::size_t> measured = measured_measures();
-    auto *about = new QLabel(measured.empty() ? tr("There are no measured indicators to hold the modelled "
-                                                   "measures against.")
-                                              : tr("Spearman's rank correlation ρ of each modelled measure (a row) "
-                                                   "with each measured indicator (a column). A cell's tooltip gives "
-                                                   "the number of counties ranked."),
+    auto *about = new QLabel(measured.empty()
+                                 ? tr("There are no measured indicators to hold the modelled measures against.")
+                                 : tr("Spearman's rank correlation ρ of each modelled measure (a row) with each "
+                                      "measured indicator (a column). A cell's tooltip gives the number of counties "
+                                      "ranked. Hours and money values of a race group are its households times fixed "
+                                      "rates, so they rank the counties alike and their rows repeat."),
                              page);
     about->setWordWrap(true);
     correlations = new CorrelationModel(modelled_measures(), measured, this);
-    correlation_table = new QTableView(page);
+    correlation_table = new CorrelationTable(page);
     correlation_table->setModel(correlations);
-    correlation_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    correlation_table->setTabKeyNavigation(false);
-    correlation_table->setWordWrap(false);
     correlation_table->setAccessibleName(tr("Rank correlations"));
     correlation_table->setAccessibleDescription(about->text());
-    correlation_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    correlation_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     copy_correlations_button = new QPushButton(tr("Copy Correlations"), page);
     copy_correlations_button->setAutoDefault(false);
     copy_correlations_button->setEnabled(!measured.empty());
@@ -190,7 +237,11 @@ void CompareWindow::show_chosen()
     const Measure &up = measures.at(std::size_t(up_chooser->currentIndex()));
     plot->set_measures(across, up);
     pairs->set_measures(across, up);
-    table->resizeColumnsToContents();
+    // ... and at least as wide as its header.
+    for (const int column : {int(PairModel::across_column), int(PairModel::up_column)}) {
+        table->fit_column_to_headers(column, {pairs->headerData(column, Qt::Horizontal).toString()});
+        table->setColumnWidth(column, std::max(table->columnWidth(column), figure_width));
+    }
     const QString correlation = correlation_line(measure_correlation(across, up));
     correlation_label->setText(correlation);
     plot->setAccessibleDescription(tr("Each county with a figure on both measures as a point: %1 across, %2 up. %3. "

@@ -17,13 +17,13 @@
 #include <functional>
 
 class CorrelationModel;
+class CorrelationTable;
 class CountySortModel;
 class CountyTableView;
 class PairModel;
 class QComboBox;
 class QLabel;
 class QPushButton;
-class QTableView;
 class ScatterPlot;
 
 class CompareWindow : public QWidget
@@ -61,8 +61,9 @@ private:
     PairModel *pairs = nullptr;
     CountySortModel *sorted = nullptr;
     CountyTableView *table = nullptr;
+    int figure_width = 0; // of a figure column, for the widest figure of any measure
     QPushButton *copy_button = nullptr;
     CorrelationModel *correlations = nullptr;
-    QTableView *correlation_table = nullptr;
+    CorrelationTable *correlation_table = nullptr;
     QPushButton *copy_correlations_button = nullptr;
 };

@@ -12,7 +12,11 @@
 #include <vector>
 
 // Rank correlations of measures in rows with measures in columns (indices
-// into measures), worked out once: each cell shows ρ, its tooltip ρ and n.
+// into measures), worked out once: each cell shows ρ, its tooltip ρ and n. A
+// cell without ρ says why: a measure with the same figure in every county
+// ranks none above another, and fewer than three counties rank nothing.
+// Column titles come in lines, the name over the source; row titles as a
+// figure column's header.
 class CorrelationModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -21,7 +25,11 @@ public:
     CorrelationModel(std::vector<std::size_t> rows, std::vector<std::size_t> columns, QObject *parent);
 
     std::optional<RankCorrelation> correlation(int row, int column) const;
-    // Every ρ with its row's and column's titles, tab-separated; "NA" where there is none.
+    // The counties with a figure on both measures: n, those ranked where there is a ρ.
+    std::size_t counties(int row, int column) const;
+    // For a spreadsheet, tab-separated: a header "Measure", then each column
+    // measure's title followed by ", ρ" and by ", n"; a line per row measure,
+    // its title, then each ρ ("NA" where there is none) and n.
     QString sheet() const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
@@ -30,7 +38,13 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
+    struct Cell {
+        std::optional<RankCorrelation> correlation;
+        std::size_t counties = 0; // with a figure on both measures
+    };
+    const Cell &cell(int row, int column) const;
+
     std::vector<std::size_t> row_measures;
     std::vector<std::size_t> column_measures;
-    std::vector<std::optional<RankCorrelation>> cells; // row by row
+    std::vector<Cell> cells; // row by row
 };

@@ -29,7 +29,7 @@ public:
 
     // A row as numbers any spreadsheet reads, tab-separated; "NA" for none.
     QString row_text(std::size_t county) const;
-    // The header row of the same.
+    // The header row of the same, each figure's with its unit.
     QString header_text() const;
 
     int rowCount(const QModelIndex &parent = {}) const override;

@@ -4,6 +4,7 @@
 #include "county_table_view.h"
 
 #include "county_figures_model.h"
+#include "shown_part_delegate.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -53,6 +54,8 @@ CountyTableView::CountyTableView(QWidget *parent)
     setSortingEnabled(true);
     setTabKeyNavigation(false); // Tab leaves the table, to the next control
     setWordWrap(false);
+    setTextElideMode(Qt::ElideRight);
+    setItemDelegate(new ShownPartDelegate(this));
     setAlternatingRowColors(true);
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

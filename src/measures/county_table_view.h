@@ -11,6 +11,7 @@
 // The table of county figures: whole rows selected one at a time, sortable by
 // every column. Typing finds a county by the start of its name, whichever
 // column is current; Enter, Return or a double click chooses the row's county.
+// A cell the viewport's side cuts ends its text in "…" where it is cut.
 class CountyTableView : public QTableView
 {
     Q_OBJECT
@@ -30,6 +31,8 @@ public:
     // Keeps a column as wide as the widest of these headers needs, so that it
     // does not jump as its header changes.
     void fit_column_to_headers(int column, const QStringList &headers);
+    // How wide a column's cells ask it to be, its header aside.
+    using QTableView::sizeHintForColumn;
     // Widens a column, never narrows it, to what its header and cells now ask.
     void widen_column_to_contents(int column);
     // The county of the selected row, if a row is selected.

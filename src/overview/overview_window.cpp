@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QSplitter>
 #include <QStandardItemModel>
 
 #include <algorithm>
@@ -204,21 +205,39 @@ OverviewWindow::OverviewWindow(LookUp look_up, QWidget *parent)
     about->addLayout(choice);
     about->addWidget(caption);
     layout->addLayout(about, 0, 0, 1, side_by_side ? 3 : 2);
-    layout->addWidget(map, 1, 0);
-    layout->addWidget(legend, 1, 1, Qt::AlignBottom);
     // Under the table: what a copy put on the clipboard, then the button.
     copy_note = new CopyNote(this);
     auto *copy_row = new QHBoxLayout;
     copy_row->addWidget(copy_note, 1);
     copy_row->addWidget(copy_button);
+    QSplitter *stack = nullptr;
+    QVBoxLayout *table_rows = nullptr;
     if (side_by_side) {
+        layout->addWidget(map, 1, 0);
+        layout->addWidget(legend, 1, 1, Qt::AlignBottom);
         layout->addWidget(table, 1, 2);
         layout->addLayout(copy_row, 2, 2);
     } else {
-        layout->addWidget(table, 2, 0, 1, 2);
-        layout->addLayout(copy_row, 3, 0, 1, 2);
-        layout->setRowStretch(1, 3);
-        layout->setRowStretch(2, 2);
+        // The line between the map and the table moves, to give either of
+        // them more room: the map names counties only where it is tall enough.
+        stack = new QSplitter(Qt::Vertical, this);
+        stack->setChildrenCollapsible(false);
+        auto *upper = new QWidget(stack);
+        auto *map_row = new QHBoxLayout(upper);
+        map_row->setContentsMargins({});
+        map_row->addWidget(map, 1);
+        map_row->addWidget(legend, 0, Qt::AlignBottom);
+        auto *lower = new QWidget(stack);
+        table_rows = new QVBoxLayout(lower);
+        table_rows->setContentsMargins({});
+        table_rows->addWidget(table);
+        table_rows->addLayout(copy_row);
+        stack->setStretchFactor(0, 3);
+        stack->setStretchFactor(1, 2);
+        // On a short screen, where the map is too small to name counties,
+        // it gives up height to the table.
+        map->setMinimumHeight(map->sizeHint().height() / 3);
+        layout->addWidget(stack, 1, 0, 1, 2);
     }
     // Room to spare goes to the map; short of room, the table scrolls before the map shrinks.
     layout->setColumnStretch(0, 1);
@@ -255,6 +274,18 @@ OverviewWindow::OverviewWindow(LookUp look_up, QWidget *parent)
     const int width = side_by_side ? std::max({natural.width(), 2 * (beside_map + margins), beside_map + map_width})
                                    : std::max(natural.width(), map_width + legend->sizeHint().width());
     resize(QSize(width, height).boundedTo(room));
+    if (stack) {
+        // ... so that the table shows a dozen rows where the window allows;
+        // else the map has three fifths of the height, as in a grid.
+        constexpr int rows_shown = 12;
+        layout->activate();
+        const int copy_height = copy_row->sizeHint().height() + table_rows->spacing();
+        const int shared = stack->height() - stack->handleWidth() - copy_height;
+        const int rows_height =
+            table->height() - table->viewport()->height() + rows_shown * table->verticalHeader()->defaultSectionSize();
+        const int table_height = std::max(shared * 2 / 5, rows_height);
+        stack->setSizes({shared - table_height, table_height + copy_height});
+    }
 }
 
 void OverviewWindow::show_measure(std::size_t table_column)

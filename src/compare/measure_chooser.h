@@ -1,0 +1,26 @@
+// SPDX-FileCopyrightText: 2026 Drummelow
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QComboBox>
+
+// A chooser of measures. A title too long for the chooser ends in "…" rather
+// than being cut at its edge, and its tooltip then gives the whole title.
+class MeasureChooser : public QComboBox
+{
+    Q_OBJECT
+
+public:
+    explicit MeasureChooser(QWidget *parent);
+
+    // The current title as the chooser shows it.
+    QString shown_text() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void update_tooltip();
+};
