@@ -16,10 +16,10 @@
 #include "measures.h"
 #include "pair_model.h"
 #include "scatter_plot.h"
+#include "widest_measure.h"
 
 #include <QFontMetrics>
 #include <QGridLayout>
-#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -27,42 +27,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-
-namespace {
-
-// The measure whose figures run widest in a font. Figures come in few
-// shapes ("1,192,408", "$157", "-0.02 (−2.1 % a year)"): each shape is
-// measured once, its digits all the font's widest, which holds every figure
-// of that shape.
-const Measure &widest_measure(const QFontMetrics &metrics)
-{
-    QChar wide_digit = u'0';
-    for (char16_t digit = u'1'; digit <= u'9'; ++digit) {
-        if (metrics.horizontalAdvance(QChar(digit)) > metrics.horizontalAdvance(wide_digit))
-            wide_digit = QChar(digit);
-    }
-    QHash<QString, const Measure *> shapes;
-    for (const Measure &measure : measures) {
-        for (std::size_t county = 0; county < county_count; ++county) {
-            QString shape = measure_text(measure, county);
-            std::ranges::replace_if(
-                shape, [](QChar c) { return c.isDigit(); }, wide_digit);
-            shapes.insert(shape, &measure);
-        }
-    }
-    const Measure *widest = &measures.front();
-    int widest_width = 0;
-    for (auto shape = shapes.cbegin(); shape != shapes.cend(); ++shape) {
-        const int width = metrics.horizontalAdvance(shape.key());
-        if (width > widest_width) {
-            widest_width = width;
-            widest = shape.value();
-        }
-    }
-    return *widest;
-}
-
-} // namespace
 
 CompareWindow::CompareWindow(LookUp look_up, QWidget *parent)
     : QWidget(parent, Qt::Window)
@@ -131,7 +95,7 @@ QWidget *CompareWindow::pair_page()
     // is as wide as the widest figure of any measure, a rank column as its
     // header and the greatest rank, which the first measure (every county's
     // households) gives.
-    pairs->set_measures(widest_measure(table->fontMetrics()), measures.front());
+    pairs->set_measures(widest_figures(table->fontMetrics()), measures.front());
     figure_width = table->sizeHintForColumn(PairModel::across_column);
     const int rank_width = table->sizeHintForColumn(PairModel::up_rank_column);
     for (const int column : {int(PairModel::across_rank_column), int(PairModel::up_rank_column)}) {

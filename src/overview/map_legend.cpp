@@ -80,6 +80,12 @@ void MapLegend::reserve_width(const std::vector<std::pair<QString, QStringList>>
     updateGeometry();
 }
 
+void MapLegend::reserve_width(int width)
+{
+    reserved_width = width;
+    updateGeometry();
+}
+
 QRect MapLegend::title_box() const
 {
     return fontMetrics().boundingRect(QRect(0, 0, sizeHint().width(), 0), Qt::TextWordWrap, title);

@@ -32,6 +32,9 @@ public:
     // Keeps the legend as wide as the widest of these titles and class texts
     // needs, so that it does not jump, nor squeeze its neighbours, as they change.
     void reserve_width(const std::vector<std::pair<QString, QStringList>> &titles_and_classes);
+    // ... or keeps a width worked out before, for the same titles and font.
+    void reserve_width(int width);
+    int reserved() const { return reserved_width; }
 
     // The colour of counties that have no figure.
     static QColor no_figure_colour();

@@ -14,12 +14,14 @@
 #include "county_table_view.h"
 #include "figure_words.h"
 #include "map_legend.h"
+#include "measure_legend.h"
 #include "measures.h"
-#include "social_capital.h"
+#include "widest_measure.h"
 
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -31,54 +33,6 @@
 #include <vector>
 
 namespace {
-
-ColourScale scale_for(const Measure &measure)
-{
-    std::vector<double> values;
-    for (std::size_t county = 0; county < county_count; ++county) {
-        if (const std::optional<double> value = measure_value(measure, county))
-            values.push_back(*value);
-    }
-    return is_diverging(measure) ? ColourScale::diverging(values) : ColourScale::sequential(values);
-}
-
-QString class_text(const Measure &measure, const ColourClass &colour_class)
-{
-    // Growth classes split the rates finer than their two stored decimals tell.
-    if (measure.kind == MeasureKind::figure && measure.block() == Block::growth) {
-        const QString low = growth_percent(colour_class.low);
-        if (colour_class.low == colour_class.high)
-            return colour_class.low == 0 ? OverviewWindow::tr("no change") : OverviewWindow::tr("%1 a year").arg(low);
-        return OverviewWindow::tr("%1 to %2 a year").arg(low, growth_percent(colour_class.high));
-    }
-    QString low = format_measure_value(measure, colour_class.low);
-    if (colour_class.low == colour_class.high)
-        return low;
-    return OverviewWindow::tr("%1 to %2").arg(low, format_measure_value(measure, colour_class.high));
-}
-
-// What the legend says of a measure's classes, least first.
-QStringList class_texts(const Measure &measure, const ColourScale &scale)
-{
-    QStringList texts;
-    for (const ColourClass &colour_class : scale.classes())
-        texts << class_text(measure, colour_class);
-    return texts;
-}
-
-// The legend's title: for a measured indicator also its unit and which way
-// is more social capital, where the colours are read.
-QString legend_title(const Measure &measure)
-{
-    if (measure.kind == MeasureKind::indicator) {
-        const Indicator &measured = indicators.at(measure.table_column);
-        return OverviewWindow::tr("%1 (%2; %3)")
-            .arg(measure_title(measure), measure_unit(measure), QString::fromUtf8(measured.direction_text));
-    }
-    if (measure.kind == MeasureKind::per_household)
-        return OverviewWindow::tr("%1 (%2)").arg(measure_title(measure), measure_unit(measure));
-    return measure_title(measure);
-}
 
 // The measures under their group headings, which are there to be read, not chosen.
 void fill_chooser(QComboBox *chooser)
@@ -101,36 +55,21 @@ void fill_chooser(QComboBox *chooser)
     }
 }
 
-// The measure whose figures (or provenance) in a column of the table run
-// widest in the table's font.
-Measure widest_measure(const QFontMetrics &metrics, int column)
+// Every measure's legend title and class texts, for the legend to keep room
+// for the widest: they depend only on the built-in figures.
+std::vector<std::pair<QString, QStringList>> every_legend()
 {
-    const Measure *widest = &measures.front();
-    int widest_width = 0;
-    for (const Measure &measure : measures) {
-        for (std::size_t county = 0; county < county_count; ++county) {
-            const QString text = column == CountyFiguresModel::figure_column ? measure_text(measure, county)
-                                                                             : measure_provenance(measure, county);
-            const int width = metrics.horizontalAdvance(text);
-            if (width > widest_width) {
-                widest_width = width;
-                widest = &measure;
-            }
-        }
-    }
-    return *widest;
+    std::vector<std::pair<QString, QStringList>> legends;
+    legends.reserve(measures.size());
+    for (std::size_t measure = 0; measure < measures.size(); ++measure)
+        legends.emplace_back(legend_title(measures.at(measure)), class_texts(measure));
+    return legends;
 }
 
-// The measure whose header in the table runs widest: its longest line.
-Measure widest_header(const QFontMetrics &metrics)
+// What sizes a widget's texts: its font and its screen's resolution.
+QString font_key(const QWidget &widget)
 {
-    const auto width = [&metrics](const Measure &measure) {
-        int widest = 0;
-        for (const QString &line : figure_header(measure).split(u'\n'))
-            widest = std::max(widest, metrics.horizontalAdvance(line));
-        return widest;
-    };
-    return *std::ranges::max_element(measures, {}, width);
+    return widget.font().key() + u'@' + QString::number(widget.logicalDpiY());
 }
 
 } // namespace
@@ -140,8 +79,24 @@ OverviewWindow::OverviewWindow(LookUp look_up, QWidget *parent)
     , look_up(std::move(look_up))
 {
     setWindowTitle(tr("Overview of All Counties – Veltrane"));
+    build_chooser();
+    build_map();
+    build_table();
+    copy_button = new QPushButton(tr("Copy Table"), this);
+    copy_button->setAutoDefault(false);
+    copy_button->setAccessibleDescription(
+        tr("Puts every county with every figure, its period and provenance on the clipboard, for a spreadsheet"));
+    copy_note = new CopyNote(this);
+    lay_out();
+    connect_parts();
+    chooser->setCurrentIndex(chooser->findData(QVariant::fromValue(qulonglong(0))));
+    chooser->setFocus();
+    size_to_screen();
+}
 
-    auto *measure_label = new QLabel(tr("&Measure:"), this);
+void OverviewWindow::build_chooser()
+{
+    measure_label = new QLabel(tr("&Measure:"), this);
     chooser = new QComboBox(this);
     fill_chooser(chooser);
     chooser->setAccessibleName(tr("Measure"));
@@ -151,16 +106,28 @@ OverviewWindow::OverviewWindow(LookUp look_up, QWidget *parent)
     caption->setTextFormat(Qt::PlainText);
     caption->setWordWrap(true);
     caption->setAccessibleName(tr("About the measure"));
+}
 
+void OverviewWindow::build_map()
+{
     map = new CountyMap(county_shapes, map_extent, this);
     map->setAccessibleName(tr("Map of the counties"));
     legend = new MapLegend(this);
-    std::vector<std::pair<QString, QStringList>> legends;
-    legends.reserve(measures.size());
-    for (const Measure &measure : measures)
-        legends.emplace_back(legend_title(measure), class_texts(measure, scale_for(measure)));
-    legend->reserve_width(legends);
+    // The legend keeps room for the widest of every measure's, so that it
+    // neither jumps nor squeezes the map as measures change. That depends
+    // only on the built-in figures and the font: worked out once a process.
+    static QHash<QString, int> reserved_widths; // by font
+    const QString key = font_key(*legend);
+    if (const auto known = reserved_widths.constFind(key); known != reserved_widths.cend()) {
+        legend->reserve_width(*known);
+    } else {
+        legend->reserve_width(every_legend());
+        reserved_widths.insert(key, legend->reserved());
+    }
+}
 
+void OverviewWindow::build_table()
+{
     figures = new CountyFiguresModel(this);
     sorted = new CountySortModel(this);
     sorted->setSourceModel(figures);
@@ -170,33 +137,29 @@ OverviewWindow::OverviewWindow(LookUp look_up, QWidget *parent)
     table->setAccessibleDescription(tr("Every county with the measure's figure, its rank and its provenance; "
                                        "Enter looks the county up in the first window"));
     table->sortByColumn(CountyFiguresModel::rank_column, Qt::AscendingOrder);
-    QStringList headers;
-    for (const Measure &measure : measures)
-        headers << figure_header(measure);
-    table->fit_column_to_headers(CountyFiguresModel::figure_column, headers);
-    // ... and to every measure's figures, as the provenance column to every
-    // source's name and year. The view measures a column's cells at some cost
-    // each, so it measures only the measure whose text runs widest.
-    for (const int column : {int(CountyFiguresModel::figure_column), int(CountyFiguresModel::provenance_column)}) {
-        figures->set_measure(widest_measure(table->fontMetrics(), column));
-        table->widen_column_to_contents(column);
-    }
-    // ... and to the widest header as the header itself measures it, with its sort arrow.
-    figures->set_measure(widest_header(table->horizontalHeader()->fontMetrics()));
+    // Wide enough for every measure's header, figures and provenance: the
+    // view measures a column's cells at some cost each, so it measures only
+    // the measure whose texts run widest.
+    const QFontMetrics header_font = table->horizontalHeader()->fontMetrics();
+    table->fit_column_to_headers(CountyFiguresModel::figure_column, {figure_header(widest_header(header_font))});
+    figures->set_measure(widest_figures(table->fontMetrics()));
     table->widen_column_to_contents(CountyFiguresModel::figure_column);
+    figures->set_measure(widest_provenance(table->fontMetrics()));
+    table->widen_column_to_contents(CountyFiguresModel::provenance_column);
+    // ... and to the widest header as the header itself measures it, with its sort arrow.
+    figures->set_measure(widest_header(header_font));
+    table->widen_column_to_contents(CountyFiguresModel::figure_column);
+}
 
-    copy_button = new QPushButton(tr("Copy Table"), this);
-    copy_button->setAutoDefault(false);
-    copy_button->setAccessibleDescription(
-        tr("Puts every county with every figure, its period and provenance on the clipboard, for a spreadsheet"));
-
+void OverviewWindow::lay_out()
+{
     // The map takes at least half the window: beside the legend and the table
     // where the screen is wide enough for that, above them where it is not.
     ensurePolished();
-    const QSize room = screen() ? screen()->availableSize() : QSize(1600, 1200);
-    auto *layout = new QGridLayout(this);
-    const int beside_map = table->sizeHint().width() + legend->sizeHint().width() + 2 * layout->spacing();
-    const int margins = layout->contentsMargins().left() + layout->contentsMargins().right();
+    room = screen() ? screen()->availableSize() : QSize(1600, 1200);
+    grid = new QGridLayout(this);
+    beside_map = table->sizeHint().width() + legend->sizeHint().width() + 2 * grid->spacing();
+    margins = grid->contentsMargins().left() + grid->contentsMargins().right();
     const bool side_by_side = room.width() >= 2 * (beside_map + margins);
     auto *choice = new QHBoxLayout;
     choice->addWidget(measure_label);
@@ -204,19 +167,16 @@ OverviewWindow::OverviewWindow(LookUp look_up, QWidget *parent)
     auto *about = new QVBoxLayout;
     about->addLayout(choice);
     about->addWidget(caption);
-    layout->addLayout(about, 0, 0, 1, side_by_side ? 3 : 2);
+    grid->addLayout(about, 0, 0, 1, side_by_side ? 3 : 2);
     // Under the table: what a copy put on the clipboard, then the button.
-    copy_note = new CopyNote(this);
-    auto *copy_row = new QHBoxLayout;
+    copy_row = new QHBoxLayout;
     copy_row->addWidget(copy_note, 1);
     copy_row->addWidget(copy_button);
-    QSplitter *stack = nullptr;
-    QVBoxLayout *table_rows = nullptr;
     if (side_by_side) {
-        layout->addWidget(map, 1, 0);
-        layout->addWidget(legend, 1, 1, Qt::AlignBottom);
-        layout->addWidget(table, 1, 2);
-        layout->addLayout(copy_row, 2, 2);
+        grid->addWidget(map, 1, 0);
+        grid->addWidget(legend, 1, 1, Qt::AlignBottom);
+        grid->addWidget(table, 1, 2);
+        grid->addLayout(copy_row, 2, 2);
     } else {
         // The line between the map and the table moves, to give either of
         // them more room: the map names counties only where it is tall enough.
@@ -237,15 +197,17 @@ OverviewWindow::OverviewWindow(LookUp look_up, QWidget *parent)
         // On a short screen, where the map is too small to name counties,
         // it gives up height to the table.
         map->setMinimumHeight(map->sizeHint().height() / 3);
-        layout->addWidget(stack, 1, 0, 1, 2);
+        grid->addWidget(stack, 1, 0, 1, 2);
     }
     // Room to spare goes to the map; short of room, the table scrolls before the map shrinks.
-    layout->setColumnStretch(0, 1);
+    grid->setColumnStretch(0, 1);
     table->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-
     setTabOrder(chooser, table);
     setTabOrder(table, copy_button);
+}
 
+void OverviewWindow::connect_parts()
+{
     connect(chooser, &QComboBox::currentIndexChanged, this, &OverviewWindow::show_measure_at);
     connect(map, &CountyMap::county_clicked, this, [this](std::size_t county) {
         table->select_county(county);
@@ -262,23 +224,24 @@ OverviewWindow::OverviewWindow(LookUp look_up, QWidget *parent)
             text,
             tr("the table: %1 counties, %2 columns, figures as plain numbers").arg(lines.size() - 1).arg(columns));
     });
+}
 
-    chooser->setCurrentIndex(chooser->findData(QVariant::fromValue(qulonglong(0))));
-    chooser->setFocus();
+void OverviewWindow::size_to_screen()
+{
     // Left to itself, Qt would open the window at two thirds of a screen's width
     // and squeeze the table. It opens as tall as the screen allows, the map as
     // wide as that height draws it, and at least as wide as the rest beside it.
     const QSize natural = sizeHint();
     const int height = std::max(natural.height(), room.height() * 9 / 10);
     const int map_width = map->width_for_height(height - (natural.height() - map->sizeHint().height()));
-    const int width = side_by_side ? std::max({natural.width(), 2 * (beside_map + margins), beside_map + map_width})
-                                   : std::max(natural.width(), map_width + legend->sizeHint().width());
+    const int width = stack == nullptr ? std::max({natural.width(), 2 * (beside_map + margins), beside_map + map_width})
+                                       : std::max(natural.width(), map_width + legend->sizeHint().width());
     resize(QSize(width, height).boundedTo(room));
-    if (stack) {
+    if (stack != nullptr) {
         // ... so that the table shows a dozen rows where the window allows;
         // else the map has three fifths of the height, as in a grid.
         constexpr int rows_shown = 12;
-        layout->activate();
+        grid->activate();
         const int copy_height = copy_row->sizeHint().height() + table_rows->spacing();
         const int shared = stack->height() - stack->handleWidth() - copy_height;
         const int rows_height =
@@ -319,7 +282,7 @@ void OverviewWindow::show_measure_at(int row)
     const Measure &measure = measures.at(std::size_t(index.toULongLong()));
     figures->set_measure(measure);
     caption->setText(measure_description(measure));
-    const ColourScale scale = scale_for(measure);
+    const ColourScale &scale = measure_colour_scale(std::size_t(index.toULongLong()));
 
     std::vector<CountyLook> looks(county_count);
     for (std::size_t county = 0; county < county_count; ++county) {
@@ -333,7 +296,7 @@ void OverviewWindow::show_measure_at(int row)
     map->set_looks(std::move(looks));
 
     std::vector<MapLegend::Entry> entries;
-    const QStringList texts = class_texts(measure, scale);
+    const QStringList texts = class_texts(std::size_t(index.toULongLong()));
     for (std::size_t i = 0; i < scale.classes().size(); ++i)
         entries.push_back({scale.classes().at(i).colour, texts.at(qsizetype(i))});
     legend->set_classes(legend_title(measure), std::move(entries));

@@ -25,8 +25,12 @@ class CountySortModel;
 class CountyTableView;
 class MapLegend;
 class QComboBox;
+class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
+class QSplitter;
+class QVBoxLayout;
 
 class OverviewWindow : public QWidget
 {
@@ -53,11 +57,20 @@ public:
     QString table_text() const;
 
 private:
+    // The opening's steps, in order.
+    void build_chooser();
+    void build_map();
+    void build_table();
+    void lay_out();
+    void connect_parts();
+    void size_to_screen();
+
     // The measure of a row of the chooser; a heading's row moves on to its first measure.
     void show_measure_at(int row);
     void choose(std::size_t county);
 
     LookUp look_up;
+    QLabel *measure_label = nullptr;
     QComboBox *chooser;
     QLabel *caption;
     CountyMap *map;
@@ -67,4 +80,13 @@ private:
     CountyTableView *table;
     QPushButton *copy_button;
     CopyNote *copy_note;
+
+    // The layout, as sizing to the screen needs it.
+    QSize room;
+    QGridLayout *grid = nullptr;
+    int beside_map = 0;         // the width of the legend and the table beside the map
+    int margins = 0;            // the layout's left and right margins together
+    QSplitter *stack = nullptr; // the map above the table, where the screen is narrow; else none
+    QHBoxLayout *copy_row = nullptr;
+    QVBoxLayout *table_rows = nullptr; // the table and copy_row, in stack
 };

@@ -1,0 +1,29 @@
+// SPDX-FileCopyrightText: 2026 Drummelow
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// What the map's legend says of a measure: its title, and its colour classes
+// with their texts. A measure's classes depend only on the built-in figures,
+// so they are worked out once in a process, when the measure is first shown
+// (or a legend's width is first reserved), and kept.
+
+#include "colour_scale.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstddef>
+
+struct Measure;
+
+// The colour classes of a measure (an index into measures).
+const ColourScale &measure_colour_scale(std::size_t measure);
+
+// The legend's title: for a measured indicator also its unit and which way
+// is more social capital, where the colours are read.
+QString legend_title(const Measure &measure);
+
+// What the legend says of each of a measure's classes, least first:
+// "26,035 to 105,050", "−2.1 % to 0.4 % a year".
+QStringList class_texts(std::size_t measure);
