@@ -69,14 +69,14 @@ public:
 
     std::optional<double> value(const Measure &measure, std::size_t county) const
     {
-        switch (measure.kind) {
-        case MeasureKind::indicator: return number(indicator_cell(measure.table_column, county));
+        switch (measure.kind()) {
+        case MeasureKind::indicator: return number(indicator_cell(measure.indicator().value(), county));
         case MeasureKind::per_household: return per_household(measure, county);
         case MeasureKind::share: {
             double households = 0;
             for (std::size_t race = 0; race < race_count; ++race)
                 households += number(cell(county, 1 + race)).value_or(0);
-            const std::optional<double> count = number(cell(county, measure.table_column));
+            const std::optional<double> count = number(cell(county, 1 + std::get<HouseholdShare>(measure.source).race));
             if (!count || households <= 0)
                 return std::nullopt;
             return *count / households;
@@ -84,8 +84,8 @@ public:
         case MeasureKind::figure: break;
         }
         if (worked_out_rate(measure))
-            return growth_rate(county, measure.table_column);
-        return number(cell(county, measure.table_column));
+            return growth_rate(county, measure.table_column().value());
+        return number(cell(county, measure.table_column().value()));
     }
 
     Values values(const Measure &measure) const
@@ -100,9 +100,9 @@ public:
     {
         const QLocale english(QLocale::English, QLocale::UnitedStates);
         const std::optional<double> figure = value(measure, county);
-        switch (measure.kind) {
+        switch (measure.kind()) {
         case MeasureKind::indicator: {
-            const QString written = indicator_cell(measure.table_column, county);
+            const QString written = indicator_cell(measure.indicator().value(), county);
             if (written.isEmpty())
                 return QStringLiteral("no figure");
             // Penn State's sixteen digits are cut to seven significant ones.
@@ -122,8 +122,9 @@ public:
         }
         case MeasureKind::figure: break;
         }
-        const bool money = column_meaning(measure.table_column)->block == Block::money;
-        const QString stored = (money ? QStringLiteral("$") : QString()) + cell(county, measure.table_column);
+        const std::size_t column = measure.table_column().value();
+        const bool money = column_meaning(column)->block == Block::money;
+        const QString stored = (money ? QStringLiteral("$") : QString()) + cell(county, column);
         if (!worked_out_rate(measure) || !figure)
             return stored;
         // The stored rate, and the yearly change the unrounded one stands for.
@@ -182,9 +183,9 @@ private:
     // are 0 in every county: then the stored rate stands.
     bool worked_out_rate(const Measure &measure) const
     {
-        if (measure.kind != MeasureKind::figure)
+        if (measure.kind() != MeasureKind::figure)
             return false;
-        const std::optional<ColumnMeaning> meaning = column_meaning(measure.table_column);
+        const std::optional<ColumnMeaning> meaning = column_meaning(measure.table_column().value());
         if (meaning->block != Block::growth)
             return false;
         const std::size_t hours_now = figure_column(Block::hours, meaning->race, meaning->activity.value());
@@ -197,10 +198,8 @@ private:
 
     static std::optional<double> per_household(const Measure &measure, std::size_t county)
     {
-        const std::optional<ColumnMeaning> meaning = column_meaning(measure.table_column);
-        const Period period =
-            meaning->block == Block::earlier_hours ? Period::years_2008_2012 : Period::years_2013_2017;
-        return modelled_hours_per_household(county, meaning->activity.value(), period);
+        const auto &hours = std::get<ModelledHours>(measure.source);
+        return modelled_hours_per_household(county, hours.activity, hours.period);
     }
 
     QList<QStringList> table;

@@ -600,7 +600,7 @@ void TestCompare::correlationCellsAreRankCorrelations()
     std::vector<std::size_t> columns;
     for (std::size_t index = 0; index < measures.size(); ++index) {
         const Measure &measure = measures.at(index);
-        if (is_measured(measure) || measure.kind != MeasureKind::figure)
+        if (is_measured(measure) || measure.kind() != MeasureKind::figure)
             continue;
         if (measure.block() == Block::hours)
             rows.push_back(index);

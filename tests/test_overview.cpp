@@ -46,7 +46,7 @@ int measure_index(std::size_t column)
 // The chooser's row of an indicator.
 int indicator_row(std::size_t indicator)
 {
-    const auto found = std::ranges::find(measures, Measure{MeasureKind::indicator, indicator});
+    const auto found = std::ranges::find(measures, Measure{IndicatorFigure{indicator}});
     return chooser_row(std::size_t(found - measures.begin()));
 }
 
@@ -604,7 +604,7 @@ void TestOverview::headingsCannotBeChosen()
     // show_measure finds a table column's measure among the headings.
     overview->window->show_measure(33);
     QCOMPARE(chooser->currentIndex(), measure_index(33));
-    QCOMPARE(chooser->currentText(), measure_title({MeasureKind::figure, 33}));
+    QCOMPARE(chooser->currentText(), measure_title({TableFigure{33}}));
 }
 
 void TestOverview::measureSaysWhatItIs()
@@ -612,7 +612,7 @@ void TestOverview::measureSaysWhatItIs()
     const int crime = indicator_row(9);
     QComboBox *chooser = overview->chooser();
     chooser->setCurrentIndex(crime);
-    const QString description = measure_description({MeasureKind::indicator, 9});
+    const QString description = measure_description({IndicatorFigure{9}});
     QVERIFY(description.contains(u"so less social capital"));
     // Under the chooser, in its list's tooltip and in the figure column header's.
     const auto labels = overview->window->findChildren<QLabel *>();
@@ -628,8 +628,8 @@ void TestOverview::measureSaysWhatItIs()
              qPrintable(legend));
     QVERIFY(overview->map()->accessibleDescription().contains(description));
     // Hours per household say they are modelled.
-    const int modelled = chooser_row(
-        std::size_t(std::ranges::find(measures, Measure{MeasureKind::per_household, 18}) - measures.begin()));
+    const int modelled = chooser_row(std::size_t(
+        std::ranges::find(measures, Measure{ModelledHours{1, Period::years_2008_2012}}) - measures.begin()));
     chooser->setCurrentIndex(modelled);
     QCOMPARE(chooser->currentText(), u"All households, volunteering hours per household, 2008–2012"_qs);
     QVERIFY(chooser->itemData(modelled, Qt::ToolTipRole).toString().contains(u"only with the mix of race groups"));

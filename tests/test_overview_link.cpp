@@ -165,8 +165,8 @@ void TestOverviewLink::lookUpUnderEveryMeasure_data()
     // that no panel holds keeps it.
     for (std::size_t index = 0; index < measures.size(); ++index) {
         const Measure &measure = measures.at(index);
-        const bool figure = measure.kind == MeasureKind::figure;
-        const std::size_t column = measure.table_column;
+        const bool figure = measure.kind() == MeasureKind::figure;
+        const std::size_t column = measure.table_column().value_or(0);
         const int button = !figure ? 9 : column <= 3 ? 5 : column <= 27 ? 9 : column <= 39 ? 13 : 17;
         QTest::addRow("%s", qPrintable(measure_title(measure))) << int(index) << button << !figure;
     }

@@ -44,6 +44,21 @@ QVariantList sorted_values(const CountySortModel &sorted, int column)
     return values;
 }
 
+// A measure by its kind and the table column it reads: a figure's own, a
+// share's count, the white households' hours of an activity for hours per
+// household (5-7 or 17-19); for an indicator, its index.
+Measure measure_from(MeasureKind kind, std::size_t column)
+{
+    switch (kind) {
+    case MeasureKind::figure: return {TableFigure{column}};
+    case MeasureKind::share: return {HouseholdShare{column - 1}};
+    case MeasureKind::per_household:
+        return {ModelledHours{(column - 5) % 12, column >= 17 ? Period::years_2008_2012 : Period::years_2013_2017}};
+    case MeasureKind::indicator: return {IndicatorFigure{column}};
+    }
+    return {};
+}
+
 } // namespace
 
 class TestOverviewParts : public QObject
@@ -101,12 +116,15 @@ void TestOverviewParts::everyFigureColumnIsAMeasure()
     std::set<std::size_t> per_household;
     std::set<std::size_t> measured;
     for (const Measure &measure : measures) {
-        switch (measure.kind) {
-        case MeasureKind::figure: QVERIFY(figures.insert(measure.table_column).second); break;
-        case MeasureKind::share: QVERIFY(shares.insert(measure.table_column).second); break;
-        case MeasureKind::per_household: QVERIFY(per_household.insert(measure.table_column).second); break;
-        case MeasureKind::indicator: QVERIFY(measured.insert(measure.table_column).second); break;
-        }
+        if (const auto *figure = std::get_if<TableFigure>(&measure.source))
+            QVERIFY(figures.insert(figure->column).second);
+        if (const auto *share = std::get_if<HouseholdShare>(&measure.source))
+            QVERIFY(shares.insert(1 + share->race).second);
+        // By the white households' column of the activity's hours in its period.
+        if (const auto *hours = std::get_if<ModelledHours>(&measure.source))
+            QVERIFY(per_household.insert((hours->period == Period::years_2008_2012 ? 17 : 5) + hours->activity).second);
+        if (const auto *indicator = std::get_if<IndicatorFigure>(&measure.source))
+            QVERIFY(measured.insert(indicator->indicator).second);
     }
     std::set<std::size_t> expected;
     for (std::size_t column = 1; column < column_count; ++column) {
@@ -120,19 +138,26 @@ void TestOverviewParts::everyFigureColumnIsAMeasure()
     // Every indicator, once.
     QCOMPARE(measured.size(), indicator_count);
     QCOMPARE(*measured.rbegin(), indicator_count - 1);
-    // Each table column's measure is of the kind its block holds.
+    // Each figure's block is that of its column; a share's is the households', hours per household's the hours'.
     for (const Measure &measure : measures) {
-        if (!measure.from_table())
-            continue;
-        const std::size_t column = measure.table_column;
+        const auto *figure = std::get_if<TableFigure>(&measure.source);
+        const std::size_t column = figure ? figure->column : 0;
         const Block block = column < hours_column           ? Block::households
                             : column < earlier_hours_column ? Block::hours
                             : column < growth_column        ? Block::earlier_hours
                             : column < money_column         ? Block::growth
                                                             : Block::money;
-        QVERIFY(measure.block() == block);
-        QVERIFY(measure.kind == MeasureKind::figure || block == Block::households ||
-                (measure.kind == MeasureKind::per_household && block != Block::growth && block != Block::money));
+        switch (measure.kind()) {
+        case MeasureKind::figure: QCOMPARE(measure.block(), std::optional(block)); break;
+        case MeasureKind::share: QCOMPARE(measure.block(), std::optional(Block::households)); break;
+        case MeasureKind::per_household: {
+            const bool earlier = std::get<ModelledHours>(measure.source).period == Period::years_2008_2012;
+            QCOMPARE(measure.block(), std::optional(earlier ? Block::earlier_hours : Block::hours));
+            break;
+        }
+        case MeasureKind::indicator: QCOMPARE(measure.block(), std::optional<Block>()); break;
+        }
+        QCOMPARE(measure.from_table(), measure.kind() != MeasureKind::indicator);
     }
 }
 
@@ -201,7 +226,7 @@ void TestOverviewParts::measuresSayWhatTheyAre()
     QFETCH(int, column);
     QFETCH(QString, unit);
     QFETCH(QStringList, says);
-    const Measure measure{MeasureKind(kind), std::size_t(column)};
+    const Measure measure = measure_from(MeasureKind(kind), std::size_t(column));
     QCOMPARE(measure_unit(measure), unit);
     const QString description = measure_description(measure);
     for (const QString &text : says)
@@ -224,9 +249,9 @@ void TestOverviewParts::measureGroups()
              (QStringList{u"Households"_qs, u"Hours, 2013–2017"_qs, u"Hours, 2008–2012"_qs, u"Growth"_qs,
                           u"Not a growth rate"_qs, u"Money"_qs, u"Hours per household (modelled)"_qs,
                           u"Measured: Joint Economic Committee (2018)"_qs, u"Measured: Penn State NERCRD (2014)"_qs}));
-    QCOMPARE(measure_group({MeasureKind::share, 3}), u"Households"_qs);
-    QCOMPARE(measure_group({MeasureKind::per_household, 18}), u"Hours per household (modelled)"_qs);
-    QCOMPARE(measure_group({MeasureKind::indicator, 12}), u"Measured: Penn State NERCRD (2014)"_qs);
+    QCOMPARE(measure_group(measure_from(MeasureKind::share, 3)), u"Households"_qs);
+    QCOMPARE(measure_group(measure_from(MeasureKind::per_household, 18)), u"Hours per household (modelled)"_qs);
+    QCOMPARE(measure_group(measure_from(MeasureKind::indicator, 12)), u"Measured: Penn State NERCRD (2014)"_qs);
 }
 
 void TestOverviewParts::measureTexts()
@@ -235,7 +260,7 @@ void TestOverviewParts::measureTexts()
     QFETCH(int, column);
     QFETCH(QString, title);
     QFETCH(bool, diverging);
-    const Measure measure{MeasureKind(kind), std::size_t(column)};
+    const Measure measure = measure_from(MeasureKind(kind), std::size_t(column));
     QVERIFY(std::ranges::find(measures, measure) != measures.end());
     QCOMPARE(measure_title(measure), title);
     QCOMPARE(is_diverging(measure), diverging);
@@ -247,8 +272,10 @@ void TestOverviewParts::measureOfColumn()
         QVERIFY(!measure_of_column(column));
     for (std::size_t index = 0; index < measures.size(); ++index) {
         const Measure &measure = measures.at(index);
-        if (measure.kind == MeasureKind::figure)
-            QCOMPARE(measure_of_column(measure.table_column), index);
+        if (const std::optional<std::size_t> column = measure.table_column())
+            QCOMPARE(measure_of_column(*column), index);
+        else
+            QCOMPARE(measure.kind() == MeasureKind::figure, false);
     }
 }
 
@@ -264,7 +291,7 @@ void TestOverviewParts::indicatorFiguresAreTheSources_data()
 void TestOverviewParts::indicatorFiguresAreTheSources()
 {
     QFETCH(int, indicator);
-    const Measure measure{MeasureKind::indicator, std::size_t(indicator)};
+    const Measure measure = measure_from(MeasureKind::indicator, std::size_t(indicator));
     QVERIFY(std::ranges::find(measures, measure) != measures.end());
     CountyFiguresModel model(nullptr);
     model.set_measure(measure);
@@ -289,10 +316,10 @@ void TestOverviewParts::indicatorFiguresAreTheSources()
 void TestOverviewParts::noFigureSaysSo()
 {
     // No county has gone without a figure yet; past the last county none has one.
-    const Measure index{MeasureKind::indicator, 0};
+    const Measure index = measure_from(MeasureKind::indicator, 0);
     QCOMPARE(measure_value(index, county_count), std::nullopt);
     QCOMPARE(measure_text(index, county_count), u"no figure"_qs);
-    const Measure hours{MeasureKind::per_household, 5};
+    const Measure hours = measure_from(MeasureKind::per_household, 5);
     QCOMPARE(measure_value(hours, county_count), std::nullopt);
     QCOMPARE(measure_text(hours, county_count), u"no figure"_qs);
 }
@@ -348,18 +375,18 @@ void TestOverviewParts::provenanceSaysWhatIsDerived()
     QFETCH(int, column);
     QFETCH(QString, provenance);
     const std::size_t index = county_named(county.toStdString());
-    const Measure measure{MeasureKind(kind), std::size_t(column)};
+    const Measure measure = measure_from(MeasureKind(kind), std::size_t(column));
     QCOMPARE(measure_provenance(measure, index), provenance);
     CountyFiguresModel model(nullptr);
     model.set_measure(measure);
     QCOMPARE(model.index(int(index), CountyFiguresModel::provenance_column).data().toString(), provenance);
-    if (measure.kind != MeasureKind::figure)
+    if (measure.kind() != MeasureKind::figure)
         return;
     // The copy's column headed with the figure's title, then ", provenance".
     const std::array counties{index};
     const QStringList lines = county_sheet(counties).split(u'\n');
     const QStringList header = lines.at(0).split(u'\t');
-    const qsizetype at = header.indexOf(figure_title(measure.table_column) + u", provenance"_qs);
+    const qsizetype at = header.indexOf(figure_title(std::size_t(column)) + u", provenance"_qs);
     QVERIFY(at > 0);
     QCOMPARE(lines.at(1).split(u'\t').at(at), provenance);
 }
@@ -384,7 +411,7 @@ void TestOverviewParts::hoursPerHousehold()
     QFETCH(int, activity);
     QFETCH(bool, earlier);
     QFETCH(QString, adams);
-    const Measure measure{MeasureKind::per_household, std::size_t(column)};
+    const Measure measure = measure_from(MeasureKind::per_household, std::size_t(column));
     QVERIFY(std::ranges::find(measures, measure) != measures.end());
     QCOMPARE(measure_period(measure), period_name(earlier ? Period::years_2008_2012 : Period::years_2013_2017));
     CountyFiguresModel model(nullptr);
@@ -413,15 +440,15 @@ void TestOverviewParts::shares()
 {
     const std::size_t cook = county_named("Cook");
     const double households = 1192408.0 + 465032.0 + 299121.0;
-    QCOMPARE(measure_value({MeasureKind::share, 1}, cook).value(), 1192408.0 / households);
-    QCOMPARE(measure_text({MeasureKind::share, 1}, cook), QStringLiteral("60.9 %"));
+    QCOMPARE(measure_value(measure_from(MeasureKind::share, 1), cook).value(), 1192408.0 / households);
+    QCOMPARE(measure_text(measure_from(MeasureKind::share, 1), cook), QStringLiteral("60.9 %"));
     // Calhoun has no black households: a share of 0, not "no figure".
-    QCOMPARE(measure_value({MeasureKind::share, 2}, county_named("Calhoun")), std::optional<double>(0.0));
+    QCOMPARE(measure_value(measure_from(MeasureKind::share, 2), county_named("Calhoun")), std::optional<double>(0.0));
     // The three shares of every county add up to the whole.
     for (std::size_t county = 0; county < county_count; ++county) {
         double sum = 0;
         for (std::size_t column = 1; column <= 3; ++column)
-            sum += measure_value({MeasureKind::share, column}, county).value();
+            sum += measure_value(measure_from(MeasureKind::share, column), county).value();
         QVERIFY(qFuzzyCompare(sum, 1.0));
     }
 }
@@ -456,7 +483,7 @@ void TestOverviewParts::formattedValues()
     QFETCH(int, column);
     QFETCH(double, value);
     QFETCH(QString, text);
-    QCOMPARE(format_measure_value({MeasureKind(kind), std::size_t(column)}, value), text);
+    QCOMPARE(format_measure_value(measure_from(MeasureKind(kind), std::size_t(column)), value), text);
 }
 
 void TestOverviewParts::scaleEndpointsAndCentre_data()
@@ -569,7 +596,7 @@ void TestOverviewParts::classesKeepExtremesApart_data()
     QTest::addColumn<int>("measure");
     QTest::addColumn<QString>("county"); // the greatest figure but one far above most
     const auto row = [](const char *name, MeasureKind kind, std::size_t column, const char16_t *county) {
-        const auto found = std::ranges::find(measures, Measure{kind, column});
+        const auto found = std::ranges::find(measures, measure_from(kind, column));
         QTest::newRow(name) << int(found - measures.begin()) << QString::fromUtf16(county);
     };
     row("white households", MeasureKind::figure, 1, u"Cook");
@@ -642,7 +669,7 @@ void TestOverviewParts::growthRatesTellCountiesApart()
     QFETCH(int, column);
     QFETCH(int, at_least);
     CountyFiguresModel model(nullptr);
-    model.set_measure({MeasureKind::figure, std::size_t(column)});
+    model.set_measure(measure_from(MeasureKind::figure, std::size_t(column)));
     std::set<QString> texts;
     std::set<int> ranks;
     std::set<QString> stored;
@@ -739,7 +766,7 @@ void TestOverviewParts::ranks()
     QFETCH(QString, county);
     QFETCH(QString, rank);
     CountyFiguresModel model(nullptr);
-    model.set_measure({MeasureKind(kind), std::size_t(column)});
+    model.set_measure(measure_from(MeasureKind(kind), std::size_t(column)));
     const auto row = int(county_named(county.toStdString()));
     QCOMPARE(model.index(row, CountyFiguresModel::rank_column).data().toString(), rank);
 
@@ -899,7 +926,7 @@ void TestOverviewParts::measureChangeKeepsRowsAndSorts()
     sorted.sort(CountyFiguresModel::figure_column, Qt::DescendingOrder);
     const QPersistentModelIndex cook = sorted.mapFromSource(model.index(int(county_named("Cook")), 0));
     QCOMPARE(cook.row(), 0);
-    model.set_measure({MeasureKind::share, 2});
+    model.set_measure(measure_from(MeasureKind::share, 2));
     // Still Cook's row, re-sorted by the new figures: Alexander has the greatest black share.
     QVERIFY(cook.isValid());
     QCOMPARE(cook.data().toString(), u"Cook County"_qs);

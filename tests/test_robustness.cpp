@@ -349,9 +349,9 @@ void TestRobustness::randomOverviewAndCompareRun()
     // The panel that a county chosen in the overview is looked up on: that of
     // the measure's figure, or the one the window shows now.
     const auto button_for = [&](const Measure &measure) {
-        if (measure.kind != MeasureKind::figure)
+        if (measure.kind() != MeasureKind::figure)
             return shown_button;
-        const std::size_t column = measure.table_column;
+        const std::size_t column = measure.table_column().value();
         return column <= 3 ? 5 : column <= 27 ? 9 : column <= 39 ? 13 : 17;
     };
     // A chosen county is found by the entry's new text and shown on the
@@ -376,9 +376,9 @@ void TestRobustness::randomOverviewAndCompareRun()
     std::set<MeasureKind> kinds_looked_up;
     const auto overview_look_up_disagreement = [&](std::size_t county) {
         const Measure &measure = measures.at(shown);
-        kinds_looked_up.insert(measure.kind);
+        kinds_looked_up.insert(measure.kind());
         return look_up_disagreement(county, button_for(measure),
-                                    measure.kind == MeasureKind::figure ? QString() : measure_title(measure));
+                                    measure.kind() == MeasureKind::figure ? QString() : measure_title(measure));
     };
     window->entry()->setText(unchosen);
     const auto random_counties = [&](int count) {
@@ -405,7 +405,7 @@ void TestRobustness::randomOverviewAndCompareRun()
             const auto kind = MeasureKind(pick(4));
             std::vector<std::size_t> of_kind;
             for (std::size_t index = 0; index < measures.size(); ++index) {
-                if (measures.at(index).kind == kind)
+                if (measures.at(index).kind() == kind)
                     of_kind.push_back(index);
             }
             shown = of_kind.at(std::size_t(pick(int(of_kind.size()))));

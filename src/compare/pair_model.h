@@ -39,7 +39,7 @@ public:
 
 private:
     struct Side {
-        Measure measure{MeasureKind::figure, 1};
+        Measure measure{TableFigure{1}};
         MeasureValues values{};
         std::array<std::optional<int>, county_count> ranks{};
     };
@@ -47,5 +47,5 @@ private:
     QVariant sort_value(std::size_t county, int column) const;
     QVariant display(std::size_t county, int column) const;
 
-    std::array<Side, 2> sides{Side{{MeasureKind::figure, 1}}, Side{{MeasureKind::figure, 2}}};
+    std::array<Side, 2> sides{Side{{TableFigure{1}}}, Side{{TableFigure{2}}}};
 };

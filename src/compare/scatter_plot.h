@@ -86,8 +86,8 @@ private:
     std::optional<std::size_t> position_of(std::size_t county) const;
     double point_radius() const;
 
-    Measure across{MeasureKind::figure, 1};
-    Measure up{MeasureKind::figure, 2};
+    Measure across{TableFigure{1}};
+    Measure up{TableFigure{2}};
     std::vector<Point> points; // in order across
     std::vector<Tick> ticks_across;
     std::vector<Tick> ticks_up;

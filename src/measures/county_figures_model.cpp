@@ -16,7 +16,7 @@ QString figure_header(const Measure &measure)
 
 QString provenance_text(std::size_t county, std::size_t table_column)
 {
-    return measure_provenance({MeasureKind::figure, table_column}, county);
+    return measure_provenance({TableFigure{table_column}}, county);
 }
 
 CountyFiguresModel::CountyFiguresModel(QObject *parent)

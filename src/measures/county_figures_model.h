@@ -43,7 +43,7 @@ private:
     QVariant display(std::size_t county, int column) const;
     QVariant sort_value(std::size_t county, int column) const;
 
-    Measure shown{MeasureKind::figure, 1};
+    Measure shown{TableFigure{1}};
     std::array<std::optional<double>, county_count> values{};
     std::array<std::optional<int>, county_count> ranks{};
 };

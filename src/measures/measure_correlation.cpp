@@ -58,13 +58,13 @@ QStringList correlations_summary()
     // that follow the number of households, against the two general indices.
     std::vector<Measure> modelled;
     for (std::size_t activity = 0; activity < activity_count; ++activity)
-        modelled.push_back({MeasureKind::per_household, figure_column(Block::hours, 0, activity)});
-    modelled.push_back({MeasureKind::figure, figure_column(Block::hours, 0, 1)});
-    modelled.push_back({MeasureKind::figure, figure_column(Block::households, 0)});
+        modelled.push_back({ModelledHours{activity, Period::years_2013_2017}});
+    modelled.push_back({TableFigure{figure_column(Block::hours, 0, 1)}});
+    modelled.push_back({TableFigure{figure_column(Block::households, 0)}});
     QStringList lines;
     for (const std::size_t measured : measured_measures()) {
         const Measure &index = measures.at(measured);
-        if (!indicators.at(index.table_column).key.ends_with("_index"))
+        if (!indicators.at(index.indicator().value_or(0)).key.ends_with("_index"))
             continue;
         for (const Measure &model : modelled) {
             lines << Figures::tr("%1 against %2: %3")

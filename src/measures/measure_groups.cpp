@@ -7,7 +7,7 @@
 
 bool is_measured(const Measure &measure)
 {
-    return measure.kind == MeasureKind::indicator;
+    return measure.kind() == MeasureKind::indicator;
 }
 
 std::vector<std::size_t> modelled_measures()
@@ -45,7 +45,7 @@ MeasurePair default_pair()
     std::optional<std::size_t> x = measure_titled(Figures::tr("volunteering hours per household"));
     if (!x) {
         const auto hours = std::ranges::find_if(modelled, [](std::size_t index) {
-            return measures.at(index).kind == MeasureKind::figure && measures.at(index).block() == Block::hours;
+            return measures.at(index).kind() == MeasureKind::figure && measures.at(index).block() == Block::hours;
         });
         x = hours != modelled.end() ? *hours : 0;
     }

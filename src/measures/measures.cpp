@@ -14,29 +14,41 @@
 
 #include <algorithm>
 #include <cmath>
+#include <variant>
 
 static_assert(measure_count == 3 + 3 + 4 * 9 + per_household_count + indicator_count);
 
 namespace {
+
+// One function for each kind of source, for std::visit.
+template <class... Each> struct each_kind : Each... {
+    using Each::operator()...;
+};
+
+// The hours block of a period's figures.
+constexpr Block hours_block(Period period)
+{
+    return period == Period::years_2008_2012 ? Block::earlier_hours : Block::hours;
+}
 
 constexpr std::array<Measure, measure_count> all_measures()
 {
     std::array<Measure, measure_count> list{};
     std::size_t at = 0;
     for (std::size_t race = 0; race < race_count; ++race)
-        list.at(at++) = {MeasureKind::figure, figure_column(Block::households, race)};
+        list.at(at++) = {TableFigure{figure_column(Block::households, race)}};
     for (std::size_t race = 0; race < race_count; ++race)
-        list.at(at++) = {MeasureKind::share, figure_column(Block::households, race)};
+        list.at(at++) = {HouseholdShare{race}};
     for (const Block block : {Block::hours, Block::earlier_hours, Block::growth, Block::money}) {
         for (const std::size_t column : block_columns(block))
-            list.at(at++) = {MeasureKind::figure, column};
+            list.at(at++) = {TableFigure{column}};
     }
-    for (const Block block : {Block::hours, Block::earlier_hours}) {
+    for (const Period period : {Period::years_2013_2017, Period::years_2008_2012}) {
         for (std::size_t activity = 0; activity < activity_count; ++activity)
-            list.at(at++) = {MeasureKind::per_household, figure_column(block, 0, activity)};
+            list.at(at++) = {ModelledHours{activity, period}};
     }
     for (std::size_t indicator = 0; indicator < indicator_count; ++indicator)
-        list.at(at++) = {MeasureKind::indicator, indicator};
+        list.at(at++) = {IndicatorFigure{indicator}};
     return list;
 }
 
@@ -45,23 +57,19 @@ std::string_view cell(std::size_t county, std::size_t column)
     return county_row(county).at(column);
 }
 
+// The column of a race group's households.
+constexpr std::size_t households_column(std::size_t race)
+{
+    return figure_column(Block::households, race);
+}
+
 // Growth rates worked out from the unrounded hours, but for other races'
 // civic obligations, whose hours are 0 in every county.
 constexpr std::size_t other_civic_growth_column = figure_column(Block::growth, 2, 2);
-bool works_out_growth(const Measure &measure)
+bool works_out_growth(const TableFigure &figure)
 {
-    return measure.kind == MeasureKind::figure && measure.block() == Block::growth &&
-           measure.table_column != other_civic_growth_column;
-}
-
-// The activity and period of hours per household.
-std::size_t activity_of(const Measure &measure)
-{
-    return column_meaning(measure.table_column).value().activity.value_or(0);
-}
-Period period_of(const Measure &measure)
-{
-    return measure.block() == Block::earlier_hours ? Period::years_2008_2012 : Period::years_2013_2017;
+    return column_meaning(figure.column).value_or(ColumnMeaning{}).block == Block::growth &&
+           figure.column != other_civic_growth_column;
 }
 
 bool is_standardized(std::size_t indicator)
@@ -91,12 +99,40 @@ QString indicator_shown(std::size_t indicator, std::size_t county, double value)
 
 } // namespace
 
+std::optional<std::size_t> Measure::table_column() const
+{
+    if (const auto *figure = std::get_if<TableFigure>(&source))
+        return figure->column;
+    return std::nullopt;
+}
+
+std::optional<std::size_t> Measure::indicator() const
+{
+    if (const auto *measured = std::get_if<IndicatorFigure>(&source))
+        return measured->indicator;
+    return std::nullopt;
+}
+
+std::optional<Block> Measure::block() const
+{
+    return std::visit(
+        each_kind{[](const TableFigure &figure) -> std::optional<Block> {
+                      if (const std::optional<ColumnMeaning> meaning = column_meaning(figure.column))
+                          return meaning->block;
+                      return std::nullopt;
+                  },
+                  [](const HouseholdShare &) -> std::optional<Block> { return Block::households; },
+                  [](const ModelledHours &hours) -> std::optional<Block> { return hours_block(hours.period); },
+                  [](const IndicatorFigure &) -> std::optional<Block> { return std::nullopt; }},
+        source);
+}
+
 const std::array<Measure, measure_count> measures = all_measures();
 
 std::optional<std::size_t> measure_of_column(std::size_t table_column)
 {
     for (std::size_t index = 0; index < measures.size(); ++index) {
-        if (measures.at(index).table_column == table_column && measures.at(index).kind == MeasureKind::figure)
+        if (measures.at(index).table_column() == table_column)
             return index;
     }
     return std::nullopt;
@@ -104,44 +140,47 @@ std::optional<std::size_t> measure_of_column(std::size_t table_column)
 
 QString measure_group(const Measure &measure)
 {
-    switch (measure.kind) {
-    case MeasureKind::share: return Figures::tr("Households");
-    case MeasureKind::per_household: return Figures::tr("Hours per household (modelled)");
-    case MeasureKind::indicator:
-        return Figures::tr("Measured: %1").arg(QString::fromUtf8(indicators.at(measure.table_column).group));
-    case MeasureKind::figure: break;
-    }
-    switch (measure.block()) {
-    case Block::households: return Figures::tr("Households");
-    case Block::hours: return Figures::tr("Hours, %1").arg(period_name(Period::years_2013_2017));
-    case Block::earlier_hours: return Figures::tr("Hours, %1").arg(period_name(Period::years_2008_2012));
-    case Block::growth: {
-        const ColumnMeaning meaning = column_meaning(measure.table_column).value();
-        if (counts_no_hours_now(meaning.race, meaning.activity.value_or(0)))
-            return Figures::tr("Not a growth rate");
-        return Figures::tr("Growth");
-    }
-    case Block::money: return Figures::tr("Money");
-    }
-    return {};
+    return std::visit(
+        each_kind{
+            [](const TableFigure &figure) -> QString {
+                const ColumnMeaning meaning = column_meaning(figure.column).value_or(ColumnMeaning{});
+                switch (meaning.block) {
+                case Block::households: return Figures::tr("Households");
+                case Block::hours: return Figures::tr("Hours, %1").arg(period_name(Period::years_2013_2017));
+                case Block::earlier_hours: return Figures::tr("Hours, %1").arg(period_name(Period::years_2008_2012));
+                case Block::growth:
+                    if (counts_no_hours_now(meaning.race, meaning.activity.value_or(0)))
+                        return Figures::tr("Not a growth rate");
+                    return Figures::tr("Growth");
+                case Block::money: return Figures::tr("Money");
+                }
+                return {};
+            },
+            [](const HouseholdShare &) { return Figures::tr("Households"); },
+            [](const ModelledHours &) { return Figures::tr("Hours per household (modelled)"); },
+            [](const IndicatorFigure &measured) {
+                return Figures::tr("Measured: %1").arg(QString::fromUtf8(indicators.at(measured.indicator).group));
+            }},
+        measure.source);
 }
 
 QString measure_name(const Measure &measure)
 {
-    switch (measure.kind) {
-    case MeasureKind::share: return Figures::tr("%1, share of all households").arg(figure_name(measure.table_column));
-    case MeasureKind::per_household: return hours_per_household_name(activity_of(measure));
-    case MeasureKind::indicator: return indicator_name(measure.table_column);
-    case MeasureKind::figure: break;
-    }
-    return figure_name(measure.table_column);
+    return std::visit(
+        each_kind{[](const TableFigure &figure) { return figure_name(figure.column); },
+                  [](const HouseholdShare &share) {
+                      return Figures::tr("%1, share of all households").arg(figure_name(households_column(share.race)));
+                  },
+                  [](const ModelledHours &hours) { return hours_per_household_name(hours.activity); },
+                  [](const IndicatorFigure &measured) { return indicator_name(measured.indicator); }},
+        measure.source);
 }
 
 QString measure_period(const Measure &measure)
 {
-    if (measure.kind == MeasureKind::indicator)
-        return indicator_source_year(measure.table_column);
-    return block_period(measure.block());
+    if (const std::optional<std::size_t> indicator = measure.indicator())
+        return indicator_source_year(*indicator);
+    return block_period(measure.block().value_or(Block::households));
 }
 
 QString measure_title(const Measure &measure)
@@ -151,101 +190,110 @@ QString measure_title(const Measure &measure)
 
 QString measure_unit(const Measure &measure)
 {
-    switch (measure.kind) {
-    case MeasureKind::share: return Figures::tr("share of all households");
-    case MeasureKind::per_household: return hours_per_household_unit();
-    case MeasureKind::indicator: return QString::fromUtf8(indicators.at(measure.table_column).unit);
-    case MeasureKind::figure: break;
-    }
-    return block_unit(measure.block());
+    return std::visit(
+        each_kind{
+            [&measure](const TableFigure &) { return block_unit(measure.block().value_or(Block::households)); },
+            [](const HouseholdShare &) { return Figures::tr("share of all households"); },
+            [](const ModelledHours &) { return hours_per_household_unit(); },
+            [](const IndicatorFigure &measured) { return QString::fromUtf8(indicators.at(measured.indicator).unit); }},
+        measure.source);
 }
 
 QString measure_description(const Measure &measure)
 {
-    switch (measure.kind) {
-    case MeasureKind::indicator: return indicator_description(measure.table_column);
-    case MeasureKind::per_household:
-        return Figures::tr("Modelled: the county's %1 hours over its households, all race groups together. Each race "
-                           "group has fixed hours per household, so these differ between counties only with the mix "
-                           "of race groups. Unit: %2.")
-            .arg(activity_name(activity_of(measure)), hours_per_household_unit());
-    case MeasureKind::share:
-        return Figures::tr("The county's %1 over all its households, from the table's household counts.")
-            .arg(figure_name(measure.table_column).toLower());
-    case MeasureKind::figure: break;
-    }
-    if (measure.block() == Block::households)
-        return Figures::tr(
-            "From the table: survey figures, reference figures and estimates within bounds. Unit: households.");
-    return Figures::tr("From the table, modelled: households times fixed hours per household of each race group. "
-                       "Unit: %1.")
-        .arg(block_unit(measure.block()));
+    return std::visit(
+        each_kind{[&measure](const TableFigure &) {
+                      const Block block = measure.block().value_or(Block::households);
+                      if (block == Block::households)
+                          return Figures::tr("From the table: survey figures, reference figures and estimates "
+                                             "within bounds. Unit: households.");
+                      return Figures::tr("From the table, modelled: households times fixed hours per household of "
+                                         "each race group. Unit: %1.")
+                          .arg(block_unit(block));
+                  },
+                  [](const HouseholdShare &share) {
+                      return Figures::tr("The county's %1 over all its households, from the table's household counts.")
+                          .arg(figure_name(households_column(share.race)).toLower());
+                  },
+                  [](const ModelledHours &hours) {
+                      return Figures::tr("Modelled: the county's %1 hours over its households, all race groups "
+                                         "together. Each race group has fixed hours per household, so these differ "
+                                         "between counties only with the mix of race groups. Unit: %2.")
+                          .arg(activity_name(hours.activity), hours_per_household_unit());
+                  },
+                  [](const IndicatorFigure &measured) { return indicator_description(measured.indicator); }},
+        measure.source);
 }
 
 bool is_diverging(const Measure &measure)
 {
-    switch (measure.kind) {
-    case MeasureKind::indicator: return is_standardized(measure.table_column);
-    case MeasureKind::figure: return measure.block() == Block::growth;
-    case MeasureKind::share:
-    case MeasureKind::per_household: return false;
-    }
-    return false;
+    if (const std::optional<std::size_t> indicator = measure.indicator())
+        return is_standardized(*indicator);
+    return measure.kind() == MeasureKind::figure && measure.block() == Block::growth;
 }
 
 std::optional<double> measure_value(const Measure &measure, std::size_t county)
 {
-    if (measure.kind == MeasureKind::indicator)
-        return indicator_value(measure.table_column, county);
-    if (measure.kind == MeasureKind::per_household)
-        return modelled_hours_per_household(county, activity_of(measure), period_of(measure));
-    // The stored rates, two decimals of rounded hours, tie by the dozen.
-    if (works_out_growth(measure))
-        return growth_rate(county, measure.table_column);
-    const std::optional<double> figure = figure_value(cell(county, measure.table_column));
-    if (measure.kind != MeasureKind::share || !figure)
-        return figure;
-    double households = 0;
-    for (std::size_t race = 0; race < race_count; ++race)
-        households += figure_value(cell(county, figure_column(Block::households, race))).value_or(0);
-    if (households <= 0)
-        return std::nullopt;
-    return *figure / households;
+    return std::visit(
+        each_kind{[county](const TableFigure &figure) {
+                      // The stored rates, two decimals of rounded hours, tie by the dozen.
+                      if (works_out_growth(figure))
+                          return growth_rate(county, figure.column);
+                      return figure_value(cell(county, figure.column));
+                  },
+                  [county](const HouseholdShare &share) -> std::optional<double> {
+                      const std::optional<double> count = figure_value(cell(county, households_column(share.race)));
+                      double households = 0;
+                      for (std::size_t race = 0; race < race_count; ++race)
+                          households += figure_value(cell(county, households_column(race))).value_or(0);
+                      if (!count || households <= 0)
+                          return std::nullopt;
+                      return *count / households;
+                  },
+                  [county](const ModelledHours &hours) {
+                      return modelled_hours_per_household(county, hours.activity, hours.period);
+                  },
+                  [county](const IndicatorFigure &measured) { return indicator_value(measured.indicator, county); }},
+        measure.source);
 }
 
 QString measure_text(const Measure &measure, std::size_t county)
 {
-    if (measure.kind == MeasureKind::indicator || measure.kind == MeasureKind::per_household) {
-        const std::optional<double> value = measure_value(measure, county);
-        if (!value)
-            return Figures::tr("no figure");
-        return measure.kind == MeasureKind::indicator ? indicator_shown(measure.table_column, county, *value)
-                                                      : format_measure_value(measure, *value);
-    }
-    if (measure.kind == MeasureKind::share) {
-        const std::optional<double> share = measure_value(measure, county);
-        return share ? format_measure_value(measure, *share) : Figures::tr("NA");
-    }
-    QString shown = shown_figure(county, measure.table_column);
-    if (const std::optional<double> rate = works_out_growth(measure) ? measure_value(measure, county) : std::nullopt)
-        return Figures::tr("%1 (%2 a year)").arg(shown, growth_percent(*rate));
-    return shown;
+    const std::optional<double> value = measure_value(measure, county);
+    return std::visit(each_kind{[&](const TableFigure &figure) {
+                                    QString shown = shown_figure(county, figure.column);
+                                    if (value && works_out_growth(figure))
+                                        return Figures::tr("%1 (%2 a year)").arg(shown, growth_percent(*value));
+                                    return shown;
+                                },
+                                [&](const HouseholdShare &) {
+                                    return value ? format_measure_value(measure, *value) : Figures::tr("NA");
+                                },
+                                [&](const ModelledHours &) {
+                                    return value ? format_measure_value(measure, *value) : Figures::tr("no figure");
+                                },
+                                [&](const IndicatorFigure &measured) {
+                                    return value ? indicator_shown(measured.indicator, county, *value)
+                                                 : Figures::tr("no figure");
+                                }},
+                      measure.source);
 }
 
 QString format_measure_value(const Measure &measure, double value)
 {
     const QLocale english(QLocale::English, QLocale::UnitedStates);
+    switch (measure.kind()) {
     // Three decimals: the race mix moves these by hundredths, and two would tie counties by the dozen.
-    if (measure.kind == MeasureKind::per_household)
-        return english.toString(value, 'f', 3);
-    if (measure.kind == MeasureKind::indicator)
-        return rounded(value);
-    if (measure.kind == MeasureKind::share) {
+    case MeasureKind::per_household: return english.toString(value, 'f', 3);
+    case MeasureKind::indicator: return rounded(value);
+    case MeasureKind::share: {
         // Two significant digits below 1 %, where a tenth is too coarse to tell counties apart.
         const double percent = value * 100;
         return Figures::tr("%1 %").arg(english.toString(percent, 'f', percent < 1 ? 2 : 1));
     }
-    switch (measure.block()) {
+    case MeasureKind::figure: break;
+    }
+    switch (measure.block().value_or(Block::households)) {
     case Block::growth: {
         // As the table writes rates: at most two decimals, no trailing zeros, "0" for none.
         QString text = QString::number(value, 'f', 2);
@@ -263,26 +311,36 @@ QString format_measure_value(const Measure &measure, double value)
 
 std::optional<Origin> measure_origin(const Measure &measure, std::size_t county)
 {
-    if (!measure.from_table())
-        return std::nullopt;
-    if (measure.kind != MeasureKind::per_household)
-        return cell_origin(county_row(county), measure.table_column);
-    // From every race group's households: as good as the poorest of them.
-    Origin poorest = Origin::reference;
-    for (std::size_t race = 0; race < race_count; ++race) {
-        const std::size_t column = figure_column(measure.block(), race, activity_of(measure));
-        poorest = std::max(poorest, cell_origin(county_row(county), column));
-    }
-    return poorest;
+    const CountyRow &row = county_row(county);
+    return std::visit(each_kind{[&row](const TableFigure &figure) -> std::optional<Origin> {
+                                    return cell_origin(row, figure.column);
+                                },
+                                [&row](const HouseholdShare &share) -> std::optional<Origin> {
+                                    return cell_origin(row, households_column(share.race));
+                                },
+                                [&row](const ModelledHours &hours) -> std::optional<Origin> {
+                                    // From every race group's households: as good as the poorest of them.
+                                    Origin poorest = Origin::reference;
+                                    for (std::size_t race = 0; race < race_count; ++race) {
+                                        const std::size_t column =
+                                            figure_column(hours_block(hours.period), race, hours.activity);
+                                        poorest = std::max(poorest, cell_origin(row, column));
+                                    }
+                                    return poorest;
+                                },
+                                [](const IndicatorFigure &) -> std::optional<Origin> { return std::nullopt; }},
+                      measure.source);
 }
 
 QString measure_provenance(const Measure &measure, std::size_t county)
 {
     // A count and its share say where the count comes from; hours, growth,
     // money and hours per household that they are worked out from counts.
-    if (const std::optional<Origin> origin = measure_origin(measure, county))
-        return figure_origin_name(measure.block(), *origin);
-    return indicator_source_year(measure.table_column);
+    const std::optional<Origin> origin = measure_origin(measure, county);
+    const std::optional<Block> block = measure.block();
+    if (origin && block)
+        return figure_origin_name(*block, *origin);
+    return indicator_source_year(measure.indicator().value_or(0));
 }
 
 QString growth_percent(double rate)

@@ -17,24 +17,49 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <variant>
 
-// A figure of the table as it stands, a household count's share of all
-// households, an activity's hours per household, or a measured indicator.
+// Where a measure's figures come from, one kind of source each.
+// A figure of the table as it stands: its column, 1-51 but a separator.
+struct TableFigure {
+    std::size_t column;
+    friend bool operator==(const TableFigure &, const TableFigure &) = default;
+};
+// A race group's households as a share of all the county's households.
+struct HouseholdShare {
+    std::size_t race;
+    friend bool operator==(const HouseholdShare &, const HouseholdShare &) = default;
+};
+// An activity's modelled hours per household in a period, all race groups together.
+struct ModelledHours {
+    std::size_t activity;
+    Period period;
+    friend bool operator==(const ModelledHours &, const ModelledHours &) = default;
+};
+// A measured indicator: its index in indicators (social_capital.h).
+struct IndicatorFigure {
+    std::size_t indicator;
+    friend bool operator==(const IndicatorFigure &, const IndicatorFigure &) = default;
+};
+
+// The kinds of measure, in the order of Measure::source's alternatives.
 enum class MeasureKind : unsigned char { figure, share, per_household, indicator };
 
 struct Measure {
-    MeasureKind kind;
-    // The figure column shown; for a share, the count column it divides; for
-    // hours per household, the white households' column of the activity in the
-    // hours block of its period (5-7 or 17-19); for an indicator, its index in
-    // indicators (social_capital.h).
-    std::size_t table_column;
+    std::variant<TableFigure, HouseholdShare, ModelledHours, IndicatorFigure> source;
 
+    MeasureKind kind() const { return MeasureKind(source.index()); }
+    // The table column the figures are, for a figure of the table; none for any other kind.
+    std::optional<std::size_t> table_column() const;
+    // The index into indicators, for an indicator; none for any other kind.
+    std::optional<std::size_t> indicator() const;
     // Whether the figures come from the county table, with their provenance
     // by race group: every kind but an indicator.
-    bool from_table() const { return kind != MeasureKind::indicator; }
-    // The kind of figure the column holds; only for a measure from the table.
-    Block block() const { return column_meaning(table_column).value().block; }
+    bool from_table() const { return kind() != MeasureKind::indicator; }
+    // The block of the table the figures come from: a figure's own, the
+    // households for a share, the hours of its period for hours per
+    // household; none for an indicator.
+    std::optional<Block> block() const;
 
     friend bool operator==(const Measure &, const Measure &) = default;
 };

@@ -15,27 +15,29 @@ QString county_sheet(std::span<const std::size_t> counties)
     // The table's own figures and the measured indicators as their sources
     // write them; shares and hours per household are the reader's to work out.
     std::vector<std::size_t> columns;
-    std::vector<Measure> measured;
+    std::vector<std::size_t> measured; // indices into indicators
     for (const Measure &measure : measures) {
-        if (measure.kind == MeasureKind::figure)
-            columns.push_back(measure.table_column);
-        if (measure.kind == MeasureKind::indicator)
-            measured.push_back(measure);
+        if (const std::optional<std::size_t> column = measure.table_column())
+            columns.push_back(*column);
+        if (const std::optional<std::size_t> indicator = measure.indicator())
+            measured.push_back(*indicator);
     }
     QStringList header{Figures::tr("County")};
     for (const std::size_t column : columns) {
         header << figure_title_with_unit(column) << Figures::tr("%1, provenance").arg(figure_title(column));
     }
     // "Violent crime, JEC 2018 (per 100,000 people)": the source and year are the provenance.
-    for (const Measure &measure : measured)
+    for (const std::size_t indicator : measured) {
+        const Measure measure{IndicatorFigure{indicator}};
         header << Figures::tr("%1 (%2)").arg(measure_title(measure), measure_unit(measure));
+    }
     QString sheet = header.join(u'\t') + u'\n';
     for (const std::size_t county : counties) {
         QStringList line{county_name(county)};
         for (const std::size_t column : columns)
             line << copied_figure(county, column) << provenance_text(county, column);
-        for (const Measure &measure : measured) {
-            const std::string_view text = indicator_text(measure.table_column, county);
+        for (const std::size_t indicator : measured) {
+            const std::string_view text = indicator_text(indicator, county);
             line << (text.empty() ? Figures::tr("NA") : QString::fromUtf8(text));
         }
         sheet += line.join(u'\t') + u'\n';

@@ -27,7 +27,7 @@ ColourScale scale_for(const Measure &measure)
 QString class_text(const Measure &measure, const ColourClass &colour_class)
 {
     // Growth classes split the rates finer than their two stored decimals tell.
-    if (measure.kind == MeasureKind::figure && measure.block() == Block::growth) {
+    if (measure.kind() == MeasureKind::figure && measure.block() == Block::growth) {
         const QString low = growth_percent(colour_class.low);
         if (colour_class.low == colour_class.high)
             return colour_class.low == 0 ? OverviewWindow::tr("no change") : OverviewWindow::tr("%1 a year").arg(low);
@@ -53,12 +53,12 @@ const ColourScale &measure_colour_scale(std::size_t measure)
 
 QString legend_title(const Measure &measure)
 {
-    if (measure.kind == MeasureKind::indicator) {
-        const Indicator &measured = indicators.at(measure.table_column);
+    if (const std::optional<std::size_t> indicator = measure.indicator()) {
+        const Indicator &measured = indicators.at(*indicator);
         return OverviewWindow::tr("%1 (%2; %3)")
             .arg(measure_title(measure), measure_unit(measure), QString::fromUtf8(measured.direction_text));
     }
-    if (measure.kind == MeasureKind::per_household)
+    if (measure.kind() == MeasureKind::per_household)
         return OverviewWindow::tr("%1 (%2)").arg(measure_title(measure), measure_unit(measure));
     return measure_title(measure);
 }

@@ -312,6 +312,5 @@ QString OverviewWindow::shown_measure_title() const
 
 void OverviewWindow::choose(std::size_t county)
 {
-    const Measure &measure = figures->measure();
-    look_up(county, measure.kind == MeasureKind::figure ? std::optional(measure.table_column) : std::nullopt);
+    look_up(county, figures->measure().table_column());
 }
