@@ -331,7 +331,7 @@ void TestRobustness::randomOverviewAndCompareRun()
                 const int column = side == 0 ? PairModel::across_column : PairModel::up_column;
                 const std::optional<int> rank = MeasureModel::rank(pair_values.at(side), county);
                 const QString expected[] = {model.text(measures.at(pair.at(side)), county),
-                                            rank ? QString::number(*rank) : QString()};
+                                            rank ? QString::number(*rank) : QStringLiteral("none")};
                 for (int offset = 0; offset < 2; ++offset) {
                     const QString cell = pairs->index(row, column + offset).data().toString();
                     if (cell != expected[offset]) {

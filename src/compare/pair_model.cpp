@@ -39,14 +39,7 @@ void PairModel::set_side(Side &side, const Measure &measure)
 {
     side.measure = measure;
     side.values = measure_values(measure);
-    for (std::size_t county = 0; county < county_count; ++county) {
-        const std::optional<double> value = side.values.at(county);
-        side.ranks.at(county) =
-            value ? std::optional<int>(
-                        1 + std::ranges::count_if(side.values,
-                                                  [&value](const auto &other) { return other && *other > *value; }))
-                  : std::nullopt;
-    }
+    side.ranks = competition_ranks(side.values);
 }
 
 void PairModel::set_measures(const Measure &across, const Measure &up)
@@ -112,21 +105,19 @@ QVariant PairModel::display(std::size_t county, int column) const
     if (column == county_column)
         return county_short_name(county);
     const Side &side = sides.at(side_of(column));
-    if (is_rank(column)) {
-        const std::optional<int> rank = side.ranks.at(county);
-        return rank ? QVariant(*rank) : QVariant();
-    }
+    if (is_rank(column))
+        return rank_text(side.ranks.at(county));
     return measure_text(side.measure, county);
 }
 
 QVariant PairModel::sort_value(std::size_t county, int column) const
 {
     if (column == county_column)
-        return double(county);
+        return int(county);
     const Side &side = sides.at(side_of(column));
     if (is_rank(column)) {
         const std::optional<int> rank = side.ranks.at(county);
-        return rank ? QVariant(double(*rank)) : QVariant();
+        return rank ? QVariant(*rank) : QVariant();
     }
     const std::optional<double> value = side.values.at(county);
     return value ? QVariant(*value) : QVariant();

@@ -41,7 +41,7 @@ private:
     struct Side {
         Measure measure{TableFigure{1}};
         MeasureValues values{};
-        std::array<std::optional<int>, county_count> ranks{};
+        MeasureRanks ranks{};
     };
     void set_side(Side &side, const Measure &measure);
     QVariant sort_value(std::size_t county, int column) const;

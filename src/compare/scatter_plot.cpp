@@ -5,6 +5,7 @@
 
 #include "county_table.h"
 #include "figure_words.h"
+#include "measure_values.h"
 
 #include <QFontMetricsF>
 #include <QHelpEvent>
@@ -41,9 +42,11 @@ void ScatterPlot::set_measures(const Measure &across_measure, const Measure &up_
     across = across_measure;
     up = up_measure;
     points.clear();
+    const MeasureValues xs = measure_values(across);
+    const MeasureValues ys = measure_values(up);
     for (std::size_t county = 0; county < county_count; ++county) {
-        const std::optional<double> x = measure_value(across, county);
-        const std::optional<double> y = measure_value(up, county);
+        const std::optional<double> x = xs.at(county);
+        const std::optional<double> y = ys.at(county);
         if (x && y && std::isfinite(*x) && std::isfinite(*y))
             points.push_back({county, *x, *y, {}});
     }

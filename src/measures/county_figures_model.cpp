@@ -14,6 +14,11 @@ QString figure_header(const Measure &measure)
     return measure_name(measure).replace(QStringLiteral(", "), QStringLiteral(",\n")) + u'\n' + measure_period(measure);
 }
 
+QString rank_text(const std::optional<int> &rank)
+{
+    return rank ? QString::number(*rank) : CountyFiguresModel::tr("none");
+}
+
 QString provenance_text(std::size_t county, std::size_t table_column)
 {
     return measure_provenance({TableFigure{table_column}}, county);
@@ -28,16 +33,8 @@ CountyFiguresModel::CountyFiguresModel(QObject *parent)
 void CountyFiguresModel::set_measure(const Measure &measure)
 {
     shown = measure;
-    for (std::size_t county = 0; county < county_count; ++county)
-        values.at(county) = measure_value(measure, county);
-    // Ranked from the greatest; equal figures share a rank, and the next rank skips as many.
-    for (std::size_t county = 0; county < county_count; ++county) {
-        const std::optional<double> figure = values.at(county);
-        ranks.at(county) =
-            figure ? std::optional<int>(1 + std::ranges::count_if(
-                                                values, [&](const auto &other) { return other && *other > *figure; }))
-                   : std::nullopt;
-    }
+    values = measure_values(measure);
+    ranks = competition_ranks(values);
     // Changed in place rather than reset, so that a view keeps its selection and re-sorts.
     emit dataChanged(index(0, 0), index(int(county_count) - 1, column_total - 1));
     emit headerDataChanged(Qt::Horizontal, figure_column, figure_column);
@@ -75,7 +72,7 @@ QVariant CountyFiguresModel::display(std::size_t county, int column) const
     switch (column) {
     case county_column: return county_short_name(county);
     case figure_column: return measure_text(shown, county);
-    case rank_column: return ranks.at(county) ? QString::number(*ranks.at(county)) : tr("none");
+    case rank_column: return rank_text(ranks.at(county));
     case provenance_column: return measure_provenance(shown, county);
     default: return {};
     }

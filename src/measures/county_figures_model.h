@@ -4,6 +4,7 @@
 #pragma once
 
 #include "county_table.h"
+#include "measure_values.h"
 #include "measures.h"
 
 #include <QAbstractTableModel>
@@ -44,12 +45,14 @@ private:
     QVariant sort_value(std::size_t county, int column) const;
 
     Measure shown{TableFigure{1}};
-    std::array<std::optional<double>, county_count> values{};
-    std::array<std::optional<int>, county_count> ranks{};
+    MeasureValues values{};
+    MeasureRanks ranks{};
 };
 
 // The figure column's header: the measure's name and period on short lines.
 QString figure_header(const Measure &measure);
+// A county's rank as the tables show it: "17"; "none" without a figure.
+QString rank_text(const std::optional<int> &rank);
 // Where a county's figure in a table column comes from, as the table's provenance column says it:
 // "survey figure", "derived: estimate".
 QString provenance_text(std::size_t county, std::size_t table_column);

@@ -8,14 +8,6 @@
 #include "figure_words.h"
 #include "measure_groups.h"
 
-MeasureValues measure_values(const Measure &measure)
-{
-    MeasureValues values{};
-    for (std::size_t county = 0; county < county_count; ++county)
-        values.at(county) = measure_value(measure, county);
-    return values;
-}
-
 std::optional<RankCorrelation> measure_correlation(const Measure &a, const Measure &b)
 {
     const MeasureValues x = measure_values(a);

@@ -7,6 +7,7 @@
 // written: in the comparison window, in a cell's tooltip and in the help.
 
 #include "county_table.h"
+#include "measure_values.h"
 #include "measures.h"
 #include "rank_correlation.h"
 
@@ -15,11 +16,6 @@
 
 #include <array>
 #include <optional>
-
-using MeasureValues = std::array<std::optional<double>, county_count>;
-
-// Every county's figure on a measure, in table order.
-MeasureValues measure_values(const Measure &measure);
 
 std::optional<RankCorrelation> measure_correlation(const Measure &a, const Measure &b);
 

@@ -24,6 +24,7 @@ namespace {
 template <class... Each> struct each_kind : Each... {
     using Each::operator()...;
 };
+template <class... Each> each_kind(Each...) -> each_kind<Each...>;
 
 // The hours block of a period's figures.
 constexpr Block hours_block(Period period)

@@ -71,15 +71,15 @@ private:
 
     LookUp look_up;
     QLabel *measure_label = nullptr;
-    QComboBox *chooser;
-    QLabel *caption;
-    CountyMap *map;
-    MapLegend *legend;
-    CountyFiguresModel *figures;
-    CountySortModel *sorted;
-    CountyTableView *table;
-    QPushButton *copy_button;
-    CopyNote *copy_note;
+    QComboBox *chooser = nullptr;
+    QLabel *caption = nullptr;
+    CountyMap *map = nullptr;
+    MapLegend *legend = nullptr;
+    CountyFiguresModel *figures = nullptr;
+    CountySortModel *sorted = nullptr;
+    CountyTableView *table = nullptr;
+    QPushButton *copy_button = nullptr;
+    CopyNote *copy_note = nullptr;
 
     // The layout, as sizing to the screen needs it.
     QSize room;
