@@ -25,7 +25,7 @@ double open_once(QWidget &owner)
 {
     CompareWindow *window = nullptr;
     const double ms = ms_to_first_paint<ScatterPlot>([&] {
-        window = new CompareWindow([](std::size_t) {}, &owner);
+        window = new CompareWindow(&owner);
         window->show();
     });
     delete window;

@@ -45,7 +45,9 @@ struct CompareFixture : CompareParts {
 
     CompareFixture()
     {
-        window = new CompareWindow([this](std::size_t county) { looked_up.push_back(county); }, &owner);
+        window = new CompareWindow(&owner);
+        QObject::connect(window, &CompareWindow::county_chosen, window,
+                         [this](std::size_t county) { looked_up.push_back(county); });
         window->show();
         QApplication::setActiveWindow(window);
         if (!QTest::qWaitForWindowActive(window))

@@ -65,9 +65,10 @@ struct OverviewFixture : OverviewParts {
 
     OverviewFixture()
     {
-        window = new OverviewWindow(
-            [this](std::size_t county, std::optional<std::size_t> column) { looked_up.emplace_back(county, column); },
-            &owner);
+        window = new OverviewWindow(&owner);
+        QObject::connect(
+            window, &OverviewWindow::county_chosen, window,
+            [this](std::size_t county, std::optional<std::size_t> column) { looked_up.emplace_back(county, column); });
         window->show();
         QApplication::setActiveWindow(window);
         if (!QTest::qWaitForWindowActive(window))

@@ -28,9 +28,8 @@
 
 #include <algorithm>
 
-CompareWindow::CompareWindow(LookUp look_up, QWidget *parent)
+CompareWindow::CompareWindow(QWidget *parent)
     : QWidget(parent, Qt::Window)
-    , look_up(std::move(look_up))
 {
     setWindowTitle(tr("Compare Measures – Veltrane"));
     auto *tabs = new QTabWidget(this);
@@ -233,5 +232,5 @@ QString CompareWindow::correlations_text() const
 
 void CompareWindow::choose(std::size_t county)
 {
-    look_up(county);
+    emit county_chosen(county);
 }

@@ -8,13 +8,12 @@
 // table of their two figures and ranks stand side by side, their selections
 // linked, under the two measures' rank correlation. Choosing a county (a click
 // on a point, Enter on the plot or in the table, a double click in the table)
-// asks whoever made the window to look it up. A second tab holds the rank
+// emits county_chosen, for whoever shows counties to look it up. A second tab holds the rank
 // correlation of every modelled measure with every measured indicator.
 
 #include <QWidget>
 
 #include <cstddef>
-#include <functional>
 
 class CorrelationModel;
 class CorrelationTable;
@@ -31,11 +30,8 @@ class CompareWindow : public QWidget
     Q_OBJECT
 
 public:
-    // Asked when the user picks a county to see in the first window: its geo index.
-    using LookUp = std::function<void(std::size_t county)>;
-
     // A window of its own, owned by parent.
-    CompareWindow(LookUp look_up, QWidget *parent);
+    explicit CompareWindow(QWidget *parent);
 
     // The plot and table on two measures (indices into measures).
     void show_pair(std::size_t across, std::size_t up);
@@ -47,13 +43,16 @@ public:
     // The correlation table, as tab-separated numbers.
     QString correlations_text() const;
 
+signals:
+    // The user picked a county to see in the first window: its geo index.
+    void county_chosen(std::size_t county);
+
 private:
     QWidget *pair_page();
     QWidget *correlations_page();
     void show_chosen();
     void choose(std::size_t county);
 
-    LookUp look_up;
     QComboBox *across_chooser = nullptr;
     QComboBox *up_chooser = nullptr;
     ScatterPlot *plot = nullptr;

@@ -3,11 +3,14 @@
 
 #pragma once
 
-// What the overview can show of every county: each figure column of the
-// table, and for the household counts also their share of the county's
-// households (a map of raw counts only shows where people live); the modelled
-// hours per household of each activity and period, all race groups together;
-// and the measured social capital indicators, to hold the modelled hours against.
+// The catalogue of measures: what the overview and Compare can show of every
+// county, and the words for each. Each figure column of the table, and for
+// the household counts also their share of the county's households (a map of
+// raw counts only shows where people live); the modelled hours per household
+// of each activity and period, all race groups together; and the measured
+// social capital indicators, to hold the modelled hours against. Each measure
+// names its source by kind; a new measure is one entry in measures and one
+// case for its kind. Its figures and ranks are in measure_values.h.
 
 #include "county_provenance.h"
 #include "figure_columns.h"

@@ -74,9 +74,8 @@ QString font_key(const QWidget &widget)
 
 } // namespace
 
-OverviewWindow::OverviewWindow(LookUp look_up, QWidget *parent)
+OverviewWindow::OverviewWindow(QWidget *parent)
     : QWidget(parent, Qt::Window)
-    , look_up(std::move(look_up))
 {
     setWindowTitle(tr("Overview of All Counties – Veltrane"));
     build_chooser();
@@ -312,5 +311,5 @@ QString OverviewWindow::shown_measure_title() const
 
 void OverviewWindow::choose(std::size_t county)
 {
-    look_up(county, figures->measure().table_column());
+    emit county_chosen(county, figures->measure().table_column());
 }

@@ -8,14 +8,13 @@
 // under it says what the measure's figures are and where they come from; a
 // map of the counties coloured by it, with its legend, and a table of the
 // same figures with their ranks and provenance stand side by side, their selections linked. Choosing a county (a click
-// on the map, Enter or a double click in the table) asks whoever made the window to look it up; the window knows
-// nothing of the window that made it. "Copy Table" puts every figure of every county on the clipboard for a
-// spreadsheet.
+// on the map, Enter or a double click in the table) emits county_chosen for whoever shows counties to look it up; the
+// window knows nothing of the window that made it. "Copy Table" puts every figure of every county on the clipboard for
+// a spreadsheet.
 
 #include <QWidget>
 
 #include <cstddef>
-#include <functional>
 #include <optional>
 
 class CopyNote;
@@ -37,14 +36,8 @@ class OverviewWindow : public QWidget
     Q_OBJECT
 
 public:
-    // Asked when the user picks a county to see in the first window: its geo
-    // index, and the table column of the measure shown where that measure is a
-    // figure of the table as it stands; none for a share, hours per household
-    // or an indicator, which no panel of the first window holds.
-    using LookUp = std::function<void(std::size_t county, std::optional<std::size_t> table_column)>;
-
     // A window of its own, owned by parent.
-    OverviewWindow(LookUp look_up, QWidget *parent);
+    explicit OverviewWindow(QWidget *parent);
 
     // The map and table on the measure of a figure column (1-51, not a separator).
     void show_measure(std::size_t table_column);
@@ -55,6 +48,13 @@ public:
 
     // Every county with every figure, in the table's current order, tab-separated.
     QString table_text() const;
+
+signals:
+    // The user picked a county to see in the first window: its geo index, and
+    // the table column of the measure shown where that measure is a figure of
+    // the table as it stands; none for a share, hours per household or an
+    // indicator, which no panel of the first window holds.
+    void county_chosen(std::size_t county, std::optional<std::size_t> table_column);
 
 private:
     // The opening's steps, in order.
@@ -69,7 +69,6 @@ private:
     void show_measure_at(int row);
     void choose(std::size_t county);
 
-    LookUp look_up;
     QLabel *measure_label = nullptr;
     QComboBox *chooser = nullptr;
     QLabel *caption = nullptr;

@@ -19,8 +19,9 @@
 void Projapp::show_overview(std::optional<std::size_t> table_column)
 {
     if (overview == nullptr) {
-        overview = new OverviewWindow(
-            [this](std::size_t county, std::optional<std::size_t> column) { look_up(county, column); }, master);
+        overview = new OverviewWindow(master);
+        QObject::connect(overview, &OverviewWindow::county_chosen, master,
+                         [this](std::size_t county, std::optional<std::size_t> column) { look_up(county, column); });
         if (last_found)
             overview->mark_looked_up(*last_found);
     }
@@ -35,8 +36,9 @@ void Projapp::show_compare()
 {
     if (compare == nullptr) {
         // A county chosen there is looked up as its households.
-        compare = new CompareWindow(
-            [this](std::size_t county) { look_up(county, figure_column(Block::households, 0)); }, master);
+        compare = new CompareWindow(master);
+        QObject::connect(compare, &CompareWindow::county_chosen, master,
+                         [this](std::size_t county) { look_up(county, figure_column(Block::households, 0)); });
         if (last_found)
             compare->mark_looked_up(*last_found);
     }
