@@ -17,6 +17,7 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -216,6 +217,8 @@ private slots:
     void allCorrelationColumnsShow();
     void correlationsWithoutFigureSayWhy();
     void copiedCorrelationsReadBack();
+    void scrolledTableShowsWhatItDraws_data();
+    void scrolledTableShowsWhatItDraws();
 };
 
 void TestCompare::axisTakesInEveryFigure_data()
@@ -830,6 +833,59 @@ void TestCompare::copiedCorrelationsReadBack()
     bool number = false;
     QCOMPARE(cells.at(rho_column).toDouble(&number), correlation_of(per_household, index)->rho);
     QVERIFY(number);
+}
+
+void TestCompare::scrolledTableShowsWhatItDraws_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<Qt::Orientation>("direction");
+    QTest::newRow("pair table, across") << 0 << Qt::Horizontal;
+    QTest::newRow("pair table, down") << 0 << Qt::Vertical;
+    QTest::newRow("correlations, across") << 1 << Qt::Horizontal;
+    QTest::newRow("correlations, down") << 1 << Qt::Vertical;
+}
+
+// A cell that the viewport's side cuts is drawn in the part that shows. Scrolled
+// on, a view moves what it drew and draws only what comes into view: the window
+// must then still show what the table draws afresh, not a rank beside the "…"
+// of a figure that was cut there before, nor a row's text squeezed into the
+// sliver of it that showed at the bottom.
+void TestCompare::scrolledTableShowsWhatItDraws()
+{
+    QFETCH(int, page);
+    QFETCH(Qt::Orientation, direction);
+    const CompareFixture compare;
+    compare.window->findChild<QTabWidget *>()->setCurrentIndex(page);
+    QTableView *table =
+        page == 0 ? static_cast<QTableView *>(compare.table()) : compare.window->findChild<CorrelationTable *>();
+    compare.window->resize(compare.window->minimumSizeHint());
+    QTRY_COMPARE(compare.window->width(), compare.window->minimumSizeHint().width());
+    QScrollBar *bar = direction == Qt::Horizontal ? table->horizontalScrollBar() : table->verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    // A step at a time, each step painted before the next one moves it.
+    for (int step = 0; step < 3 && bar->value() < bar->maximum(); ++step) {
+        bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QApplication::processEvents();
+    }
+    // What the window holds; at 1×, where an offscreen grab of a window is in its widgets' pixels.
+    QWidget *viewport = table->viewport();
+    const QPoint at = viewport->mapTo(compare.window, QPoint(0, 0));
+    const QImage shown =
+        compare.window->screen()
+            ->grabWindow(compare.window->winId(), at.x(), at.y(), viewport->width(), viewport->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    const QImage drawn = viewport->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), drawn.size());
+    int differing = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x)
+            differing += int(shown.pixel(x, y) != drawn.pixel(x, y));
+    }
+    QVERIFY2(differing == 0, qPrintable(u"%1 of %2 pixels differ, scrolled to %3 of %4"_qs.arg(differing)
+                                            .arg(shown.width() * shown.height())
+                                            .arg(bar->value())
+                                            .arg(bar->maximum())));
 }
 
 QTEST_MAIN(TestCompare)
