@@ -10,6 +10,7 @@
 #include "figure_words.h"
 #include "measure_from.h"
 #include "measures.h"
+#include "pair_model.h"
 #include <QStandardItemModel>
 #include <QTest>
 #include <algorithm>
@@ -41,6 +42,7 @@ private slots:
     void countiesWithoutBlackHouseholdsInTableOrder();
     void countiesSortInFilingOrder();
     void measureChangeKeepsRowsAndSorts();
+    void noFigureRanksNoneInBothTables();
 };
 
 void TestCountyFiguresModel::sortsAsNumbersWithoutFigureLast_data()
@@ -193,6 +195,24 @@ void TestCountyFiguresModel::measureChangeKeepsRowsAndSorts()
     QCOMPARE(sorted.headerData(CountyFiguresModel::figure_column, Qt::Horizontal).toString(),
              u"Black households,\nshare of all households\n2013–2017"_qs);
     QCOMPARE(sorted.headerData(3, Qt::Vertical).toString(), sorted.index(3, 0).data().toString());
+}
+
+// Calhoun has no black households, so no growth rate of their hours: the
+// overview's table and Compare's say so alike, and rank it nowhere.
+void TestCountyFiguresModel::noFigureRanksNoneInBothTables()
+{
+    const std::size_t calhoun = county_named("Calhoun");
+    const Measure growth = measure_from(MeasureKind::figure, 33);
+    CountyFiguresModel model(nullptr);
+    model.set_measure(growth);
+    QCOMPARE(model.index(int(calhoun), CountyFiguresModel::rank_column).data().toString(), u"none"_qs);
+    PairModel pair(nullptr);
+    pair.set_measures(growth, measure_from(MeasureKind::figure, 1));
+    QCOMPARE(pair.index(int(calhoun), PairModel::across_rank_column).data().toString(), u"none"_qs);
+    pair.set_measures(measure_from(MeasureKind::figure, 1), growth);
+    QCOMPARE(pair.index(int(calhoun), PairModel::up_rank_column).data().toString(), u"none"_qs);
+    // Cook has a figure on both, and a rank.
+    QCOMPARE(pair.index(int(county_named("Cook")), PairModel::across_rank_column).data().toString(), u"1"_qs);
 }
 
 QTEST_MAIN(TestCountyFiguresModel)
