@@ -1,0 +1,412 @@
+// SPDX-FileCopyrightText: 2026 Drummelow
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The catalogue of measures and their words: titles, units, groups, sources,
+// and their figures as the table model shows them.
+#include "county_figures_model.h"
+#include "county_named.h"
+#include "county_table.h"
+#include "figure_words.h"
+#include "hours_per_household.h"
+#include "measure_from.h"
+#include "measures.h"
+#include "social_capital.h"
+#include <QTest>
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+
+class TestMeasures : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyFigureColumnIsAMeasure();
+    void measureTexts_data();
+    void measureTexts();
+    void measuresSayWhatTheyAre_data();
+    void measuresSayWhatTheyAre();
+    void measureGroups();
+    void measureOfColumn();
+    void indicatorFiguresAreTheSources_data();
+    void indicatorFiguresAreTheSources();
+    void noFigureSaysSo();
+    void hoursPerHousehold_data();
+    void hoursPerHousehold();
+    void shares();
+    void formattedValues_data();
+    void formattedValues();
+    void growthPercent_data();
+    void growthPercent();
+    void growthRatesTellCountiesApart_data();
+    void growthRatesTellCountiesApart();
+};
+
+void TestMeasures::everyFigureColumnIsAMeasure()
+{
+    std::set<std::size_t> figures;
+    std::set<std::size_t> shares;
+    std::set<std::size_t> per_household;
+    std::set<std::size_t> measured;
+    for (const Measure &measure : measures) {
+        if (const auto *figure = std::get_if<TableFigure>(&measure.source))
+            QVERIFY(figures.insert(figure->column).second);
+        if (const auto *share = std::get_if<HouseholdShare>(&measure.source))
+            QVERIFY(shares.insert(1 + share->race).second);
+        // By the white households' column of the activity's hours in its period.
+        if (const auto *hours = std::get_if<ModelledHours>(&measure.source))
+            QVERIFY(per_household.insert((hours->period == Period::years_2008_2012 ? 17 : 5) + hours->activity).second);
+        if (const auto *indicator = std::get_if<IndicatorFigure>(&measure.source))
+            QVERIFY(measured.insert(indicator->indicator).second);
+    }
+    std::set<std::size_t> expected;
+    for (std::size_t column = 1; column < column_count; ++column) {
+        if (column % 4 != 0)
+            expected.insert(column);
+    }
+    QCOMPARE(figures, expected);
+    QCOMPARE(shares, (std::set<std::size_t>{1, 2, 3}));
+    // Each activity in each period, by the white households' column of its hours.
+    QCOMPARE(per_household, (std::set<std::size_t>{5, 6, 7, 17, 18, 19}));
+    // Every indicator, once.
+    QCOMPARE(measured.size(), indicator_count);
+    QCOMPARE(*measured.rbegin(), indicator_count - 1);
+    // Each figure's block is that of its column; a share's is the households', hours per household's the hours'.
+    for (const Measure &measure : measures) {
+        const auto *figure = std::get_if<TableFigure>(&measure.source);
+        const std::size_t column = figure ? figure->column : 0;
+        const Block block = column < hours_column           ? Block::households
+                            : column < earlier_hours_column ? Block::hours
+                            : column < growth_column        ? Block::earlier_hours
+                            : column < money_column         ? Block::growth
+                                                            : Block::money;
+        switch (measure.kind()) {
+        case MeasureKind::figure: QCOMPARE(measure.block(), std::optional(block)); break;
+        case MeasureKind::share: QCOMPARE(measure.block(), std::optional(Block::households)); break;
+        case MeasureKind::per_household: {
+            const bool earlier = std::get<ModelledHours>(measure.source).period == Period::years_2008_2012;
+            QCOMPARE(measure.block(), std::optional(earlier ? Block::earlier_hours : Block::hours));
+            break;
+        }
+        case MeasureKind::indicator: QCOMPARE(measure.block(), std::optional<Block>()); break;
+        }
+        QCOMPARE(measure.from_table(), measure.kind() != MeasureKind::indicator);
+    }
+}
+
+void TestMeasures::measureTexts_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("diverging");
+    const auto row = [](const char *name, MeasureKind kind, int column, const char16_t *title, bool diverging) {
+        QTest::newRow(name) << int(kind) << column << QString::fromUtf16(title) << diverging;
+    };
+    row("count", MeasureKind::figure, 2, u"Black households, 2013–2017", false);
+    row("share", MeasureKind::share, 3, u"Other-races households, share of all households, 2013–2017", false);
+    row("hours", MeasureKind::figure, 10, u"Black households, volunteering hours, 2013–2017", false);
+    row("earlier hours", MeasureKind::figure, 19, u"White households, civic obligations hours, 2008–2012", false);
+    row("growth", MeasureKind::figure, 37,
+        u"Other-races households, growth rate of socializing hours, 2008–2012 to 2013–2017", true);
+    row("money", MeasureKind::figure, 51, u"Other-races households, money value of civic obligations hours, 2013–2017",
+        false);
+    row("hours per household", MeasureKind::per_household, 6,
+        u"All households, volunteering hours per household, 2013–2017", false);
+    row("earlier hours per household", MeasureKind::per_household, 19,
+        u"All households, civic obligations hours per household, 2008–2012", false);
+    // Standardized on the US counties: above or below their mean.
+    row("JEC index", MeasureKind::indicator, 0, u"County social capital index, JEC 2018", true);
+    row("JEC rate", MeasureKind::indicator, 5, u"Non-religious non-profits, JEC 2018", false);
+    row("JEC rate of another year", MeasureKind::indicator, 7, u"Presidential voting rate, JEC 2012 and 2016", false);
+    row("violent crime", MeasureKind::indicator, 9, u"Violent crime, JEC 2018", false);
+    row("Penn State index", MeasureKind::indicator, 10, u"Penn State social capital index, NERCRD 2014", true);
+    row("Penn State share", MeasureKind::indicator, 12, u"Voter turnout, NERCRD 2012", false);
+}
+
+void TestMeasures::measuresSayWhatTheyAre_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QStringList>("says");
+    const auto row = [](const char *name, MeasureKind kind, int column, const char16_t *unit,
+                        std::initializer_list<const char16_t *> says) {
+        QStringList texts;
+        for (const char16_t *text : says)
+            texts << QString::fromUtf16(text);
+        QTest::newRow(name) << int(kind) << column << QString::fromUtf16(unit) << texts;
+    };
+    row("JEC index", MeasureKind::indicator, 0, u"standardized index (mean 0)",
+        {u"Joint Economic Committee, Social Capital Project, 2018.", u"first principal component",
+         u"Unit: standardized index (mean 0)", u"higher means more social capital"});
+    row("violent crime: higher is less", MeasureKind::indicator, 9, u"per 100,000 people",
+        {u"Violent crimes reported per 100,000 residents.",
+         u"higher means more violent crime, so less social capital"});
+    row("Penn State", MeasureKind::indicator, 11, u"per 1,000 people",
+        {u"Penn State Northeast Regional Center for Rural Development, 2014.", u"higher means more social capital"});
+    row("hours per household", MeasureKind::per_household, 17, u"hours per household",
+        {u"socializing hours over its households", u"only with the mix of race groups", u"Unit: hours per household."});
+    row("hours", MeasureKind::figure, 10, u"hours", {u"Unit: hours."});
+    row("share", MeasureKind::share, 2, u"share of all households", {u"black households over all its households"});
+}
+
+// Where a reader looks (the caption, the chooser's tooltips, the column header's
+// tooltip), a measure says where its figures come from, their unit and which way is more.
+void TestMeasures::measuresSayWhatTheyAre()
+{
+    QFETCH(int, kind);
+    QFETCH(int, column);
+    QFETCH(QString, unit);
+    QFETCH(QStringList, says);
+    const Measure measure = measure_from(MeasureKind(kind), std::size_t(column));
+    QCOMPARE(measure_unit(measure), unit);
+    const QString description = measure_description(measure);
+    for (const QString &text : says)
+        QVERIFY2(description.contains(text), qPrintable(description));
+    CountyFiguresModel model(nullptr);
+    model.set_measure(measure);
+    QCOMPARE(model.headerData(CountyFiguresModel::figure_column, Qt::Horizontal, Qt::ToolTipRole).toString(),
+             description);
+}
+
+void TestMeasures::measureGroups()
+{
+    // Each group's measures stand together, in this order.
+    QStringList groups;
+    for (const Measure &measure : measures) {
+        if (groups.isEmpty() || groups.back() != measure_group(measure))
+            groups << measure_group(measure);
+    }
+    QCOMPARE(groups,
+             (QStringList{u"Households"_qs, u"Hours, 2013–2017"_qs, u"Hours, 2008–2012"_qs, u"Growth"_qs,
+                          u"Not a growth rate"_qs, u"Money"_qs, u"Hours per household (modelled)"_qs,
+                          u"Measured: Joint Economic Committee (2018)"_qs, u"Measured: Penn State NERCRD (2014)"_qs}));
+    QCOMPARE(measure_group(measure_from(MeasureKind::share, 3)), u"Households"_qs);
+    QCOMPARE(measure_group(measure_from(MeasureKind::per_household, 18)), u"Hours per household (modelled)"_qs);
+    QCOMPARE(measure_group(measure_from(MeasureKind::indicator, 12)), u"Measured: Penn State NERCRD (2014)"_qs);
+}
+
+void TestMeasures::measureTexts()
+{
+    QFETCH(int, kind);
+    QFETCH(int, column);
+    QFETCH(QString, title);
+    QFETCH(bool, diverging);
+    const Measure measure = measure_from(MeasureKind(kind), std::size_t(column));
+    QVERIFY(std::ranges::find(measures, measure) != measures.end());
+    QCOMPARE(measure_title(measure), title);
+    QCOMPARE(is_diverging(measure), diverging);
+}
+
+void TestMeasures::measureOfColumn()
+{
+    for (const std::size_t column : {std::size_t(0), std::size_t(4), std::size_t(28), std::size_t(52)})
+        QVERIFY(!measure_of_column(column));
+    for (std::size_t index = 0; index < measures.size(); ++index) {
+        const Measure &measure = measures.at(index);
+        if (const std::optional<std::size_t> column = measure.table_column())
+            QCOMPARE(measure_of_column(*column), index);
+        else
+            QCOMPARE(measure.kind() == MeasureKind::figure, false);
+    }
+}
+
+void TestMeasures::indicatorFiguresAreTheSources_data()
+{
+    QTest::addColumn<int>("indicator");
+    for (std::size_t indicator = 0; indicator < indicator_count; ++indicator)
+        QTest::addRow("%s", std::string(indicators.at(indicator).key).c_str()) << int(indicator);
+}
+
+// The model holds every county's figure of an indicator as its source has it,
+// shows it as written (to seven significant digits at most) and names the source and year.
+void TestMeasures::indicatorFiguresAreTheSources()
+{
+    QFETCH(int, indicator);
+    const Measure measure = measure_from(MeasureKind::indicator, std::size_t(indicator));
+    QVERIFY(std::ranges::find(measures, measure) != measures.end());
+    CountyFiguresModel model(nullptr);
+    model.set_measure(measure);
+    for (std::size_t county = 0; county < county_count; ++county) {
+        const std::optional<double> value = indicator_value(std::size_t(indicator), county);
+        QVERIFY(value);
+        QCOMPARE(model.value(county), value);
+        const QModelIndex figure = model.index(int(county), CountyFiguresModel::figure_column);
+        QCOMPARE(figure.data(CountyFiguresModel::sort_role).toDouble(), *value);
+        const QString source = QString::fromLatin1(indicator_text(std::size_t(indicator), county));
+        const QString shown = figure.data().toString();
+        if (source.size() <= 10) // seven digits, a sign, a point and a leading 0
+            QCOMPARE(shown, source);
+        else
+            QVERIFY2(std::abs(shown.toDouble() - *value) <= 5e-7 * std::abs(*value),
+                     qPrintable(shown + u" for "_qs + source));
+        QCOMPARE(model.index(int(county), CountyFiguresModel::provenance_column).data().toString(),
+                 indicator_source_year(std::size_t(indicator)));
+    }
+}
+
+void TestMeasures::noFigureSaysSo()
+{
+    // No county has gone without a figure yet; past the last county none has one.
+    const Measure index = measure_from(MeasureKind::indicator, 0);
+    QCOMPARE(measure_value(index, county_count), std::nullopt);
+    QCOMPARE(measure_text(index, county_count), u"no figure"_qs);
+    const Measure hours = measure_from(MeasureKind::per_household, 5);
+    QCOMPARE(measure_value(hours, county_count), std::nullopt);
+    QCOMPARE(measure_text(hours, county_count), u"no figure"_qs);
+}
+
+void TestMeasures::hoursPerHousehold_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("activity");
+    QTest::addColumn<bool>("earlier");
+    QTest::addColumn<QString>("adams"); // as the table shows it
+    QTest::newRow("socializing, 2013-2017") << 5 << 0 << false << u"1.644"_qs;
+    QTest::newRow("volunteering, 2013-2017") << 6 << 1 << false << u"3.588"_qs;
+    QTest::newRow("civic obligations, 2013-2017") << 7 << 2 << false << u"0.727"_qs;
+    QTest::newRow("socializing, 2008-2012") << 17 << 0 << true << u"1.836"_qs;
+    QTest::newRow("volunteering, 2008-2012") << 18 << 1 << true << u"2.640"_qs;
+    QTest::newRow("civic obligations, 2008-2012") << 19 << 2 << true << u"1.049"_qs;
+}
+
+void TestMeasures::hoursPerHousehold()
+{
+    QFETCH(int, column);
+    QFETCH(int, activity);
+    QFETCH(bool, earlier);
+    QFETCH(QString, adams);
+    const Measure measure = measure_from(MeasureKind::per_household, std::size_t(column));
+    QVERIFY(std::ranges::find(measures, measure) != measures.end());
+    QCOMPARE(measure_period(measure), period_name(earlier ? Period::years_2008_2012 : Period::years_2013_2017));
+    CountyFiguresModel model(nullptr);
+    model.set_measure(measure);
+    QCOMPARE(model.index(0, CountyFiguresModel::figure_column).data().toString(), adams);
+    const Block block = earlier ? Block::earlier_hours : Block::hours;
+    for (std::size_t county = 0; county < county_count; ++county) {
+        QCOMPARE(model.value(county),
+                 modelled_hours_per_household(county, std::size_t(activity),
+                                              earlier ? Period::years_2008_2012 : Period::years_2013_2017));
+        // As good as the poorest households of the race groups it adds up.
+        Origin poorest = Origin::reference;
+        for (std::size_t race = 0; race < race_count; ++race)
+            poorest =
+                std::max(poorest, cell_origin(county_row(county), figure_column(block, race, std::size_t(activity))));
+        QCOMPARE(measure_origin(measure, county), std::optional<Origin>(poorest));
+        // Worked out from the counts, not a count itself.
+        const QString derived = poorest == Origin::reference ? u"derived: reference figure"_qs
+                                : poorest == Origin::survey  ? u"derived: survey figure"_qs
+                                                             : u"derived: estimate"_qs;
+        QCOMPARE(model.index(int(county), CountyFiguresModel::provenance_column).data().toString(), derived);
+    }
+}
+
+void TestMeasures::shares()
+{
+    const std::size_t cook = county_named("Cook");
+    const double households = 1192408.0 + 465032.0 + 299121.0;
+    QCOMPARE(measure_value(measure_from(MeasureKind::share, 1), cook).value(), 1192408.0 / households);
+    QCOMPARE(measure_text(measure_from(MeasureKind::share, 1), cook), QStringLiteral("60.9 %"));
+    // Calhoun has no black households: a share of 0, not "no figure".
+    QCOMPARE(measure_value(measure_from(MeasureKind::share, 2), county_named("Calhoun")), std::optional<double>(0.0));
+    // The three shares of every county add up to the whole.
+    for (std::size_t county = 0; county < county_count; ++county) {
+        double sum = 0;
+        for (std::size_t column = 1; column <= 3; ++column)
+            sum += measure_value(measure_from(MeasureKind::share, column), county).value();
+        QVERIFY(qFuzzyCompare(sum, 1.0));
+    }
+}
+
+void TestMeasures::formattedValues_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    const int figure = int(MeasureKind::figure);
+    QTest::newRow("count") << figure << 1 << 1192408.0 << QStringLiteral("1,192,408");
+    QTest::newRow("hours, decimal") << figure << 5 << 2489.2 << QStringLiteral("2,489.2");
+    QTest::newRow("money") << figure << 49 << 157.0 << QStringLiteral("$157");
+    QTest::newRow("growth, as stored") << figure << 31 << -0.1 << QStringLiteral("-0.1");
+    QTest::newRow("growth, two decimals") << figure << 39 << -2.23 << QStringLiteral("-2.23");
+    QTest::newRow("growth, none") << figure << 29 << -0.0 << QStringLiteral("0");
+    QTest::newRow("share") << int(MeasureKind::share) << 1 << 0.6095 << QStringLiteral("61.0 %");
+    QTest::newRow("share below 1 %") << int(MeasureKind::share) << 2 << 0.0024 << QStringLiteral("0.24 %");
+    const int per_household = int(MeasureKind::per_household);
+    QTest::newRow("hours per household") << per_household << 6 << 3.58785 << QStringLiteral("3.588");
+    const int indicator = int(MeasureKind::indicator);
+    QTest::newRow("index") << indicator << 0 << -1.238661 << QStringLiteral("-1.24");
+    QTest::newRow("share of people") << indicator << 12 << 0.6775657486938812 << QStringLiteral("0.68");
+    QTest::newRow("per cent") << indicator << 7 << 61.22 << QStringLiteral("61.2");
+    QTest::newRow("per 100,000") << indicator << 9 << 1613.3 << QStringLiteral("1,613");
+}
+
+void TestMeasures::formattedValues()
+{
+    QFETCH(int, kind);
+    QFETCH(int, column);
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(format_measure_value(measure_from(MeasureKind(kind), std::size_t(column)), value), text);
+}
+
+void TestMeasures::growthPercent_data()
+{
+    QTest::addColumn<double>("rate");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a decline, with a real minus") << std::log(1 - 0.0212) << u"\u22122.1 %"_qs;
+    QTest::newRow("growth") << std::log(1.1234) << u"12.3 %"_qs;
+    QTest::newRow("steep: not the rate in per cent") << -2.23 << u"\u221289.2 %"_qs;
+    QTest::newRow("too little for a decimal") << std::log(1.0004) << u"0.04 %"_qs;
+}
+
+void TestMeasures::growthPercent()
+{
+    QFETCH(double, rate);
+    QFETCH(QString, text);
+    QCOMPARE(growth_percent(rate), text);
+}
+
+void TestMeasures::growthRatesTellCountiesApart_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("at_least"); // distinct figures and ranks
+    QTest::newRow("white socializing") << 29 << 20;
+    QTest::newRow("white volunteering") << 30 << 20;
+    QTest::newRow("other-races socializing") << 37 << 20;
+}
+
+// Worked out from the unrounded hours, growth rates seldom tie: the stored
+// two decimals put whole columns into a handful of figures.
+void TestMeasures::growthRatesTellCountiesApart()
+{
+    QFETCH(int, column);
+    QFETCH(int, at_least);
+    CountyFiguresModel model(nullptr);
+    model.set_measure(measure_from(MeasureKind::figure, std::size_t(column)));
+    std::set<QString> texts;
+    std::set<int> ranks;
+    std::set<QString> stored;
+    for (int row = 0; row < int(county_count); ++row) {
+        const QString text = model.index(row, CountyFiguresModel::figure_column).data().toString();
+        texts.insert(text);
+        stored.insert(text.section(u' ', 0, 0));
+        ranks.insert(model.index(row, CountyFiguresModel::rank_column).data(CountyFiguresModel::sort_role).toInt());
+        // The stored rate first, then the yearly change in per cent.
+        const std::optional<double> rate = model.value(std::size_t(row));
+        QVERIFY(rate);
+        QCOMPARE(text,
+                 QStringLiteral("%1 (%2 a year)")
+                     .arg(QString::fromLatin1(dat.at(first_county_row + std::size_t(row)).at(std::size_t(column))),
+                          growth_percent(*rate)));
+    }
+    QVERIFY2(int(texts.size()) >= at_least, qPrintable(QString::number(texts.size())));
+    QVERIFY2(int(ranks.size()) >= at_least, qPrintable(QString::number(ranks.size())));
+    qInfo("%zu distinct figures and %zu ranks, from %zu stored rates", texts.size(), ranks.size(), stored.size());
+}
+
+QTEST_MAIN(TestMeasures)
+#include "test_measures.moc"
