@@ -342,6 +342,10 @@ void TestMeasures::formattedValues_data()
     QTest::newRow("share of people") << indicator << 12 << 0.6775657486938812 << QStringLiteral("0.68");
     QTest::newRow("per cent") << indicator << 7 << 61.22 << QStringLiteral("61.2");
     QTest::newRow("per 100,000") << indicator << 9 << 1613.3 << QStringLiteral("1,613");
+    // A legend's class bound just below 0 reads as no figure at all, not "-0.00".
+    QTest::newRow("index just below 0") << indicator << 10 << -0.001 << QStringLiteral("0.00");
+    QTest::newRow("rate just below 0") << indicator << 7 << -0.004 << QStringLiteral("0.00");
+    QTest::newRow("rate below 0") << indicator << 7 << -0.04 << QStringLiteral("-0.04");
 }
 
 void TestMeasures::formattedValues()

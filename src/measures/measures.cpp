@@ -83,7 +83,14 @@ bool is_standardized(std::size_t indicator)
 QString rounded(double value)
 {
     const double size = std::abs(value);
-    return QLocale(QLocale::English, QLocale::UnitedStates).toString(value, 'f', size < 10 ? 2 : size < 100 ? 1 : 0);
+    const QString text = QLocale(QLocale::English, QLocale::UnitedStates)
+                             .toString(value, 'f',
+                                       size < 10    ? 2
+                                       : size < 100 ? 1
+                                                    : 0);
+    // A figure just below 0 rounds to none at all, which has no sign.
+    const bool none = std::ranges::all_of(text, [](QChar c) { return c == u'-' || c == u'0' || c == u'.'; });
+    return none ? text.mid(text.startsWith(u'-') ? 1 : 0) : text;
 }
 
 // At most seven significant digits, as the JEC writes its figures; Penn State writes sixteen.
