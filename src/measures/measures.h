@@ -25,23 +25,23 @@
 // Where a measure's figures come from, one kind of source each.
 // A figure of the table as it stands: its column, 1-51 but a separator.
 struct TableFigure {
-    std::size_t column;
+    std::size_t column = 0;
     friend bool operator==(const TableFigure &, const TableFigure &) = default;
 };
 // A race group's households as a share of all the county's households.
 struct HouseholdShare {
-    std::size_t race;
+    std::size_t race = 0;
     friend bool operator==(const HouseholdShare &, const HouseholdShare &) = default;
 };
 // An activity's modelled hours per household in a period, all race groups together.
 struct ModelledHours {
-    std::size_t activity;
-    Period period;
+    std::size_t activity = 0;
+    Period period = Period::years_2013_2017;
     friend bool operator==(const ModelledHours &, const ModelledHours &) = default;
 };
 // A measured indicator: its index in indicators (social_capital.h).
 struct IndicatorFigure {
-    std::size_t indicator;
+    std::size_t indicator = 0;
     friend bool operator==(const IndicatorFigure &, const IndicatorFigure &) = default;
 };
 
