@@ -135,6 +135,24 @@ std::optional<Block> Measure::block() const
         source);
 }
 
+std::array<std::size_t, 3> Measure::key() const
+{
+    const auto kind_number = std::size_t(kind());
+    return std::visit(each_kind{[kind_number](const TableFigure &figure) {
+                                    return std::array{kind_number, figure.column, std::size_t(0)};
+                                },
+                                [kind_number](const HouseholdShare &share) {
+                                    return std::array{kind_number, share.race, std::size_t(0)};
+                                },
+                                [kind_number](const ModelledHours &hours) {
+                                    return std::array{kind_number, hours.activity, std::size_t(hours.period)};
+                                },
+                                [kind_number](const IndicatorFigure &measured) {
+                                    return std::array{kind_number, measured.indicator, std::size_t(0)};
+                                }},
+                      source);
+}
+
 const std::array<Measure, measure_count> measures = all_measures();
 
 std::optional<std::size_t> measure_of_column(std::size_t table_column)

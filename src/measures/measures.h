@@ -64,7 +64,13 @@ struct Measure {
     // household; none for an indicator.
     std::optional<Block> block() const;
 
-    friend bool operator==(const Measure &, const Measure &) = default;
+    // Two measures are one when they read the same source. Compared by a key
+    // worked out in one place, not member by member of every alternative.
+    friend bool operator==(const Measure &a, const Measure &b) { return a.key() == b.key(); }
+
+private:
+    // The kind, and the source's numbers: column, race, activity and period, or indicator.
+    std::array<std::size_t, 3> key() const;
 };
 
 // Every figure column 1-3, 5-15, 17-27, 29-39 and 41-51, with the shares of
