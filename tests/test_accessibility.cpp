@@ -3,6 +3,7 @@
 
 // The window for screen-reader and keyboard users: accessible names and
 // descriptions, focus and tab order, keys, and copying figures.
+#include "show_recorder.h"
 #include "window_fixture.h"
 
 #include <QAccessible>
@@ -14,22 +15,6 @@
 #include <memory>
 
 namespace {
-
-// Records each time a widget shows, with its accessible name then.
-class ShowRecorder : public QObject
-{
-public:
-    explicit ShowRecorder(QWidget *watched) { watched->installEventFilter(this); }
-    QStringList names_shown;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show)
-            names_shown << static_cast<QWidget *>(watched)->accessibleName();
-        return false;
-    }
-};
 
 // The text interface's answers about a line edit that a screen reader reads,
 // one line per question, with the character rectangles relative to the widget.

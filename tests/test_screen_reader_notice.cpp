@@ -5,31 +5,10 @@
 // again, even one given while the last still shows, since the showing is what
 // a screen reader speaks.
 #include "screen_reader_notice.h"
+#include "show_recorder.h"
 
 #include <QAccessible>
 #include <QTest>
-
-namespace {
-
-// What the notice says each time it shows, as screen readers are given it.
-// (Qt's accessibility events themselves need a screen reader listening: the
-// offscreen platform has none, and the end-to-end tests have Orca.)
-class ShowRecorder : public QObject
-{
-public:
-    explicit ShowRecorder(QWidget *watched) { watched->installEventFilter(this); }
-    QStringList names_shown;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show)
-            names_shown << QAccessible::queryAccessibleInterface(watched)->text(QAccessible::Name);
-        return false;
-    }
-};
-
-} // namespace
 
 class TestScreenReaderNotice : public QObject
 {
