@@ -27,7 +27,7 @@ QString rank_said(const Measure &measure, const MeasureRanks &ranks, std::size_t
     if (!rank)
         return Figures::tr("no rank: no figure on %1").arg(words);
     const auto ranked = std::ranges::count_if(ranks, [](const std::optional<int> &each) { return each.has_value(); });
-    const QString said = Figures::tr("rank %1 of %2 on %3").arg(QString::number(*rank), QString::number(ranked), words);
+    QString said = Figures::tr("rank %1 of %2 on %3").arg(QString::number(*rank), QString::number(ranked), words);
     const auto others = std::ranges::count(ranks, rank) - 1;
     if (others == 0)
         return said;
