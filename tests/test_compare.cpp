@@ -10,7 +10,10 @@
 #include "figure_words.h"
 #include "measure_correlation.h"
 #include "measure_groups.h"
+#include "pair_model.h"
+#include "spoken_cell_rows.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -219,6 +222,10 @@ private slots:
     void copiedCorrelationsReadBack();
     void scrolledTableShowsWhatItDraws_data();
     void scrolledTableShowsWhatItDraws();
+    void pairCellsSayWhatTheyHold_data() { spoken_cell_rows(); }
+    void pairCellsSayWhatTheyHold();
+    void ranksOfOneNameSayTheirPeriods();
+    void tableCellsAreReadWithTheirMeasures();
 };
 
 void TestCompare::axisTakesInEveryFigure_data()
@@ -886,6 +893,89 @@ void TestCompare::scrolledTableShowsWhatItDraws()
                                             .arg(shown.width() * shown.height())
                                             .arg(bar->value())
                                             .arg(bar->maximum())));
+}
+
+// Read aloud, a row of Compare's table says of each figure and rank which
+// measure it is of, on either side, and the cells show what they showed.
+void TestCompare::pairCellsSayWhatTheyHold()
+{
+    QFETCH(int, kind);
+    QFETCH(int, column);
+    QFETCH(QString, county);
+    QFETCH(QString, figure);
+    QFETCH(QString, rank);
+    const Measure measure = measure_from(MeasureKind(kind), std::size_t(column));
+    // Beside a measure of another name: the Penn State index.
+    const Measure other = measure_from(MeasureKind::indicator, 10);
+    const int row = int(county_named(county.toStdString()));
+    PairModel pair(nullptr);
+    pair.set_measures(measure, other);
+    QCOMPARE(said(pair, row, PairModel::county_column), county + u" County"_qs);
+    QCOMPARE(said(pair, row, PairModel::across_column), figure);
+    QCOMPARE(said(pair, row, PairModel::across_rank_column), rank);
+    QVERIFY2(said(pair, row, PairModel::up_column).endsWith(u", Penn State social capital index, NERCRD 2014"_qs),
+             qPrintable(said(pair, row, PairModel::up_column)));
+    QVERIFY2(said(pair, row, PairModel::up_rank_column).endsWith(u" of 102 on Penn State social capital index"_qs),
+             qPrintable(said(pair, row, PairModel::up_rank_column)));
+    const QStringList shown{pair.index(row, PairModel::across_column).data().toString(),
+                            pair.index(row, PairModel::across_rank_column).data().toString()};
+    pair.set_measures(other, measure);
+    QCOMPARE(said(pair, row, PairModel::up_column), figure);
+    QCOMPARE(said(pair, row, PairModel::up_rank_column), rank);
+    // The cells show what they did, on either side.
+    QCOMPARE((QStringList{pair.index(row, PairModel::up_column).data().toString(),
+                          pair.index(row, PairModel::up_rank_column).data().toString()}),
+             shown);
+    QCOMPARE(shown.at(0), measure_text(measure, std::size_t(row)));
+}
+
+// Hours of 2013–2017 against those of 2008–2012: the names are one, so each
+// rank says its period, and the two ranks of a row are told apart. A measure
+// against itself has nothing to tell apart.
+void TestCompare::ranksOfOneNameSayTheirPeriods()
+{
+    const int alexander = int(county_named("Alexander"));
+    PairModel pair(nullptr);
+    pair.set_measures(measure_from(MeasureKind::figure, 6), measure_from(MeasureKind::figure, 18));
+    QCOMPARE(said(pair, alexander, PairModel::across_column),
+             u"5588, White households, volunteering hours, 2013–2017"_qs);
+    QCOMPARE(said(pair, alexander, PairModel::across_rank_column),
+             u"rank 100 of 102 on White households, volunteering hours, 2013–2017"_qs);
+    QCOMPARE(said(pair, alexander, PairModel::up_column), u"5230, White households, volunteering hours, 2008–2012"_qs);
+    QCOMPARE(said(pair, alexander, PairModel::up_rank_column),
+             u"rank 99 of 102 on White households, volunteering hours, 2008–2012"_qs);
+    pair.set_measures(measure_from(MeasureKind::figure, 6), measure_from(MeasureKind::figure, 6));
+    QCOMPARE(said(pair, alexander, PairModel::up_rank_column),
+             u"rank 100 of 102 on White households, volunteering hours"_qs);
+}
+
+// What a screen reader gets of the real table's cells: Qt names each cell
+// by its accessible text, while the headers keep theirs.
+void TestCompare::tableCellsAreReadWithTheirMeasures()
+{
+    const CompareFixture compare;
+    MEASURE_TITLED(hours, u"volunteering hours per household, 2013"_qs)
+    MEASURE_TITLED(index, u"County social capital index"_qs)
+    compare.window->show_pair(hours, index);
+    CountyTableView *table = compare.table();
+    table->sortByColumn(PairModel::county_column, Qt::AscendingOrder);
+    QAccessibleInterface *view = QAccessible::queryAccessibleInterface(table);
+    QVERIFY(view->text(QAccessible::Description).contains(u"A row reads: the county; its figure across"_qs));
+    QAccessibleTableInterface *cells = view->tableInterface();
+    QVERIFY(cells);
+    QCOMPARE(cells->columnCount(), int(PairModel::column_total));
+    // Adams, then Alexander.
+    QAccessibleInterface *county = cells->cellAt(1, PairModel::county_column);
+    QCOMPARE(county->text(QAccessible::Name), u"Alexander County"_qs);
+    QStringList names;
+    for (int column = PairModel::across_column; column < PairModel::column_total; ++column)
+        names << cells->cellAt(1, column)->text(QAccessible::Name);
+    QCOMPARE(names, (QStringList{u"3.137, All households, volunteering hours per household, 2013–2017"_qs,
+                                 u"rank 101 of 102 on All households, volunteering hours per household"_qs,
+                                 u"-4.139466, County social capital index, JEC 2018"_qs,
+                                 u"rank 102 of 102 on County social capital index"_qs}));
+    QCOMPARE(cells->columnDescription(PairModel::across_column), figure_header(measures.at(hours)));
+    QCOMPARE(cells->columnDescription(PairModel::up_rank_column), u"Rank\nup"_qs);
 }
 
 QTEST_MAIN(TestCompare)

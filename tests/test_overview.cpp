@@ -506,8 +506,14 @@ void TestOverview::screenReadersReadATable()
     QCOMPARE(cells->columnDescription(CountyFiguresModel::rank_column), u"Rank"_qs);
     // The first row: the most black households, named by its county.
     QCOMPARE(cells->rowDescription(0), u"Cook County"_qs);
+    // Each cell says what it holds, as a row read without its headers must.
+    QStringList said;
+    for (int column = 0; column < cells->columnCount(); ++column)
+        said << cells->cellAt(0, column)->text(QAccessible::Name);
+    QCOMPARE(said, (QStringList{u"Cook County"_qs, u"465032, Black households, 2013–2017"_qs,
+                                u"rank 1 of 102 on Black households"_qs, u"reference figure"_qs}));
+    QVERIFY(table->text(QAccessible::Description).contains(u"A row reads: the county; its figure, then the measure"));
     QAccessibleInterface *figure = cells->cellAt(0, CountyFiguresModel::figure_column);
-    QCOMPARE(figure->text(QAccessible::Name), u"465032"_qs);
     QAccessibleTableCellInterface *cell = figure->tableCellInterface();
     // Qt makes new header cells for each asker and keeps none: the cache frees them here.
     const QList<QAccessibleInterface *> headers = cell->columnHeaderCells() + cell->rowHeaderCells();

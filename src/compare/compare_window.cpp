@@ -88,7 +88,9 @@ QWidget *CompareWindow::pair_page()
     table->setModel(sorted);
     table->setAccessibleName(tr("Counties on both measures"));
     table->setAccessibleDescription(tr("Every county with its figure and rank on the measure across and on the "
-                                       "measure up; Enter looks the county up in the first window"));
+                                       "measure up. A row reads: the county; its figure across, then that measure; "
+                                       "its rank on it; its figure up, then that measure; its rank on it. Enter looks "
+                                       "the county up in the first window"));
     table->sortByColumn(PairModel::county_column, Qt::AscendingOrder);
     // Columns that keep their widths as the measures change: a figure column
     // is as wide as the widest figure of any measure, a rank column as its
