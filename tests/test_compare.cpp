@@ -69,6 +69,60 @@ std::optional<RankCorrelation> correlation_of(std::size_t a, std::size_t b)
     return rank_correlation(x, y);
 }
 
+// A ρ or an end of its interval as the windows write it, worked out here: to
+// the decimals given, "0.00" for a hair below 0, a real minus sign.
+QString rho_figure(double value, int decimals)
+{
+    QString text = QString::number(value, 'f', decimals);
+    if (text.toDouble() == 0)
+        text = QString::number(0.0, 'f', decimals);
+    return text.replace(u'-', QChar(0x2212));
+}
+
+// ρ and its interval in words: two decimals, or three for all three figures
+// where two would round any of them short of ±1 to ±1.00; "no clear relation"
+// where the interval takes in 0. No interval for three counties.
+struct RhoWords {
+    QString rho;
+    std::optional<QString> interval;
+};
+RhoWords expected_words(const RankCorrelation &correlation)
+{
+    const std::optional<RhoInterval> interval = rho_interval(correlation.rho, correlation.n);
+    std::vector<double> figures{correlation.rho};
+    if (interval)
+        figures.insert(figures.end(), {interval->low, interval->high});
+    const bool finer = std::ranges::any_of(figures, [](double v) { return std::abs(v) < 1 && std::abs(v) >= 0.995; });
+    const int decimals = finer ? 3 : 2;
+    RhoWords words{rho_figure(correlation.rho, decimals), std::nullopt};
+    if (interval) {
+        words.interval = rho_figure(interval->low, decimals) + u" to "_qs + rho_figure(interval->high, decimals);
+        if (interval->low <= 0 && interval->high >= 0)
+            *words.interval += u": no clear relation"_qs;
+    }
+    return words;
+}
+
+// Compare's line under the plot.
+QString expected_line(const RankCorrelation &correlation)
+{
+    const RhoWords words = expected_words(correlation);
+    QString line = u"Spearman's ρ = %1 (%2), n = %3 counties"_qs.arg(
+        words.rho, words.interval ? u"95 % interval "_qs + *words.interval : u"too few counties for an interval"_qs,
+        QString::number(correlation.n));
+    if (correlation.left_out > 0)
+        line += u" (%1 without a figure left out)"_qs.arg(correlation.left_out);
+    return line;
+}
+
+// A correlation cell's tooltip.
+QString expected_brief(const RankCorrelation &correlation)
+{
+    const RhoWords words = expected_words(correlation);
+    return u"ρ = %1 (%2), n = %3"_qs.arg(words.rho, words.interval.value_or(u"no interval"_qs),
+                                         QString::number(correlation.n));
+}
+
 // The measure whose title holds these words; a row that needs a measure not
 // there yet is skipped.
 #define MEASURE_TITLED(variable, words)                                                                                \
@@ -200,6 +254,8 @@ private slots:
     void axisTicksWorkedOut();
     void correlationLineIsWorkedOut_data() { measure_pair_rows(); }
     void correlationLineIsWorkedOut();
+    void correlationWordsSayHowSure_data();
+    void correlationWordsSayHowSure();
     void measureAgainstItselfRanksAlike_data() { measure_pair_rows(); }
     void measureAgainstItselfRanksAlike();
     void opensOnModelledAgainstMeasured();
@@ -304,14 +360,68 @@ void TestCompare::correlationLineIsWorkedOut()
 
     const std::optional<RankCorrelation> expected = correlation_of(a, b);
     QVERIFY(expected);
-    QString line = u"Spearman's ρ = %1, n = %2 counties"_qs.arg(expected->rho, 0, 'f', 2).arg(expected->n);
-    line.replace(u'-', QChar(0x2212));
-    if (expected->left_out > 0)
-        line += u" (%1 without a figure left out)"_qs.arg(expected->left_out);
+    const QString line = expected_line(*expected);
     QCOMPARE(compare.correlation_label()->text(), line);
     QVERIFY(compare.plot()->accessibleDescription().contains(line));
     // One point for each county ranked.
     QCOMPARE(compare.plot()->counties_across().size(), expected->n);
+}
+
+void TestCompare::correlationWordsSayHowSure_data()
+{
+    QTest::addColumn<double>("rho");
+    QTest::addColumn<qulonglong>("n");
+    QTest::addColumn<qulonglong>("left_out");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("brief");
+    // se = sqrt(1.06 / 99) = 0.103475; atanh(0.46) = 0.497311 -+ 1.959964 * se
+    // = 0.202807, back through tanh: 0.286275 to 0.604443.
+    QTest::newRow("clear") << 0.46 << 102ULL << 0ULL
+                           << u"Spearman's ρ = 0.46 (95 % interval 0.29 to 0.60), n = 102 counties"_qs
+                           << u"ρ = 0.46 (0.29 to 0.60), n = 102"_qs;
+    // atanh(-0.12) = -0.120581: -0.312567 to 0.082041, which takes in 0.
+    QTest::newRow("spans 0") << -0.12 << 102ULL << 0ULL
+                             << u"Spearman's ρ = −0.12 (95 % interval −0.31 to 0.08: no clear relation), n = 102 "
+                                u"counties"_qs
+                             << u"ρ = −0.12 (−0.31 to 0.08: no clear relation), n = 102"_qs;
+    // se = sqrt(1.06 / 23) = 0.214679, 1.959964 * se = 0.420763; atanh(0.2) =
+    // 0.202733: -0.214640 to 0.553557.
+    QTest::newRow("spans 0, counties left out")
+        << 0.2 << 26ULL << 76ULL
+        << u"Spearman's ρ = 0.20 (95 % interval −0.21 to 0.55: no clear relation), n = 26 counties (76 without a "
+           u"figure left out)"_qs
+        << u"ρ = 0.20 (−0.21 to 0.55: no clear relation), n = 26"_qs;
+    QTest::newRow("three counties: no interval")
+        << 0.5 << 3ULL << 99ULL
+        << u"Spearman's ρ = 0.50 (too few counties for an interval), n = 3 counties (99 without a figure left out)"_qs
+        << u"ρ = 0.50 (no interval), n = 3"_qs;
+    QTest::newRow("perfect order") << 1.0 << 102ULL << 0ULL
+                                   << u"Spearman's ρ = 1.00 (95 % interval 1.00 to 1.00), n = 102 counties"_qs
+                                   << u"ρ = 1.00 (1.00 to 1.00), n = 102"_qs;
+    // atanh(0.9994) = 4.055714: 0.999100 to 0.999600; two decimals would read 1.00 to 1.00.
+    QTest::newRow("near a perfect order")
+        << 0.9994 << 102ULL << 0ULL << u"Spearman's ρ = 0.999 (95 % interval 0.999 to 1.000), n = 102 counties"_qs
+        << u"ρ = 0.999 (0.999 to 1.000), n = 102"_qs;
+    // atanh(-0.996) = -3.106303: -0.997332 to -0.994005, the third decimal throughout.
+    QTest::newRow("near the reverse order")
+        << -0.996 << 102ULL << 0ULL << u"Spearman's ρ = −0.996 (95 % interval −0.997 to −0.994), n = 102 counties"_qs
+        << u"ρ = −0.996 (−0.997 to −0.994), n = 102"_qs;
+}
+
+// How sure a ρ is, in the window's line and a cell's tooltip, against cases worked by hand.
+void TestCompare::correlationWordsSayHowSure()
+{
+    QFETCH(double, rho);
+    QFETCH(qulonglong, n);
+    QFETCH(qulonglong, left_out);
+    QFETCH(QString, line);
+    QFETCH(QString, brief);
+    const RankCorrelation correlation{rho, n, left_out};
+    QCOMPARE(correlation_line(correlation), line);
+    QCOMPARE(correlation_brief(correlation), brief);
+    // The words worked out here for the window's own correlations agree.
+    QCOMPARE(expected_line(correlation), line);
+    QCOMPARE(expected_brief(correlation), brief);
 }
 
 void TestCompare::measureAgainstItselfRanksAlike()
@@ -320,7 +430,7 @@ void TestCompare::measureAgainstItselfRanksAlike()
     MEASURE_TITLED(a, across)
     const CompareFixture compare;
     compare.window->show_pair(a, a);
-    QVERIFY2(compare.correlation_label()->text().startsWith(u"Spearman's ρ = 1.00, n = "),
+    QVERIFY2(compare.correlation_label()->text().startsWith(u"Spearman's ρ = 1.00 (95 % interval 1.00 to 1.00), n = "),
              qPrintable(compare.correlation_label()->text()));
 }
 
@@ -620,15 +730,18 @@ void TestCompare::correlationCellsAreRankCorrelations()
     const CorrelationModel model(rows, columns, nullptr);
     QCOMPARE(model.rowCount(), int(rows.size()));
     QCOMPARE(model.columnCount(), int(columns.size()));
-    // The copy: a named first column, then ρ and n for each column measure.
+    // The copy: a named first column, then ρ, the ends of its interval and n for each column measure.
     QStringList sheet = model.sheet().split(u'\n');
     QCOMPARE(sheet.takeLast(), QString());
     const QStringList header = sheet.takeFirst().split(u'\t');
-    QCOMPARE(header.size(), 2 * qsizetype(columns.size()) + 1);
+    QCOMPARE(header.size(), 4 * qsizetype(columns.size()) + 1);
     QCOMPARE(header.at(0), u"Measure"_qs);
     for (std::size_t column = 0; column < columns.size(); ++column) {
-        QCOMPARE(header.at(qsizetype(2 * column + 1)), measure_title(measures.at(columns.at(column))) + u", ρ"_qs);
-        QCOMPARE(header.at(qsizetype(2 * column + 2)), measure_title(measures.at(columns.at(column))) + u", n"_qs);
+        const QString title = measure_title(measures.at(columns.at(column)));
+        QCOMPARE(header.at(qsizetype(4 * column + 1)), title + u", ρ"_qs);
+        QCOMPARE(header.at(qsizetype(4 * column + 2)), title + u", ρ 95 % low"_qs);
+        QCOMPARE(header.at(qsizetype(4 * column + 3)), title + u", ρ 95 % high"_qs);
+        QCOMPARE(header.at(qsizetype(4 * column + 4)), title + u", n"_qs);
     }
     int without = 0;
     for (int row = 0; row < model.rowCount(); ++row) {
@@ -640,14 +753,18 @@ void TestCompare::correlationCellsAreRankCorrelations()
             const std::size_t b = columns.at(std::size_t(column));
             const std::optional<RankCorrelation> expected = correlation_of(a, b);
             const QModelIndex cell = model.index(row, column);
-            const QString rho = copied.at(2 * column + 1);
-            const QString n = copied.at(2 * column + 2);
+            const QString rho = copied.at(4 * column + 1);
+            const QString low = copied.at(4 * column + 2);
+            const QString high = copied.at(4 * column + 3);
+            const QString n = copied.at(4 * column + 4);
             QCOMPARE(n, QString::number(counties_with_both(a, b)));
             if (!expected) {
                 // Too many counties to be too few: a measure with one figure throughout.
                 QVERIFY(counties_with_both(a, b) >= 3);
                 QVERIFY(is_constant(a) || is_constant(b));
                 QCOMPARE(rho, u"NA"_qs);
+                QCOMPARE(low, u"NA"_qs);
+                QCOMPARE(high, u"NA"_qs);
                 QCOMPARE(cell.data().toString(), u"none: same\nfigure in\nevery county"_qs);
                 QCOMPARE(cell.data(Qt::ToolTipRole).toString(),
                          u"No rank correlation, n = %1: a measure with the same figure in every county ranks none "
@@ -659,9 +776,12 @@ void TestCompare::correlationCellsAreRankCorrelations()
             QCOMPARE(model.correlation(row, column)->n, expected->n);
             QCOMPARE(rho.toDouble(), expected->rho);
             QCOMPARE(n.toULongLong(), qulonglong(expected->n));
+            const std::optional<RhoInterval> interval = rho_interval(expected->rho, expected->n);
+            QVERIFY(interval);
+            QCOMPARE(low.toDouble(), interval->low);
+            QCOMPARE(high.toDouble(), interval->high);
             QCOMPARE(cell.data().toString(), rho_text(expected->rho));
-            QCOMPARE(cell.data(Qt::ToolTipRole).toString(),
-                     u"ρ = %1, n = %2"_qs.arg(rho_text(expected->rho)).arg(expected->n));
+            QCOMPARE(cell.data(Qt::ToolTipRole).toString(), expected_brief(*expected));
         }
     }
     // Other-races civic obligations hours and their money value, 0 in every county in 2013–2017, have none.
@@ -690,10 +810,7 @@ void TestCompare::windowCorrelationsAreModelledAgainstMeasured()
     // The help's summary cites worked-out figures: each line's ρ and n are rank_correlation's.
     const QStringList summary = correlations_summary();
     QCOMPARE(summary.size(), 2 * 5); // two general indices, five modelled measures
-    const QRegularExpression brief(u": ρ = (−?[0-9]\\.[0-9]{2}), n = ([0-9]+)$"_qs);
     for (const QString &line : summary) {
-        const QRegularExpressionMatch found = brief.match(line);
-        QVERIFY2(found.hasMatch(), qPrintable(line));
         const auto pair = std::ranges::find_if(
             measures, [&line](const Measure &a) { return line.startsWith(measure_title(a) + u" against "_qs); });
         QVERIFY2(pair != measures.end(), qPrintable(line));
@@ -703,8 +820,7 @@ void TestCompare::windowCorrelationsAreModelledAgainstMeasured()
         QVERIFY2(other != measures.end(), qPrintable(line));
         const std::optional<RankCorrelation> expected = measure_correlation(*pair, *other);
         QVERIFY(expected);
-        QCOMPARE(found.captured(1), rho_text(expected->rho));
-        QCOMPARE(found.captured(2).toULongLong(), qulonglong(expected->n));
+        QVERIFY2(line.endsWith(u": "_qs + expected_brief(*expected)), qPrintable(line));
     }
 }
 
@@ -828,18 +944,26 @@ void TestCompare::copiedCorrelationsReadBack()
     QCOMPARE(header.at(0), u"Measure"_qs);
     const qsizetype rho_column = header.indexOf(u"County social capital index, JEC 2018, ρ"_qs);
     QVERIFY(rho_column > 0);
-    QCOMPARE(header.at(rho_column + 1), u"County social capital index, JEC 2018, n"_qs);
+    QCOMPARE(header.at(rho_column + 1), u"County social capital index, JEC 2018, ρ 95 % low"_qs);
+    QCOMPARE(header.at(rho_column + 2), u"County social capital index, JEC 2018, ρ 95 % high"_qs);
+    QCOMPARE(header.at(rho_column + 3), u"County social capital index, JEC 2018, n"_qs);
     const auto line = std::ranges::find_if(lines, [per_household](const QString &text) {
         return text.startsWith(measure_title(measures.at(per_household)) + u'\t');
     });
     QVERIFY(line != lines.end());
     const QStringList cells = line->split(u'\t');
     QCOMPARE(cells.size(), header.size());
-    // Every county has both figures: n is 102, and ρ a number.
-    QCOMPARE(cells.at(rho_column + 1), u"102"_qs);
-    bool number = false;
-    QCOMPARE(cells.at(rho_column).toDouble(&number), correlation_of(per_household, index)->rho);
-    QVERIFY(number);
+    // Every county has both figures: n is 102, and ρ and its interval numbers.
+    QCOMPARE(cells.at(rho_column + 3), u"102"_qs);
+    const std::optional<RankCorrelation> expected = correlation_of(per_household, index);
+    const std::optional<RhoInterval> interval = rho_interval(expected->rho, expected->n);
+    QVERIFY(interval);
+    const std::array<double, 3> figures{expected->rho, interval->low, interval->high};
+    for (std::size_t at = 0; at < figures.size(); ++at) {
+        bool number = false;
+        QCOMPARE(cells.at(rho_column + qsizetype(at)).toDouble(&number), figures.at(at));
+        QVERIFY(number);
+    }
 }
 
 void TestCompare::scrolledTableShowsWhatItDraws_data()

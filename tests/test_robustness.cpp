@@ -21,6 +21,7 @@
 #include <QStandardItemModel>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <random>
 #include <set>
@@ -68,17 +69,44 @@ QString selected_name(const QTableView &view)
     return rows.size() == 1 ? rows.front().data().toString() : QString();
 }
 
-// What the comparison window states of two measures' rank correlation.
+// A figure of a rank correlation as the comparison window writes it: "0.00"
+// for a hair below 0, a real minus sign.
+QString rho_words(double value, int decimals)
+{
+    QString text = QString::number(value, 'f', decimals);
+    if (text.toDouble() == 0)
+        text = QString::number(0.0, 'f', decimals);
+    return text.replace(u'-', QChar(0x2212));
+}
+
+// What the comparison window states of two measures' rank correlation, with
+// its approximate 95 % interval (Fisher's z, standard error sqrt(1.06 / (n - 3))).
 QString correlation_words(const std::optional<RankCorrelation> &correlation)
 {
     if (!correlation)
         return QStringLiteral("No rank correlation: fewer than three counties have a figure on both measures, or one "
                               "of them is the same in every county");
-    QString rho = QString::number(correlation->rho, 'f', 2);
-    if (rho == QStringLiteral("-0.00"))
-        rho = QStringLiteral("0.00");
-    rho.replace(u'-', QChar(0x2212));
-    QString line = QStringLiteral("Spearman's ρ = %1, n = %2 counties").arg(rho).arg(correlation->n);
+    std::vector<double> figures{correlation->rho};
+    if (correlation->n >= 4) {
+        const bool perfect = std::abs(correlation->rho) >= 1;
+        const double z = perfect ? 0 : std::atanh(correlation->rho);
+        const double half = 1.959964 * std::sqrt(1.06 / double(correlation->n - 3));
+        figures.push_back(perfect ? correlation->rho : std::tanh(z - half));
+        figures.push_back(perfect ? correlation->rho : std::tanh(z + half));
+    }
+    // A third decimal for all where two would round one short of ±1 to ±1.00.
+    const int decimals =
+        std::ranges::any_of(figures, [](double v) { return std::abs(v) < 1 && std::abs(v) >= 0.995; }) ? 3 : 2;
+    QString how_sure = QStringLiteral("too few counties for an interval");
+    if (figures.size() == 3) {
+        how_sure = QStringLiteral("95 % interval %1 to %2")
+                       .arg(rho_words(figures[1], decimals), rho_words(figures[2], decimals));
+        if (figures[1] <= 0 && figures[2] >= 0)
+            how_sure += QStringLiteral(": no clear relation");
+    }
+    QString line = QStringLiteral("Spearman's ρ = %1 (%2), n = %3 counties")
+                       .arg(rho_words(correlation->rho, decimals), how_sure)
+                       .arg(correlation->n);
     if (correlation->left_out > 0)
         line += QStringLiteral(" (%1 without a figure left out)").arg(correlation->left_out);
     return line;

@@ -80,6 +80,9 @@ QWidget *CompareWindow::pair_page()
     plot->setAccessibleName(tr("Scatter plot of the counties"));
     correlation_label = new QLabel(page);
     correlation_label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // With its interval and the counties left out the line runs long: it wraps
+    // rather than hold the window wider than a screen at 200 %.
+    correlation_label->setWordWrap(true);
 
     pairs = new PairModel(this);
     sorted = new CountySortModel(this);

@@ -8,6 +8,9 @@
 #include "figure_words.h"
 #include "measure_groups.h"
 
+#include <algorithm>
+#include <cmath>
+
 std::optional<RankCorrelation> measure_correlation(const Measure &a, const Measure &b)
 {
     const MeasureValues x = measure_values(a);
@@ -15,14 +18,50 @@ std::optional<RankCorrelation> measure_correlation(const Measure &a, const Measu
     return rank_correlation(x, y);
 }
 
+namespace {
+
+// Two decimals, or three where two would round a figure short of ±1 to a perfect order.
+int decimals_for(double value)
+{
+    return std::abs(value) < 1 && std::abs(QString::number(value, 'f', 2).toDouble()) == 1 ? 3 : 2;
+}
+
+QString signed_text(double value, int decimals)
+{
+    QString text = QString::number(value, 'f', decimals);
+    if (text.toDouble() == 0)
+        text = QString::number(0.0, 'f', decimals);
+    if (text.startsWith(u'-'))
+        text.replace(0, 1, QChar(0x2212)); // a real minus sign
+    return text;
+}
+
+// ρ and its interval in words, all to the decimals the most exacting of the three asks.
+struct RhoWords {
+    QString rho;
+    std::optional<QString> interval; // "0.29 to 0.60", "−0.05 to 0.33: no clear relation"
+};
+
+RhoWords rho_words(const RankCorrelation &correlation)
+{
+    const std::optional<RhoInterval> interval = rho_interval(correlation.rho, correlation.n);
+    int decimals = decimals_for(correlation.rho);
+    if (interval)
+        decimals = std::max({decimals, decimals_for(interval->low), decimals_for(interval->high)});
+    RhoWords words{signed_text(correlation.rho, decimals), std::nullopt};
+    if (interval) {
+        const QString range =
+            Figures::tr("%1 to %2").arg(signed_text(interval->low, decimals), signed_text(interval->high, decimals));
+        words.interval = interval->spans_zero() ? Figures::tr("%1: no clear relation").arg(range) : range;
+    }
+    return words;
+}
+
+} // namespace
+
 QString rho_text(double rho)
 {
-    QString text = QString::number(rho, 'f', 2);
-    if (text == QStringLiteral("-0.00"))
-        text = QStringLiteral("0.00");
-    if (text.startsWith(u'-'))
-        text.replace(0, 1, QChar(0x2212));
-    return text;
+    return signed_text(rho, decimals_for(rho));
 }
 
 QString correlation_line(const std::optional<RankCorrelation> &correlation)
@@ -30,8 +69,10 @@ QString correlation_line(const std::optional<RankCorrelation> &correlation)
     if (!correlation)
         return Figures::tr("No rank correlation: fewer than three counties have a figure on both measures, or "
                            "one of them is the same in every county");
-    QString line =
-        Figures::tr("Spearman's ρ = %1, n = %2 counties").arg(rho_text(correlation->rho)).arg(correlation->n);
+    const RhoWords words = rho_words(*correlation);
+    const QString how_sure = words.interval ? Figures::tr("95 % interval %1").arg(*words.interval)
+                                            : Figures::tr("too few counties for an interval");
+    QString line = Figures::tr("Spearman's ρ = %1 (%2), n = %3 counties").arg(words.rho, how_sure).arg(correlation->n);
     if (correlation->left_out == 0)
         return line;
     return Figures::tr("%1 (%2 without a figure left out)").arg(line).arg(correlation->left_out);
@@ -41,7 +82,10 @@ QString correlation_brief(const std::optional<RankCorrelation> &correlation)
 {
     if (!correlation)
         return Figures::tr("no rank correlation");
-    return Figures::tr("ρ = %1, n = %2").arg(rho_text(correlation->rho)).arg(correlation->n);
+    const RhoWords words = rho_words(*correlation);
+    return Figures::tr("ρ = %1 (%2), n = %3")
+        .arg(words.rho, words.interval.value_or(Figures::tr("no interval")))
+        .arg(correlation->n);
 }
 
 QStringList correlations_summary()

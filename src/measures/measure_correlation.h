@@ -19,11 +19,16 @@
 
 std::optional<RankCorrelation> measure_correlation(const Measure &a, const Measure &b);
 
-// "0.46", "−0.12": two decimals, a real minus sign.
+// "0.46", "−0.12": two decimals, a real minus sign; "0.999" where two
+// decimals would round a ρ short of ±1 to a perfect order.
 QString rho_text(double rho);
-// "Spearman's ρ = 0.46, n = 102 counties (3 without a figure left out)".
+// "Spearman's ρ = 0.46 (95 % interval 0.29 to 0.60), n = 102 counties (3
+// without a figure left out)"; where the interval takes in 0 "(95 % interval
+// −0.05 to 0.33: no clear relation)", and for three counties "(too few
+// counties for an interval)". ρ and the interval's ends have the same
+// decimals: three where any of them needs a third.
 QString correlation_line(const std::optional<RankCorrelation> &correlation);
-// "ρ = 0.46, n = 102".
+// "ρ = 0.46 (0.29 to 0.60), n = 102"; "(no interval)" for three counties.
 QString correlation_brief(const std::optional<RankCorrelation> &correlation);
 
 // For the help: the rank correlations of the modelled hours per household, of

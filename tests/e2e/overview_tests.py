@@ -9,6 +9,7 @@ open_overview() and close_first_window(); for the input tests also click_at,
 key, focus_overview and clipboard."""
 
 import csv
+import math
 import os
 
 import pyatspi
@@ -169,7 +170,12 @@ class OverviewInputTests:
         per_household = volunteering_per_household()
         index = [float(measured_row(name)[measured_keys().index("jec_county_index")]) for name in per_household]
         rho = spearman(list(per_household.values()), index)
-        self.assertEqual(line, f"Spearman's ρ = {rho:.2f}, n = 102 counties".replace("-", "−"))
+        # Its approximate 95 % interval: Fisher's z with the Bonett–Wright standard error.
+        half = 1.959964 * math.sqrt(1.06 / (102 - 3))
+        low, high = math.tanh(math.atanh(rho) - half), math.tanh(math.atanh(rho) + half)
+        clear = "" if low > 0 or high < 0 else ": no clear relation"
+        self.assertEqual(line, f"Spearman's ρ = {rho:.2f} (95 % interval {low:.2f} to {high:.2f}{clear}), "
+                               f"n = 102 counties".replace("-", "−"))
 
     def compare_table(self, frame):
         node = wait_for("Compare's table", lambda: next(
