@@ -10,6 +10,7 @@
 #include "figure_words.h"
 #include "measure_correlation.h"
 #include "measure_groups.h"
+#include "modelled_basis.h"
 #include "pair_model.h"
 #include "spoken_cell_rows.h"
 
@@ -256,6 +257,8 @@ private slots:
     void correlationLineIsWorkedOut();
     void correlationWordsSayHowSure_data();
     void correlationWordsSayHowSure();
+    void modelledSideSaysWhatItFollows_data();
+    void modelledSideSaysWhatItFollows();
     void measureAgainstItselfRanksAlike_data() { measure_pair_rows(); }
     void measureAgainstItselfRanksAlike();
     void opensOnModelledAgainstMeasured();
@@ -275,6 +278,7 @@ private slots:
     void correlationTableShowsItsTexts();
     void allCorrelationColumnsShow();
     void correlationsWithoutFigureSayWhy();
+    void correlationRowsStartWithWhatModelledRowsFollow();
     void copiedCorrelationsReadBack();
     void scrolledTableShowsWhatItDraws_data();
     void scrolledTableShowsWhatItDraws();
@@ -422,6 +426,100 @@ void TestCompare::correlationWordsSayHowSure()
     // The words worked out here for the window's own correlations agree.
     QCOMPARE(expected_line(correlation), line);
     QCOMPARE(expected_brief(correlation), brief);
+}
+
+void TestCompare::modelledSideSaysWhatItFollows_data()
+{
+    QTest::addColumn<QString>("across");
+    QTest::addColumn<QString>("up");
+    // What each side follows, titled; empty for a side that is not modelled.
+    QTest::addColumn<QString>("across_follows");
+    QTest::addColumn<QString>("up_follows");
+    const QString white_share = u"White households, share of all households, 2013–2017"_qs;
+    QTest::newRow("hours per household against the county index")
+        << u"volunteering hours per household, 2013"_qs << u"County social capital index"_qs << white_share
+        << QString();
+    QTest::newRow("socializing hours per household, up")
+        << u"Penn State social capital index"_qs << u"socializing hours per household, 2013"_qs << QString()
+        << white_share;
+    QTest::newRow("civic obligations hours per household follow the black share")
+        << u"County social capital index"_qs << u"civic obligations hours per household, 2013"_qs << QString()
+        << u"Black households, share of all households, 2013–2017"_qs;
+    QTest::newRow("a race group's hours") << u"Black households, volunteering hours, 2013"_qs << u"Violent crime"_qs
+                                          << u"Black households, 2013–2017"_qs << QString();
+    QTest::newRow("earlier hours") << u"Other-races households, socializing hours, 2008"_qs << u"Voter turnout"_qs
+                                   << u"Other-races households, 2008–2012"_qs << QString();
+    QTest::newRow("a money value") << u"White households, money value of volunteering"_qs
+                                   << u"Penn State social capital index"_qs << u"White households, 2013–2017"_qs
+                                   << QString();
+    QTest::newRow("a growth rate") << u"White households, growth rate of socializing"_qs
+                                   << u"County social capital index"_qs
+                                   << u"White households, growth rate, 2008–2012 to 2013–2017"_qs << QString();
+    QTest::newRow("the fall to no hours")
+        << u"County social capital index"_qs << u"fall to no civic obligations hours"_qs << QString()
+        << u"Other-races households, 2008–2012"_qs;
+    QTest::newRow("both modelled") << u"White households, volunteering hours, 2013"_qs
+                                   << u"socializing hours per household, 2013"_qs << u"White households, 2013–2017"_qs
+                                   << white_share;
+    QTest::newRow("two indices") << u"County social capital index"_qs << u"Violent crime"_qs << QString() << QString();
+    QTest::newRow("two counts") << u"White households, 2013"_qs << u"Black households, 2013"_qs << QString()
+                                << QString();
+    QTest::newRow("a share") << u"White households, share of all households"_qs << u"County social capital index"_qs
+                             << QString() << QString();
+    QTest::newRow("no hours to follow") << u"Other-races households, civic obligations hours, 2013"_qs
+                                        << u"County social capital index"_qs << QString() << QString();
+}
+
+// Under the ρ line, a modelled side says what it follows, with that ρ and its
+// interval, and that its ρ with the other side is no measure of time use; a
+// screen reader reads it in the plot's description too. Nothing where neither side is modelled.
+void TestCompare::modelledSideSaysWhatItFollows()
+{
+    QFETCH(QString, across);
+    QFETCH(QString, up);
+    QFETCH(QString, across_follows);
+    QFETCH(QString, up_follows);
+    MEASURE_TITLED(a, across)
+    MEASURE_TITLED(b, up)
+    const CompareFixture compare;
+    compare.window->show_pair(a, b);
+    QLabel *label = compare.modelled_label();
+    if (across_follows.isEmpty() && up_follows.isEmpty()) {
+        QVERIFY2(!label, qPrintable(label ? label->text() : QString()));
+        for (const QLabel *shown : compare.window->findChildren<QLabel *>())
+            QVERIFY(!shown->isVisible() || !shown->text().contains(u"not a measure of time use"_qs));
+        return;
+    }
+    QVERIFY(label);
+    QVERIFY(label->wordWrap());
+    const QStringList paragraphs = label->text().split(u'\n');
+    QCOMPARE(paragraphs.size(), qsizetype(!across_follows.isEmpty()) + qsizetype(!up_follows.isEmpty()));
+    qsizetype at = 0;
+    for (const auto &[side, other, measure, follows] :
+         {std::tuple{u"across"_qs, u"up"_qs, a, across_follows}, std::tuple{u"up"_qs, u"across"_qs, b, up_follows}}) {
+        if (follows.isEmpty()) {
+            QVERIFY(!label->text().contains(u"The measure %1,"_qs.arg(side)));
+            continue;
+        }
+        const QString &paragraph = paragraphs.at(at++);
+        QVERIFY2(paragraph.startsWith(
+                     u"The measure %1, “%2”, is modelled"_qs.arg(side, measure_title(measures.at(measure)))),
+                 qPrintable(paragraph));
+        const std::optional<ModelledBasis> basis = modelled_basis(measures.at(measure));
+        QVERIFY(basis);
+        QCOMPARE(basis->title, follows);
+        const std::optional<RankCorrelation> followed = rank_correlation(values_of(measure), basis->values);
+        QVERIFY(followed);
+        QVERIFY2(paragraph.contains(u"“%1”"_qs.arg(follows)) &&
+                     paragraph.contains(u": "_qs + expected_brief(*followed) + u'.'),
+                 qPrintable(paragraph));
+        QVERIFY2(
+            paragraph.contains(u"Its correlation with the measure %1 is that measure's relation to "_qs.arg(other)),
+            qPrintable(paragraph));
+        QVERIFY2(paragraph.endsWith(u", not a measure of time use."_qs), qPrintable(paragraph));
+    }
+    // Read by a screen reader with the plot, in one run of text.
+    QVERIFY(compare.plot()->accessibleDescription().contains(QString(label->text()).replace(u'\n', u' ')));
 }
 
 void TestCompare::measureAgainstItselfRanksAlike()
@@ -919,6 +1017,47 @@ void TestCompare::correlationsWithoutFigureSayWhy()
         return label->isVisible() && label->text().contains(u"Hours and money values of a race group are its "
                                                             u"households times fixed rates, so they rank the "
                                                             u"counties alike and their rows repeat."_qs);
+    }));
+}
+
+// The households and their shares, which the modelled rows follow, come
+// first, so that their orders read beside the modelled rows'; the window says so.
+void TestCompare::correlationRowsStartWithWhatModelledRowsFollow()
+{
+    if (measured_measures().empty())
+        QSKIP("no measured indicator among the measures yet");
+    const CompareFixture compare;
+    const CorrelationTable *table = correlations_shown(compare);
+    const QAbstractItemModel *model = table->model();
+    std::vector<QString> rows;
+    for (int row = 0; row < model->rowCount(); ++row)
+        rows.push_back(model->headerData(row, Qt::Vertical, Qt::ToolTipRole).toString());
+    const auto first_modelled = std::ranges::find_if(
+        rows, [](const QString &title) { return modelled_basis(measures.at(*measure_titled(title))).has_value(); });
+    QVERIFY(first_modelled != rows.end());
+    const std::vector<QString> leading(rows.begin(), first_modelled);
+    // Every race group's households and share, the share of white households among them.
+    QVERIFY(std::ranges::find(leading, u"White households, share of all households, 2013–2017"_qs) != leading.end());
+    QCOMPARE(leading.size(), 2 * race_count);
+    // Whatever a modelled row follows in the catalogue is among them.
+    int followed = 0;
+    for (auto row = first_modelled; row != rows.end(); ++row) {
+        const std::optional<ModelledBasis> basis = modelled_basis(measures.at(*measure_titled(*row)));
+        const std::optional<std::size_t> in_catalogue = basis ? measure_titled(basis->title) : std::nullopt;
+        if (in_catalogue && measure_title(measures.at(*in_catalogue)) == basis->title) {
+            QVERIFY2(std::ranges::find(leading, basis->title) != leading.end(), qPrintable(basis->title));
+            ++followed;
+        }
+    }
+    QVERIFY(followed > 0);
+    const auto labels = compare.window->findChildren<QLabel *>();
+    QVERIFY(std::ranges::any_of(labels, [](const QLabel *label) {
+        return label->isVisible() &&
+               label->text().contains(u"The first rows, the households of each race group and their shares of all "
+                                      u"households, are what the modelled rows follow. Hours per household follow the "
+                                      u"race mix, so their ρ with an indicator is that indicator's relation to the "
+                                      u"race mix, not a measure of time use."_qs) &&
+               label->text().contains(u"approximate 95 % interval"_qs);
     }));
 }
 
