@@ -12,6 +12,7 @@
 #include "measure_groups.h"
 #include "modelled_basis.h"
 #include "pair_model.h"
+#include "rho_words.h"
 #include "spoken_cell_rows.h"
 
 #include <QAccessible>
@@ -68,60 +69,6 @@ std::optional<RankCorrelation> correlation_of(std::size_t a, std::size_t b)
     const auto x = values_of(a);
     const auto y = values_of(b);
     return rank_correlation(x, y);
-}
-
-// A ρ or an end of its interval as the windows write it, worked out here: to
-// the decimals given, "0.00" for a hair below 0, a real minus sign.
-QString rho_figure(double value, int decimals)
-{
-    QString text = QString::number(value, 'f', decimals);
-    if (text.toDouble() == 0)
-        text = QString::number(0.0, 'f', decimals);
-    return text.replace(u'-', QChar(0x2212));
-}
-
-// ρ and its interval in words: two decimals, or three for all three figures
-// where two would round any of them short of ±1 to ±1.00; "no clear relation"
-// where the interval takes in 0. No interval for three counties.
-struct RhoWords {
-    QString rho;
-    std::optional<QString> interval;
-};
-RhoWords expected_words(const RankCorrelation &correlation)
-{
-    const std::optional<RhoInterval> interval = rho_interval(correlation.rho, correlation.n);
-    std::vector<double> figures{correlation.rho};
-    if (interval)
-        figures.insert(figures.end(), {interval->low, interval->high});
-    const bool finer = std::ranges::any_of(figures, [](double v) { return std::abs(v) < 1 && std::abs(v) >= 0.995; });
-    const int decimals = finer ? 3 : 2;
-    RhoWords words{rho_figure(correlation.rho, decimals), std::nullopt};
-    if (interval) {
-        words.interval = rho_figure(interval->low, decimals) + u" to "_qs + rho_figure(interval->high, decimals);
-        if (interval->low <= 0 && interval->high >= 0)
-            *words.interval += u": no clear relation"_qs;
-    }
-    return words;
-}
-
-// Compare's line under the plot.
-QString expected_line(const RankCorrelation &correlation)
-{
-    const RhoWords words = expected_words(correlation);
-    QString line = u"Spearman's ρ = %1 (%2), n = %3 counties"_qs.arg(
-        words.rho, words.interval ? u"95 % interval "_qs + *words.interval : u"too few counties for an interval"_qs,
-        QString::number(correlation.n));
-    if (correlation.left_out > 0)
-        line += u" (%1 without a figure left out)"_qs.arg(correlation.left_out);
-    return line;
-}
-
-// A correlation cell's tooltip.
-QString expected_brief(const RankCorrelation &correlation)
-{
-    const RhoWords words = expected_words(correlation);
-    return u"ρ = %1 (%2), n = %3"_qs.arg(words.rho, words.interval.value_or(u"no interval"_qs),
-                                         QString::number(correlation.n));
 }
 
 // The measure whose title holds these words; a row that needs a measure not
@@ -905,21 +852,28 @@ void TestCompare::windowCorrelationsAreModelledAgainstMeasured()
                 QCOMPARE(model->correlation(row, column)->rho, expected->rho);
         }
     }
-    // The help's summary cites worked-out figures: each line's ρ and n are rank_correlation's.
-    const QStringList summary = correlations_summary();
-    QCOMPARE(summary.size(), 2 * 5); // two general indices, five modelled measures
-    for (const QString &line : summary) {
-        const auto pair = std::ranges::find_if(
-            measures, [&line](const Measure &a) { return line.startsWith(measure_title(a) + u" against "_qs); });
-        QVERIFY2(pair != measures.end(), qPrintable(line));
-        const auto other = std::ranges::find_if(measures, [&line, pair](const Measure &b) {
-            return line.startsWith(measure_title(*pair) + u" against "_qs + measure_title(b) + u": "_qs);
-        });
-        QVERIFY2(other != measures.end(), qPrintable(line));
-        const std::optional<RankCorrelation> expected = measure_correlation(*pair, *other);
-        QVERIFY(expected);
-        QVERIFY2(line.endsWith(u": "_qs + expected_brief(*expected)), qPrintable(line));
+    // The help's summary cites worked-out figures: each "A against B: …" is rank_correlation's ρ, interval and n.
+    const CorrelationsSummary summary = correlations_summary();
+    QCOMPARE(summary.followed.size(), 3);            // each activity's hours per household and its share
+    QCOMPARE(summary.against_indices.size(), 3 * 2); // each of them against the two general indices
+    QCOMPARE(summary.by_size.size(), 2 * 2);         // white hours and households against the two
+    int cited = 0;
+    for (const QString &line : summary.followed + summary.against_indices + summary.by_size) {
+        for (const QString &part : line.split(u"; "_qs)) {
+            const auto pair = std::ranges::find_if(
+                measures, [&part](const Measure &a) { return part.startsWith(measure_title(a) + u" against "_qs); });
+            QVERIFY2(pair != measures.end(), qPrintable(part));
+            const auto other = std::ranges::find_if(measures, [&part, pair](const Measure &b) {
+                return part.startsWith(measure_title(*pair) + u" against "_qs + measure_title(b) + u": "_qs);
+            });
+            QVERIFY2(other != measures.end(), qPrintable(part));
+            const std::optional<RankCorrelation> expected = measure_correlation(*pair, *other);
+            QVERIFY(expected);
+            QVERIFY2(part.endsWith(u": "_qs + expected_brief(*expected)), qPrintable(part));
+            ++cited;
+        }
     }
+    QCOMPARE(cited, 3 + 2 * 3 * 2 + 2 * 2);
 }
 
 namespace {

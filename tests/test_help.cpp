@@ -7,6 +7,9 @@
 #include "figure_relations.h"
 #include "help_texts.h"
 #include "measure_correlation.h"
+#include "measure_groups.h"
+#include "modelled_basis.h"
+#include "rho_words.h"
 #include "social_capital.h"
 #include "window_fixture.h"
 
@@ -64,7 +67,9 @@ private slots:
     void noTextSaysHouseholdsSpend();
     void dataDocumentIsFoundFromSourceAndInstall();
     void figuresHelpSaysWhatTheMoneyRateIs();
+    void figuresHelpCitesTheCorrelations_data();
     void figuresHelpCitesTheCorrelations();
+    void figuresHelpSaysHowTheCorrelationsAreMade();
 
 private:
     QDialog *figures_help() const { return window->root.findChild<QDialog *>(); }
@@ -219,15 +224,67 @@ void TestHelp::figuresHelpRatesAreTheRelations()
     }
 }
 
-// The help says what the modelled hours can and cannot tell, citing the rank
-// correlations as the program works them out.
+void TestHelp::figuresHelpCitesTheCorrelations_data()
+{
+    QTest::addColumn<int>("activity");
+    QTest::addColumn<QString>("index");
+    for (const char16_t *index : {u"County social capital index", u"Penn State social capital index"}) {
+        for (int activity = 0; activity < 3; ++activity) {
+            const QString name = QString::fromUtf16(index);
+            QTest::addRow("activity %d, %s", activity, qPrintable(name)) << activity << name;
+        }
+    }
+}
+
+// The help cites, for each activity's hours per household, the share it
+// follows and each general index, with the index against that share beside
+// it: every ρ and interval as worked out here from the measures' figures.
 void TestHelp::figuresHelpCitesTheCorrelations()
+{
+    QFETCH(int, activity);
+    QFETCH(QString, index);
+    const std::optional<std::size_t> index_found = measure_titled(index);
+    if (!index_found)
+        QSKIP("no such index among the measures");
+    const Measure &measured = measures.at(*index_found);
+    const Measure per_household{ModelledHours{std::size_t(activity), Period::years_2013_2017}};
+    const std::optional<ModelledBasis> share = modelled_basis(per_household);
+    QVERIFY(share);
+    const MeasureValues hours = measure_values(per_household);
+    const MeasureValues index_values = measure_values(measured);
+    const auto cited = [](const QString &a, const QString &b, const std::optional<RankCorrelation> &correlation) {
+        if (!correlation)
+            qFatal("no rank correlation of %s with %s", qPrintable(a), qPrintable(b));
+        return a + u" against "_qs + b + u": "_qs + expected_brief(*correlation);
+    };
+    const QString help = plain(figures_help_html());
+    const QString follows = cited(measure_title(per_household), share->title, rank_correlation(hours, share->values));
+    QVERIFY2(help.contains(follows), qPrintable(follows));
+    const QString against =
+        cited(measure_title(per_household), measure_title(measured), rank_correlation(hours, index_values)) + u"; "_qs +
+        cited(measure_title(measured), share->title, rank_correlation(index_values, share->values));
+    QVERIFY2(help.contains(against), qPrintable(against));
+}
+
+// The help names the interval's method, why it is too narrow, and which
+// figures the ρ come from, and no longer speaks of holding the hours against measures.
+void TestHelp::figuresHelpSaysHowTheCorrelationsAreMade()
 {
     const QString help = plain(figures_help_html());
     QVERIFY(help.contains(u"What the modelled hours can and cannot tell"_qs));
-    const QStringList cited = correlations_summary();
-    QVERIFY(!cited.isEmpty());
-    for (const QString &line : cited)
+    QVERIFY(help.contains(
+        u"approximate 95 % interval: Fisher's z with the Bonett–Wright standard error √(1.06 ⁄ (n − 3))"_qs));
+    QVERIFY(help.contains(u"Neighbouring counties are alike, so the counties are not independent of one another, "
+                          u"and the intervals are too narrow rather than too wide."_qs));
+    QVERIFY(help.contains(u"each rounded to whole hours"_qs));
+    QVERIFY(help.contains(u"not a measure of time use"_qs));
+    QVERIFY(!help.contains(u"hold them against"_qs));
+    // Every line of the program's summary is there.
+    const CorrelationsSummary summary = correlations_summary();
+    const QStringList lines = summary.followed + summary.against_indices + summary.by_size;
+    QCOMPARE(summary.followed.size(), 3);
+    QVERIFY(!summary.by_size.isEmpty());
+    for (const QString &line : lines)
         QVERIFY2(help.contains(line), qPrintable(line));
 }
 

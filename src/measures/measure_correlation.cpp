@@ -7,6 +7,7 @@
 
 #include "figure_words.h"
 #include "measure_groups.h"
+#include "modelled_basis.h"
 
 #include <algorithm>
 #include <cmath>
@@ -88,25 +89,50 @@ QString correlation_brief(const std::optional<RankCorrelation> &correlation)
         .arg(correlation->n);
 }
 
-QStringList correlations_summary()
+namespace {
+
+// "A against B: ρ = 0.46 (0.29 to 0.60), n = 102".
+QString against(const QString &a, const QString &b, const std::optional<RankCorrelation> &correlation)
 {
-    // The modelled hours per household (2013–2017) and two modelled figures
-    // that follow the number of households, against the two general indices.
-    std::vector<Measure> modelled;
-    for (std::size_t activity = 0; activity < activity_count; ++activity)
-        modelled.push_back({ModelledHours{activity, Period::years_2013_2017}});
-    modelled.push_back({TableFigure{figure_column(Block::hours, 0, 1)}});
-    modelled.push_back({TableFigure{figure_column(Block::households, 0)}});
-    QStringList lines;
+    return Figures::tr("%1 against %2: %3").arg(a, b, correlation_brief(correlation));
+}
+
+// The measured general indices of social capital: those whose key ends in "_index".
+std::vector<Measure> general_indices()
+{
+    std::vector<Measure> list;
     for (const std::size_t measured : measured_measures()) {
         const Measure &index = measures.at(measured);
-        if (!indicators.at(index.indicator().value_or(0)).key.ends_with("_index"))
+        if (indicators.at(index.indicator().value_or(0)).key.ends_with("_index"))
+            list.push_back(index);
+    }
+    return list;
+}
+
+} // namespace
+
+CorrelationsSummary correlations_summary()
+{
+    CorrelationsSummary summary;
+    for (std::size_t activity = 0; activity < activity_count; ++activity) {
+        const Measure per_household{ModelledHours{activity, Period::years_2013_2017}};
+        const std::optional<ModelledBasis> share = modelled_basis(per_household);
+        if (!share)
             continue;
-        for (const Measure &model : modelled) {
-            lines << Figures::tr("%1 against %2: %3")
-                         .arg(measure_title(model), measure_title(index),
-                              correlation_brief(measure_correlation(model, index)));
+        summary.followed << against(measure_title(per_household), share->title,
+                                    basis_correlation(per_household, *share));
+        for (const Measure &index : general_indices()) {
+            summary.against_indices << Figures::tr("%1; %2").arg(
+                against(measure_title(per_household), measure_title(index), measure_correlation(per_household, index)),
+                against(measure_title(index), share->title, rank_correlation(measure_values(index), share->values)));
         }
     }
-    return lines;
+    // White households, and their volunteering hours, which follow them.
+    const Measure households{TableFigure{figure_column(Block::households, 0)}};
+    const Measure hours{TableFigure{figure_column(Block::hours, 0, 1)}};
+    for (const Measure &index : general_indices()) {
+        for (const Measure &count : {hours, households})
+            summary.by_size << against(measure_title(count), measure_title(index), measure_correlation(count, index));
+    }
+    return summary;
 }

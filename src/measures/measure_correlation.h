@@ -31,8 +31,15 @@ QString correlation_line(const std::optional<RankCorrelation> &correlation);
 // "ρ = 0.46 (0.29 to 0.60), n = 102"; "(no interval)" for three counties.
 QString correlation_brief(const std::optional<RankCorrelation> &correlation);
 
-// For the help: the rank correlations of the modelled hours per household, of
-// white volunteering hours and of white households with each measured general
-// index of social capital, a line each: "…, 2013–2017 against County social
-// capital index, JEC 2018: ρ = 0.46, n = 102".
-QStringList correlations_summary();
+// For the help, the rank correlations of the modelled hours per household
+// (2013–2017), a line each: "A against B: ρ = 0.46 (0.29 to 0.60), n = 102".
+struct CorrelationsSummary {
+    // Each with the share of a race group it follows most closely (modelled_basis.h).
+    QStringList followed;
+    // Each with each measured general index of social capital, and beside it,
+    // after "; ", that index against the same share.
+    QStringList against_indices;
+    // White volunteering hours and white households with each general index.
+    QStringList by_size;
+};
+CorrelationsSummary correlations_summary();

@@ -161,7 +161,8 @@ class OverviewInputTests:
 
     def test_compare_reads_rank_correlation(self):
         """Modelled volunteering hours per household against the JEC county index:
-        ρ and n as worked out here from the data files."""
+        ρ, its interval and n as worked out here from the data files, and the
+        note of what the hours follow."""
         p = self.program
         frame = self.open_compare()
         line = wait_for("the correlation", lambda: next(
@@ -176,6 +177,14 @@ class OverviewInputTests:
         clear = "" if low > 0 or high < 0 else ": no clear relation"
         self.assertEqual(line, f"Spearman's ρ = {rho:.2f} (95 % interval {low:.2f} to {high:.2f}{clear}), "
                                f"n = 102 counties".replace("-", "−"))
+        # Under it, read as a label too: what the modelled side follows, and what its ρ is not.
+        note = wait_for("what the modelled side follows", lambda: next(
+            (n.name for n in walk(frame) if n.getRole() == pyatspi.ROLE_LABEL and n.name.startswith("The measure ")),
+            None))
+        self.assertTrue(note.startswith("The measure across, “All households, volunteering hours per household, "
+                                        "2013–2017”, is modelled"), note)
+        self.assertIn("“White households, share of all households, 2013–2017”", note)
+        self.assertTrue(note.endswith("not a measure of time use."), note)
 
     def compare_table(self, frame):
         node = wait_for("Compare's table", lambda: next(

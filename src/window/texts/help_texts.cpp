@@ -59,24 +59,50 @@ QString sources_html()
         "/usr/share/doc/veltrane/data.md.</p>");
 }
 
-// What the modelled hours can and cannot tell, with the rank correlations the
-// program works out against the measured indices (none are typed in here).
+// A list of lines, escaped for HTML.
+QString html_list(const QStringList &lines)
+{
+    QString html = QStringLiteral("<ul>");
+    for (const QString &line : lines)
+        html += QStringLiteral("<li>%1</li>").arg(line.toHtmlEscaped());
+    return html + QStringLiteral("</ul>");
+}
+
+// What the modelled hours follow, and so what their rank correlations with the
+// measured indices say, with every ρ the program works out (none are typed in here).
 QString modelled_against_measured_html()
 {
+    const CorrelationsSummary summary = correlations_summary();
     QString html = Figures::tr(
         "<h4>What the modelled hours can and cannot tell</h4>"
-        "<p>The hours are modelled: households × fixed minutes per household of each race group. A county's "
-        "hours follow its number of households and its race mix, and its hours per household follow its race "
-        "mix alone; nothing in them is measured in the county. To hold them against what is measured, the "
-        "overview (View ▸ Overview of All Counties) also shows county indices of social capital of the Joint "
-        "Economic Committee (JEC, 2018) and of Penn State's rural development centre (NERCRD, 2014), and View ▸ "
-        "Compare Measures sets any two measures against each other. Spearman's rank correlation ρ over the "
-        "counties (1: the same order, 0: no relation, −1: the reverse order; n: the counties ranked):</p><ul>");
-    for (const QString &line : correlations_summary())
-        html += QStringLiteral("<li>%1</li>").arg(line.toHtmlEscaped());
-    html += Figures::tr("</ul><p>A correlation between a modelled and a measured figure shows how alike two "
-                        "orders of the counties are, not that one causes the other; figures that follow the "
-                        "number of households rank the counties by their size.</p>");
+        "<p>The hours are modelled: households × fixed minutes per household of each race group; nothing in them "
+        "is measured in the county. So a race group's hours and money values follow its number of households, and "
+        "a county's hours per household, a mean of the fixed minutes over its race mix, follow its race mix alone. "
+        "The overview (View ▸ Overview of All Counties) also shows county indices of social capital measured by "
+        "the Joint Economic Committee (JEC, 2018) and by Penn State's rural development centre (NERCRD, 2014), and "
+        "View ▸ Compare Measures sets any two measures against each other. The figures below are Spearman's rank "
+        "correlations ρ over the counties (1: the same order, 0: no relation, −1: the reverse order; n: the "
+        "counties ranked), each with its approximate 95 % interval: Fisher's z with the Bonett–Wright standard "
+        "error √(1.06 ⁄ (n − 3)).</p>"
+        "<p>Each activity's hours per household, against the share of the race group whose order they follow "
+        "most closely:</p>");
+    html += html_list(summary.followed);
+    html += Figures::tr("<p>So the correlation of hours per household with a measured index is that index's "
+                        "relation to the race mix, not a measure of time use: beside each, the index's own ρ with "
+                        "the share the hours follow.</p>");
+    html += html_list(summary.against_indices);
+    html += Figures::tr("<p>Hours and money values of a race group rank the counties as its households do, by the "
+                        "size of that group:</p>");
+    html += html_list(summary.by_size);
+    html += Figures::tr(
+        "<p>A correlation shows how alike two orders of the counties are, not that one causes the other. The ρ "
+        "come from the figures as the program stores them: a county's hours per household are the stored hours of "
+        "its three race groups, each rounded to whole hours (Alexander's white socializing hours, a reference "
+        "figure, are 2489.2 as given), over its households (the stored counts for 2013–2017; for 2008–2012 the "
+        "households those hours give back), and "
+        "the indices are as their sources publish them. Neighbouring counties are alike, so the counties are not "
+        "independent of one another, and "
+        "the intervals are too narrow rather than too wide.</p>");
     return html;
 }
 
