@@ -70,6 +70,7 @@ private slots:
     void figuresHelpCitesTheCorrelations_data();
     void figuresHelpCitesTheCorrelations();
     void figuresHelpSaysHowTheCorrelationsAreMade();
+    void socialCapitalDocumentCitesTheProgramsCorrelations();
 
 private:
     QDialog *figures_help() const { return window->root.findChild<QDialog *>(); }
@@ -286,6 +287,18 @@ void TestHelp::figuresHelpSaysHowTheCorrelationsAreMade()
     QVERIFY(!summary.by_size.isEmpty());
     for (const QString &line : lines)
         QVERIFY2(help.contains(line), qPrintable(line));
+}
+
+// docs/social_capital.md lists the help's correlations, each as a line of
+// its own, so that a change to the figures shows there too.
+void TestHelp::socialCapitalDocumentCitesTheProgramsCorrelations()
+{
+    const QStringList document = source_file("docs/social_capital.md").split(u'\n');
+    const CorrelationsSummary summary = correlations_summary();
+    for (const QString &line : summary.followed + summary.against_indices + summary.by_size)
+        QVERIFY2(document.contains(u"- "_qs + line), qPrintable(line));
+    // And names the method of the intervals.
+    QVERIFY(document.join(u' ').contains(u"√(1.06 ⁄ (n − 3)) (the Bonett–Wright standard error"_qs));
 }
 
 void TestHelp::aboutNamesVersionLicenceAndSources()
