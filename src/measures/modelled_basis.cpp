@@ -16,7 +16,7 @@ namespace {
 // The catalogue's measure, titled as it is there, with its figures.
 std::optional<ModelledBasis> catalogue_basis(ModelledBasis::Kind kind, const Measure &wanted)
 {
-    const auto found = std::ranges::find(measures, wanted);
+    const auto *const found = std::ranges::find(measures, wanted);
     if (found == measures.end())
         return std::nullopt;
     return ModelledBasis{kind, measure_title(*found), measure_values(*found)};
