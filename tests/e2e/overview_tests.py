@@ -222,8 +222,10 @@ class OverviewInputTests:
         """The rank correlation's line under the plot is on the accessibility bus, shown in the
         window, named by its text; the plot's description says it too."""
         frame = self.open_compare()
+        # The line itself, not the note under it of what the modelled side follows, which cites a ρ too.
         line = wait_for("the ρ line", lambda: next(
-            (n for n in walk(frame) if n.getRole() == pyatspi.ROLE_LABEL and "ρ =" in n.name), None))
+            (n for n in walk(frame) if n.getRole() == pyatspi.ROLE_LABEL and n.name.startswith("Spearman's ρ =")),
+            None))
         self.assertIn("n =", line.name)
         self.assertTrue(line.getState().contains(pyatspi.STATE_SHOWING))
         # What a screen reader says on reaching the plot holds it too.
