@@ -4,9 +4,11 @@
 """Writes data/social_capital.tsv, the measured social-capital indicators of
 the 102 counties that Veltrane holds its modelled hours against.
 
-Inputs, in data/sources/social_capital/ (README.md names where they come from):
+Inputs, in data/sources/social_capital/ (README.md there names where they
+come from and what each column is):
   jec_2018.tsv         the Illinois rows of the Joint Economic Committee's
                        county index, its subindices and indicators
+                       (published April 2018)
   penn_state_2014.tsv  the Illinois rows of the Penn State (NERCRD) social
                        capital variables for 2014
 
@@ -24,6 +26,9 @@ library only; `--check` verifies that the committed file is current.
 
 `--extract DIR` writes the extracts afresh from the original spreadsheets in
 DIR, under their original file names; it needs openpyxl (python3-openpyxl).
+The committee's workbook also republishes the Penn State index in its
+"County Benchmarks" sheet; that copy is not extracted, as the Penn State
+file carries the index itself and the copy is not the committee's own work.
 """
 
 import argparse
@@ -54,9 +59,6 @@ JEC_SHEETS = {
         "Mail-back census response rate",
         "Violent Crimes p 100,000",
     ),
-    # The Penn State index as the committee republished it: checked against
-    # the Penn State file's own, not shown twice.
-    "County Benchmarks": ("Penn State index",),
 }
 PENN_STATE_COLUMNS = ("sk2014", "assn2014", "pvote2012")
 
@@ -177,11 +179,6 @@ def build():
     table = counties()
     places = {fips: name for name, fips in table}
     extracts = {name: read_extract(name, places) for name in (JEC, PENN_STATE)}
-    for fips, jec in extracts[JEC].items():
-        republished, own = jec["Penn State index"], extracts[PENN_STATE][fips]["sk2014"]
-        # The committee wrote it to 15 significant digits.
-        if republished != "" and not math.isclose(float(republished), float(own), rel_tol=1e-13, abs_tol=1e-14):
-            sys.exit(f"{places[fips]}: the committee's Penn State index {republished} is not sk2014 {own}")
     lines = []
     for row, name in enumerate(META_ROWS):
         cells = [name, "fips" if row == 0 else ""]
