@@ -536,7 +536,7 @@ void TestCompare::copiedTableReadsBackAsNumbers_data()
     QTest::newRow("money against an indicator")
         << u"White households, money value of volunteering"_qs << u"Violent crime"_qs
         << u"White households, money value of volunteering hours, 2013–2017 (dollars)"_qs
-        << u"Violent crime, JEC 2018 (per 100,000 people)"_qs;
+        << u"Violent crime, JEC, published 2018 (per 100,000)"_qs;
     QTest::newRow("households against hours per household")
         << u"White households, 2013"_qs << u"volunteering hours per household"_qs
         << u"White households, 2013–2017 (households)"_qs
@@ -544,7 +544,7 @@ void TestCompare::copiedTableReadsBackAsNumbers_data()
     QTest::newRow("growth rate against an index")
         << u"Black households, growth rate of socializing"_qs << u"County social capital index"_qs
         << u"Black households, growth rate of socializing hours, 2008–2012 to 2013–2017 (rate a year)"_qs
-        << u"County social capital index, JEC 2018 (standardized index (mean 0))"_qs;
+        << u"County social capital index, JEC, published 2018 (index)"_qs;
 }
 
 void TestCompare::copiedTableReadsBackAsNumbers()
@@ -819,9 +819,9 @@ void TestCompare::copiedCorrelationsReadBack()
     QCOMPARE(lines.takeLast(), QString());
     const QStringList header = lines.takeFirst().split(u'\t');
     QCOMPARE(header.at(0), u"Measure"_qs);
-    const qsizetype rho_column = header.indexOf(u"County social capital index, JEC 2018, ρ"_qs);
+    const qsizetype rho_column = header.indexOf(u"County social capital index, JEC, published 2018, ρ"_qs);
     QVERIFY(rho_column > 0);
-    QCOMPARE(header.at(rho_column + 1), u"County social capital index, JEC 2018, n"_qs);
+    QCOMPARE(header.at(rho_column + 1), u"County social capital index, JEC, published 2018, n"_qs);
     const auto line = std::ranges::find_if(lines, [per_household](const QString &text) {
         return text.startsWith(measure_title(measures.at(per_household)) + u'\t');
     });

@@ -73,11 +73,6 @@ bool works_out_growth(const TableFigure &figure)
            figure.column != other_civic_growth_column;
 }
 
-bool is_standardized(std::size_t indicator)
-{
-    return indicators.at(indicator).unit.starts_with("standardized index");
-}
-
 // Two decimals below 10, one below 100, none above: enough to tell counties
 // apart on every indicator's scale without the sources' sixteen digits.
 QString rounded(double value)
@@ -254,7 +249,7 @@ QString measure_description(const Measure &measure)
 bool is_diverging(const Measure &measure)
 {
     if (const std::optional<std::size_t> indicator = measure.indicator())
-        return is_standardized(*indicator);
+        return is_index(indicators.at(*indicator));
     return measure.kind() == MeasureKind::figure && measure.block() == Block::growth;
 }
 

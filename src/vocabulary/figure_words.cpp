@@ -189,16 +189,23 @@ QString indicator_source_year(std::size_t indicator)
     const Indicator &measured = indicators.at(indicator);
     // The sources' own short names, as their publications cite them.
     const QString source = measured.key.starts_with("psu_") ? Figures::tr("NERCRD") : Figures::tr("JEC");
-    return Figures::tr("%1 %2").arg(source, QString::fromUtf8(measured.year));
+    const QString year = QString::fromUtf8(measured.year);
+    // A year of the figures follows the source as in a citation; a
+    // publication, all the JEC gives of most figures, after a comma.
+    if (is_data_year(measured.year))
+        return Figures::tr("%1 %2").arg(source, year);
+    return Figures::tr("%1, %2").arg(source, year);
 }
 
 QString indicator_description(std::size_t indicator)
 {
     const Indicator &measured = indicators.at(indicator);
+    const QString year = QString::fromUtf8(measured.year);
     return Figures::tr("%1, %2. %3 Unit: %4; %5.")
-        .arg(QString::fromUtf8(measured.source), QString::fromUtf8(measured.year),
-             QString::fromUtf8(measured.definition), QString::fromUtf8(measured.unit),
-             QString::fromUtf8(measured.direction_text));
+                       .arg(QString::fromUtf8(measured.source),
+                            is_data_year(measured.year) ? Figures::tr("figures of %1").arg(year) : year,
+                            QString::fromUtf8(measured.definition), QString::fromUtf8(measured.unit),
+                            QString::fromUtf8(measured.direction_text));
 }
 
 QString stored_text(std::string_view text)
