@@ -5,8 +5,10 @@
 // first asked for, readable from the keyboard, and saying of the figures what
 // the data document measures.
 #include "figure_relations.h"
+#include "figure_words.h"
 #include "help_texts.h"
 #include "measure_correlation.h"
+#include "rank_correlation.h"
 #include "social_capital.h"
 #include "window_fixture.h"
 
@@ -65,6 +67,7 @@ private slots:
     void dataDocumentIsFoundFromSourceAndInstall();
     void figuresHelpSaysWhatTheMoneyRateIs();
     void figuresHelpCitesTheCorrelations();
+    void helpSaysWhatTheCountyIndicesAre();
 
 private:
     QDialog *figures_help() const { return window->root.findChild<QDialog *>(); }
@@ -229,6 +232,36 @@ void TestHelp::figuresHelpCitesTheCorrelations()
     QVERIFY(!cited.isEmpty());
     for (const QString &line : cited)
         QVERIFY2(help.contains(line), qPrintable(line));
+}
+
+// The help says what the county indices are, and how far the two sources
+// agree where they carry a like figure; About's sources say it of the votes.
+void TestHelp::helpSaysWhatTheCountyIndicesAre()
+{
+    const QString help = plain(figures_help_html());
+    const QString about = plain(about_html());
+    QVERIFY(help.contains(u"County indices of social capital"_qs));
+    QVERIFY(help.contains(county_indices_definition()));
+    QVERIFY(county_indices_definition().contains(u"not measurements of time use"_qs));
+    const QStringList agreements = counterparts_summary();
+    QCOMPARE(agreements.size(), 2); // the general indices, the voting figures
+    for (const QString &line : agreements)
+        QVERIFY2(help.contains(line), qPrintable(line));
+    // Worked out over the counties, not typed in: the voting figures' rho as the
+    // rank correlation of their own figures gives it.
+    const std::size_t voting = indicator_of_key("jec_voting").value_or(indicator_count);
+    const std::size_t turnout = indicator_of_key("psu_turnout").value_or(indicator_count);
+    QVERIFY(voting < indicator_count && turnout < indicator_count);
+    const std::optional<RankCorrelation> votes = rank_correlation(indicator_values(voting), indicator_values(turnout));
+    QVERIFY(votes);
+    const QString rho = u"ρ = %1, n = %2"_qs.arg(rho_text(votes->rho)).arg(votes->n);
+    QVERIFY2(agreements.at(1).contains(rho), qPrintable(agreements.at(1)));
+    QVERIFY2(agreements.at(1).contains(u"agrees only weakly with"_qs), qPrintable(agreements.at(1)));
+    for (const QString &text : {help, about}) {
+        QVERIFY(text.contains(counterpart_agreement(voting)));
+        // Indices of counts and rates are not called measurements of the counties.
+        QVERIFY(!text.contains(u"Measured social capital"_qs, Qt::CaseInsensitive));
+    }
 }
 
 void TestHelp::aboutNamesVersionLicenceAndSources()

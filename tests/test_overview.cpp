@@ -7,6 +7,7 @@
 #include "colour_scale.h"
 #include "copy_note.h"
 #include "county_figures_model.h"
+#include "figure_words.h"
 #include "map_legend.h"
 #include "measures.h"
 #include "overview_fixture.h"
@@ -579,12 +580,15 @@ void TestOverview::headingsCannotBeChosen()
         headings << chooser->itemText(row);
         QCOMPARE(item.flags(), Qt::NoItemFlags);
         QCOMPARE(item.data(Qt::AccessibleDescriptionRole).toString(), u"Heading"_qs);
+        // The county indices' headings say what those are; no other heading has a tooltip.
+        const bool indices = chooser->itemText(row).startsWith(u"County indices: "_qs);
+        QCOMPARE(item.data(Qt::ToolTipRole).toString(), indices ? county_indices_definition() : QString());
     }
     QCOMPARE(measures_listed, int(measures.size()));
     QCOMPARE(headings, (QStringList{u"Households"_qs, u"Hours, 2013–2017"_qs, u"Hours, 2008–2012"_qs, u"Growth"_qs,
                                     u"Not a growth rate"_qs, u"Money"_qs, u"Hours per household (modelled)"_qs,
-                                    u"Measured: Joint Economic Committee (published 2018)"_qs,
-                                    u"Measured: Penn State NERCRD (2014)"_qs}));
+                                    u"County indices: Joint Economic Committee (published 2018)"_qs,
+                                    u"County indices: Penn State NERCRD (2014)"_qs}));
     // The keys step over a heading, both ways; above the first measure there is none to choose.
     chooser->setFocus();
     const int last_share = chooser_row(5);

@@ -153,9 +153,9 @@ QWidget *CompareWindow::correlations_page()
     auto *page = new QWidget(this);
     const std::vector<std::size_t> measured = measured_measures();
     auto *about = new QLabel(measured.empty()
-                                 ? tr("There are no measured indicators to hold the modelled measures against.")
+                                 ? tr("There are no recorded indicators to hold the modelled measures against.")
                                  : tr("Spearman's rank correlation ρ of each modelled measure (a row) with each "
-                                      "measured indicator (a column). A cell's tooltip gives the number of counties "
+                                      "recorded indicator (a column). A cell's tooltip gives the number of counties "
                                       "ranked. Hours and money values of a race group are its households times fixed "
                                       "rates, so they rank the counties alike and their rows repeat."),
                              page);

@@ -44,6 +44,9 @@ inline bool is_index(const Indicator &indicator)
     return indicator.unit == "index";
 }
 
+// The indicator with this key ("jec_voting"), if any.
+std::optional<std::size_t> indicator_of_key(std::string_view key);
+
 // Whether the year is one of the figures rather than the source's publication.
 inline bool is_data_year(std::string_view year)
 {

@@ -27,7 +27,23 @@ QString correlation_line(const std::optional<RankCorrelation> &correlation);
 QString correlation_brief(const std::optional<RankCorrelation> &correlation);
 
 // For the help: the rank correlations of the modelled hours per household, of
-// white volunteering hours and of white households with each measured general
+// white volunteering hours and of white households with each general county
 // index of social capital, a line each: "…, 2013–2017 against County social
-// capital index, JEC 2018: ρ = 0.46, n = 102".
+// capital index, JEC, published 2018: ρ = 0.46, n = 102".
 QStringList correlations_summary();
+
+// The other source's like figure, where there is one: the JEC's county index
+// and Penn State's, the JEC's presidential voting rate and Penn State's voter
+// turnout.
+std::optional<std::size_t> counterpart(std::size_t indicator);
+// How far a figure's order of the counties follows another's, from rho:
+// "agrees closely with", "agrees moderately with", "agrees only weakly with", "runs against".
+QString agreement_words(double rho);
+// For an indicator's caption and tooltips: "Over the Illinois counties it agrees only
+// weakly with Penn State social capital index, NERCRD 2014 (ρ = 0.20, n = 102).";
+// empty for an indicator without a counterpart.
+QString counterpart_agreement(std::size_t indicator);
+// For the help, a line for each pair of counterparts: "County social capital
+// index, JEC, published 2018 agrees only weakly with Penn State social capital
+// index, NERCRD 2014 over the Illinois counties (ρ = 0.20, n = 102)".
+QStringList counterparts_summary();

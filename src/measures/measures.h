@@ -86,7 +86,7 @@ std::optional<std::size_t> measure_of_column(std::size_t table_column);
 
 // The heading a chooser lists a measure under, shared by its neighbours in
 // measures: "Households", "Hours, 2013–2017", "Growth", "Hours per household
-// (modelled)", "Measured: Joint Economic Committee (published 2018)".
+// (modelled)", "County indices: Joint Economic Committee (published 2018)".
 QString measure_group(const Measure &measure);
 
 // "Black households, volunteering hours"; "White households, share of all
@@ -100,7 +100,8 @@ QString measure_title(const Measure &measure);
 // What the figures count: "hours", "share of all households", "hours per household", "per 1,000 people".
 QString measure_unit(const Measure &measure);
 // Where the figures come from, what they mean, their unit and, for an
-// indicator, which way is more social capital: for a caption and tooltips.
+// indicator, which way is more social capital and how far it agrees with the
+// other source's like figure: for a caption and tooltips.
 QString measure_description(const Measure &measure);
 
 // Growth rates and the indices (centred on the US counties' mean of 0) have

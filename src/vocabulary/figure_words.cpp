@@ -201,11 +201,23 @@ QString indicator_description(std::size_t indicator)
 {
     const Indicator &measured = indicators.at(indicator);
     const QString year = QString::fromUtf8(measured.year);
-    return Figures::tr("%1, %2. %3 Unit: %4; %5.")
+    QString text = Figures::tr("%1, %2. %3 Unit: %4; %5.")
                        .arg(QString::fromUtf8(measured.source),
                             is_data_year(measured.year) ? Figures::tr("figures of %1").arg(year) : year,
                             QString::fromUtf8(measured.definition), QString::fromUtf8(measured.unit),
                             QString::fromUtf8(measured.direction_text));
+    if (is_index(measured))
+        text += Figures::tr(" An index built from counts and rates, not a measurement of time use.");
+    return text;
+}
+
+QString county_indices_definition()
+{
+    return Figures::tr(
+        "The county indices of social capital are composite indices (principal components) of county counts and "
+        "rates; some of those counts and rates are listed with them. Some indices are built partly on survey "
+        "figures of areas wider than a county, the same for every Illinois county: the JEC's community health and "
+        "institutional health, and so its county index. They are not measurements of time use.");
 }
 
 QString stored_text(std::string_view text)

@@ -79,9 +79,12 @@ QString indicator_name(std::size_t indicator);
 // "JEC 2012 and 2016"; where the source gives no such year, when it was
 // published: "JEC, published 2018".
 QString indicator_source_year(std::size_t indicator);
-// Its source in full, its year, definition, unit and direction: what a reader
-// needs to take the figures for what they are.
+// Its source in full, its year, definition, unit and direction, and for an
+// index what kind of figure it is: what a reader needs to take the figures
+// for what they are.
 QString indicator_description(std::size_t indicator);
+// What the county indices of social capital are, and are not, in a few sentences.
+QString county_indices_definition();
 
 // A stored text of the table as the toolkit's string.
 QString stored_text(std::string_view text);
