@@ -698,7 +698,7 @@ void TestCompare::copiedTableReadsBackAsNumbers_data()
     QTest::newRow("money against an indicator")
         << u"White households, money value of volunteering"_qs << u"Violent crime"_qs
         << u"White households, money value of volunteering hours, 2013–2017 (dollars)"_qs
-        << u"Violent crime, JEC 2018 (per 100,000 people)"_qs;
+        << u"Violent crime, JEC, published 2018 (per 100,000)"_qs;
     QTest::newRow("households against hours per household")
         << u"White households, 2013"_qs << u"volunteering hours per household"_qs
         << u"White households, 2013–2017 (households)"_qs
@@ -706,7 +706,7 @@ void TestCompare::copiedTableReadsBackAsNumbers_data()
     QTest::newRow("growth rate against an index")
         << u"Black households, growth rate of socializing"_qs << u"County social capital index"_qs
         << u"Black households, growth rate of socializing hours, 2008–2012 to 2013–2017 (rate a year)"_qs
-        << u"County social capital index, JEC 2018 (standardized index (mean 0))"_qs;
+        << u"County social capital index, JEC, published 2018 (index)"_qs;
 }
 
 void TestCompare::copiedTableReadsBackAsNumbers()
@@ -1035,11 +1035,11 @@ void TestCompare::copiedCorrelationsReadBack()
     QCOMPARE(lines.takeLast(), QString());
     const QStringList header = lines.takeFirst().split(u'\t');
     QCOMPARE(header.at(0), u"Measure"_qs);
-    const qsizetype rho_column = header.indexOf(u"County social capital index, JEC 2018, ρ"_qs);
+    const qsizetype rho_column = header.indexOf(u"County social capital index, JEC, published 2018, ρ"_qs);
     QVERIFY(rho_column > 0);
-    QCOMPARE(header.at(rho_column + 1), u"County social capital index, JEC 2018, ρ 95 % low"_qs);
-    QCOMPARE(header.at(rho_column + 2), u"County social capital index, JEC 2018, ρ 95 % high"_qs);
-    QCOMPARE(header.at(rho_column + 3), u"County social capital index, JEC 2018, n"_qs);
+    QCOMPARE(header.at(rho_column + 1), u"County social capital index, JEC, published 2018, ρ 95 % low"_qs);
+    QCOMPARE(header.at(rho_column + 2), u"County social capital index, JEC, published 2018, ρ 95 % high"_qs);
+    QCOMPARE(header.at(rho_column + 3), u"County social capital index, JEC, published 2018, n"_qs);
     const auto line = std::ranges::find_if(lines, [per_household](const QString &text) {
         return text.startsWith(measure_title(measures.at(per_household)) + u'\t');
     });
@@ -1189,7 +1189,7 @@ void TestCompare::tableCellsAreReadWithTheirMeasures()
         names << cells->cellAt(1, column)->text(QAccessible::Name);
     QCOMPARE(names, (QStringList{u"3.137, All households, volunteering hours per household, 2013–2017"_qs,
                                  u"rank 101 of 102 on All households, volunteering hours per household"_qs,
-                                 u"-4.139466, County social capital index, JEC 2018"_qs,
+                                 u"-4.139466, County social capital index, JEC, published 2018"_qs,
                                  u"rank 102 of 102 on County social capital index"_qs}));
     QCOMPARE(cells->columnDescription(PairModel::across_column), figure_header(measures.at(hours)));
     QCOMPARE(cells->columnDescription(PairModel::up_rank_column), u"Rank\nup"_qs);

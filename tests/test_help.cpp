@@ -5,11 +5,13 @@
 // first asked for, readable from the keyboard, and saying of the figures what
 // the data document measures.
 #include "figure_relations.h"
+#include "figure_words.h"
 #include "help_texts.h"
 #include "measure_correlation.h"
 #include "measure_groups.h"
 #include "modelled_basis.h"
 #include "rho_words.h"
+#include "rank_correlation.h"
 #include "social_capital.h"
 #include "window_fixture.h"
 
@@ -71,6 +73,7 @@ private slots:
     void figuresHelpCitesTheCorrelations();
     void figuresHelpSaysHowTheCorrelationsAreMade();
     void socialCapitalDocumentCitesTheProgramsCorrelations();
+    void helpSaysWhatTheCountyIndicesAre();
 
 private:
     QDialog *figures_help() const { return window->root.findChild<QDialog *>(); }
@@ -299,6 +302,38 @@ void TestHelp::socialCapitalDocumentCitesTheProgramsCorrelations()
         QVERIFY2(document.contains(u"- "_qs + line), qPrintable(line));
     // And names the method of the intervals.
     QVERIFY(document.join(u' ').contains(u"√(1.06 ⁄ (n − 3)) (the Bonett–Wright standard error"_qs));
+}
+
+// The help says what the county indices are, and how far the two sources
+// agree where they carry a like figure; About's sources say it of the votes.
+void TestHelp::helpSaysWhatTheCountyIndicesAre()
+{
+    const QString help = plain(figures_help_html());
+    const QString about = plain(about_html());
+    QVERIFY(help.contains(u"County indices of social capital"_qs));
+    QVERIFY(help.contains(county_indices_definition()));
+    QVERIFY(county_indices_definition().contains(u"not measurements of time use"_qs));
+    const QStringList agreements = counterparts_summary();
+    QCOMPARE(agreements.size(), 2); // the general indices, the voting figures
+    for (const QString &line : agreements)
+        QVERIFY2(help.contains(line), qPrintable(line));
+    // Worked out over the counties, not typed in: the voting figures' rho as the
+    // rank correlation of their own figures gives it.
+    const std::size_t voting = indicator_of_key("jec_voting").value_or(indicator_count);
+    const std::size_t turnout = indicator_of_key("psu_turnout").value_or(indicator_count);
+    QVERIFY(voting < indicator_count && turnout < indicator_count);
+    const std::optional<RankCorrelation> votes = rank_correlation(indicator_values(voting), indicator_values(turnout));
+    QVERIFY(votes);
+    const RhoWords words = expected_words(*votes);
+    QVERIFY(words.interval);
+    const QString rho = u"ρ = %1 (%2), n = %3"_qs.arg(words.rho, *words.interval).arg(votes->n);
+    QVERIFY2(agreements.at(1).contains(rho), qPrintable(agreements.at(1)));
+    QVERIFY2(agreements.at(1).contains(u"agrees only weakly with"_qs), qPrintable(agreements.at(1)));
+    for (const QString &text : {help, about}) {
+        QVERIFY(text.contains(counterpart_agreement(voting)));
+        // Indices of counts and rates are not called measurements of the counties.
+        QVERIFY(!text.contains(u"Measured social capital"_qs, Qt::CaseInsensitive));
+    }
 }
 
 void TestHelp::aboutNamesVersionLicenceAndSources()

@@ -165,9 +165,9 @@ QWidget *CompareWindow::correlations_page()
     auto *page = new QWidget(this);
     const std::vector<std::size_t> measured = measured_measures();
     auto *about = new QLabel(measured.empty()
-                                 ? tr("There are no measured indicators to hold the modelled measures against.")
+                                 ? tr("There are no county indices or indicators to hold the modelled measures against.")
                                  : tr("Spearman's rank correlation ρ of each measure of the table (a row) with each "
-                                      "measured indicator (a column); a cell's tooltip gives its approximate 95 % "
+                                      "county index or indicator (a column); a cell's tooltip gives its approximate 95 % "
                                       "interval and the number of counties ranked. The first rows, the households of "
                                       "each race group and their shares of all households, are what the modelled rows "
                                       "follow. Hours per household follow the race mix, so their ρ with an indicator "

@@ -12,6 +12,32 @@
 #include <algorithm>
 #include <cmath>
 
+#include <array>
+#include <string_view>
+#include <utility>
+
+namespace {
+
+// By key: the JEC's figure, then Penn State's like one.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 2> counterpart_keys{{
+    {"jec_county_index", "psu_index"},
+    {"jec_voting", "psu_turnout"},
+}};
+
+// "… agrees only weakly with … (ρ = 0.20, n = 102)", or none without a correlation.
+std::optional<std::pair<QString, QString>> agreement(std::size_t indicator, std::size_t other)
+{
+    const std::optional<RankCorrelation> correlation =
+        measure_correlation({IndicatorFigure{indicator}}, {IndicatorFigure{other}});
+    if (!correlation)
+        return std::nullopt;
+    return std::pair{
+        Figures::tr("%1 %2").arg(agreement_words(correlation->rho), measure_title({IndicatorFigure{other}})),
+        correlation_brief(correlation)};
+}
+
+} // namespace
+
 std::optional<RankCorrelation> measure_correlation(const Measure &a, const Measure &b)
 {
     const MeasureValues x = measure_values(a);
@@ -135,4 +161,56 @@ CorrelationsSummary correlations_summary()
             summary.by_size << against(measure_title(count), measure_title(index), measure_correlation(count, index));
     }
     return summary;
+}
+
+std::optional<std::size_t> counterpart(std::size_t indicator)
+{
+    if (indicator >= indicators.size())
+        return std::nullopt;
+    const std::string_view key = indicators.at(indicator).key;
+    for (const auto &[first, second] : counterpart_keys) {
+        if (key == first)
+            return indicator_of_key(second);
+        if (key == second)
+            return indicator_of_key(first);
+    }
+    return std::nullopt;
+}
+
+QString agreement_words(double rho)
+{
+    if (rho >= 0.7)
+        return Figures::tr("agrees closely with");
+    if (rho >= 0.4)
+        return Figures::tr("agrees moderately with");
+    if (rho >= 0)
+        return Figures::tr("agrees only weakly with");
+    return Figures::tr("runs against");
+}
+
+QString counterpart_agreement(std::size_t indicator)
+{
+    const std::optional<std::size_t> other = counterpart(indicator);
+    if (!other)
+        return {};
+    const auto found = agreement(indicator, *other);
+    if (!found)
+        return {};
+    return Figures::tr("Over the Illinois counties it %1 (%2).").arg(found->first, found->second);
+}
+
+QStringList counterparts_summary()
+{
+    QStringList lines;
+    for (const auto &[first, second] : counterpart_keys) {
+        const std::optional<std::size_t> jec = indicator_of_key(first);
+        const std::optional<std::size_t> penn_state = indicator_of_key(second);
+        if (!jec || !penn_state)
+            continue;
+        if (const auto found = agreement(*jec, *penn_state)) {
+            lines << Figures::tr("%1 %2 over the Illinois counties (%3)")
+                         .arg(measure_title({IndicatorFigure{*jec}}), found->first, found->second);
+        }
+    }
+    return lines;
 }

@@ -43,3 +43,19 @@ struct CorrelationsSummary {
     QStringList by_size;
 };
 CorrelationsSummary correlations_summary();
+
+// The other source's like figure, where there is one: the JEC's county index
+// and Penn State's, the JEC's presidential voting rate and Penn State's voter
+// turnout.
+std::optional<std::size_t> counterpart(std::size_t indicator);
+// How far a figure's order of the counties follows another's, from rho:
+// "agrees closely with", "agrees moderately with", "agrees only weakly with", "runs against".
+QString agreement_words(double rho);
+// For an indicator's caption and tooltips: "Over the Illinois counties it agrees only
+// weakly with Penn State social capital index, NERCRD 2014 (ρ = 0.20, n = 102).";
+// empty for an indicator without a counterpart.
+QString counterpart_agreement(std::size_t indicator);
+// For the help, a line for each pair of counterparts: "County social capital
+// index, JEC, published 2018 agrees only weakly with Penn State social capital
+// index, NERCRD 2014 over the Illinois counties (ρ = 0.20, n = 102)".
+QStringList counterparts_summary();

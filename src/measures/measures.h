@@ -7,8 +7,8 @@
 // county, and the words for each. Each figure column of the table, and for
 // the household counts also their share of the county's households (a map of
 // raw counts only shows where people live); the modelled hours per household
-// of each activity and period, all race groups together; and the measured
-// social capital indicators, to hold the modelled hours against. Each measure
+// of each activity and period, all race groups together; and the county
+// indices of social capital, to hold the modelled hours against. Each measure
 // names its source by kind; a new measure is one entry in measures and one
 // case for its kind. Its figures and ranks are in measure_values.h.
 
@@ -39,7 +39,7 @@ struct ModelledHours {
     Period period = Period::years_2013_2017;
     friend bool operator==(const ModelledHours &, const ModelledHours &) = default;
 };
-// A measured indicator: its index in indicators (social_capital.h).
+// A county index or indicator of social capital: its index in indicators (social_capital.h).
 struct IndicatorFigure {
     std::size_t indicator = 0;
     friend bool operator==(const IndicatorFigure &, const IndicatorFigure &) = default;
@@ -86,25 +86,26 @@ std::optional<std::size_t> measure_of_column(std::size_t table_column);
 
 // The heading a chooser lists a measure under, shared by its neighbours in
 // measures: "Households", "Hours, 2013–2017", "Growth", "Hours per household
-// (modelled)", "Measured: Joint Economic Committee (2018)".
+// (modelled)", "County indices: Joint Economic Committee (published 2018)".
 QString measure_group(const Measure &measure);
 
 // "Black households, volunteering hours"; "White households, share of all
 // households"; "All households, socializing hours per household"; "Violent crime".
 QString measure_name(const Measure &measure);
 // "2013–2017", "2008–2012" or, for growth rates, "2008–2012 to 2013–2017";
-// for an indicator its source and year: "JEC 2018".
+// for an indicator its source and year: "NERCRD 2014", "JEC, published 2018".
 QString measure_period(const Measure &measure);
 // The two together, as a chooser or a column header shows them.
 QString measure_title(const Measure &measure);
 // What the figures count: "hours", "share of all households", "hours per household", "per 1,000 people".
 QString measure_unit(const Measure &measure);
 // Where the figures come from, what they mean, their unit and, for an
-// indicator, which way is more social capital: for a caption and tooltips.
+// indicator, which way is more social capital and how far it agrees with the
+// other source's like figure: for a caption and tooltips.
 QString measure_description(const Measure &measure);
 
-// Growth rates and the standardized indices (centred on the US counties'
-// mean of 0) have a sign worth showing; every other measure runs up from 0.
+// Growth rates and the indices (centred on the US counties' mean of 0) have
+// a sign worth showing; every other measure runs up from 0.
 bool is_diverging(const Measure &measure);
 
 // The county's figure as a number; none where the table has "NA" or an indicator no figure.
@@ -119,7 +120,7 @@ QString format_measure_value(const Measure &measure, double value);
 // Where a county's figure comes from: for a household count or its share
 // "survey figure", "estimate" or "reference figure"; for hours, growth, money
 // and hours per household "derived: survey figure" and so on (the poorest
-// of the race groups' for hours per household); an indicator's source and year: "JEC 2018".
+// of the race groups' for hours per household); an indicator's source and year: "JEC, published 2018".
 QString measure_provenance(const Measure &measure, std::size_t county);
 // The origin of a county's figure of a measure from the table; none for an indicator.
 std::optional<Origin> measure_origin(const Measure &measure, std::size_t county);

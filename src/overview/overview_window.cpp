@@ -48,6 +48,9 @@ void fill_chooser(QComboBox *chooser)
             bold.setBold(true);
             heading->setFont(bold);
             heading->setAccessibleDescription(OverviewWindow::tr("Heading"));
+            // What the county indices are, for whoever stops at their heading.
+            if (measure.indicator())
+                heading->setToolTip(county_indices_definition());
             qobject_cast<QStandardItemModel *>(chooser->model())->appendRow(heading);
         }
         chooser->addItem(measure_title(measure), QVariant::fromValue(qulonglong(index)));

@@ -7,6 +7,7 @@
 #include "figure_texts.h"
 #include "figure_words.h"
 #include "measure_correlation.h"
+#include "social_capital.h"
 
 #include <QStringList>
 
@@ -30,7 +31,9 @@ QString rates_table(const QString &caption, const HoursPerHousehold &rates)
 // Where the figures come from, each source with the commit it was taken at.
 QString sources_html()
 {
-    return Figures::tr(
+    // The one figure of the JEC's with a year of its own, and how it holds against Penn State's.
+    const QString voting = counterpart_agreement(indicator_of_key("jec_voting").value_or(indicator_count));
+    const QString sources = Figures::tr(
         "<h4>Sources</h4><ul>"
         "<li>Households by race of the householder, all 102 counties, both periods: US Census Bureau, "
         "American Community Survey 5-year estimates, tables B25003, B25003B, B25003H, B25003I and "
@@ -46,17 +49,32 @@ QString sources_html()
         "Statistics.</li>"
         "<li>County outlines (the overview map): US Census Bureau cartographic boundaries cb_2018_us_county_5m, "
         "public domain, from hairym/usageojson (commit eab2bbe2b9a0).</li>"
-        "<li>Measured social capital, 2018 (the overview's JEC indices and indicators): Joint Economic "
-        "Committee, Social Capital Project, \"The Geography of Social Capital in America\", SCP Report No. "
-        "1-18, April 2018, public domain, from acarilli/hsc-covid-project (commit b4afd5147405).</li>"
-        "<li>Measured social capital, 2014 (the overview's NERCRD index, associations and voter turnout): Penn "
-        "State Northeast Regional Center for Rural Development, social capital variables for 2014, from "
-        "mkezer/EDLD651-Final-Project (commit a8c933e9e63b). Cited as the centre asks: Rupasingha, A., Goetz, "
-        "S. J., & Freshwater, D. (2006, with updates). The production of social capital in US counties. "
-        "Journal of Socio-Economics, 35, 83-101. doi:10.1016/j.socec.2005.11.001.</li>"
+        "<li>County indices of social capital, published 2018 (the overview's JEC indices and indicators): "
+        "Joint Economic Committee, Social Capital Project, \"The Geography of Social Capital in America\", "
+        "SCP Report No. 1-18, April 2018, public domain, from acarilli/hsc-covid-project (commit "
+        "b4afd5147405). Of its figures only the presidential voting rate gives a year (2012 and 2016). %1</li>"
+        "<li>County indices of social capital, 2014 (the overview's NERCRD index and associations, and "
+        "voter turnout of 2012): Penn State Northeast Regional Center for Rural Development, social capital "
+        "variables for 2014, from mkezer/EDLD651-Final-Project (commit a8c933e9e63b). Cited as the centre "
+        "asks: Rupasingha, A., Goetz, S. J., & Freshwater, D. (2006, with updates). The production of "
+        "social capital in US counties. Journal of Socio-Economics, 35, 83-101. "
+        "doi:10.1016/j.socec.2005.11.001.</li>"
         "</ul><p>The full list, with complete commit numbers, is in the README of the source code. How the "
         "estimates are made and how well they do is in docs/data.md in the source, installed as "
         "/usr/share/doc/veltrane/data.md.</p>");
+    return sources.arg(voting.toHtmlEscaped());
+}
+
+// What the county indices are, and how far the two sources agree where they
+// carry a like figure, as the program works it out.
+QString county_indices_html()
+{
+    QString html = Figures::tr("<h4>County indices of social capital</h4><p>%1 Where the two sources carry a like "
+                               "figure, this is how far they agree:</p><ul>")
+                       .arg(county_indices_definition().toHtmlEscaped());
+    for (const QString &line : counterparts_summary())
+        html += QStringLiteral("<li>%1.</li>").arg(line.toHtmlEscaped());
+    return html + QStringLiteral("</ul>");
 }
 
 // A list of lines, escaped for HTML.
@@ -69,7 +87,7 @@ QString html_list(const QStringList &lines)
 }
 
 // What the modelled hours follow, and so what their rank correlations with the
-// measured indices say, with every ρ the program works out (none are typed in here).
+// county indices say, with every ρ the program works out (none are typed in here).
 QString modelled_against_measured_html()
 {
     const CorrelationsSummary summary = correlations_summary();
@@ -78,8 +96,8 @@ QString modelled_against_measured_html()
         "<p>The hours are modelled: households × fixed minutes per household of each race group; nothing in them "
         "is measured in the county. So a race group's hours and money values follow its number of households, and "
         "a county's hours per household, a mean of the fixed minutes over its race mix, follow its race mix alone. "
-        "The overview (View ▸ Overview of All Counties) also shows county indices of social capital measured by "
-        "the Joint Economic Committee (JEC, 2018) and by Penn State's rural development centre (NERCRD, 2014), and "
+        "The overview (View ▸ Overview of All Counties) also shows county indices of social capital of "
+        "the Joint Economic Committee (JEC, published 2018) and of Penn State's rural development centre (NERCRD, 2014), and "
         "View ▸ Compare Measures sets any two measures against each other. The figures below are Spearman's rank "
         "correlations ρ over the counties (1: the same order, 0: no relation, −1: the reverse order; n: the "
         "counties ranked), each with its approximate 95 % interval: Fisher's z with the Bonett–Wright standard "
@@ -87,7 +105,7 @@ QString modelled_against_measured_html()
         "<p>Each activity's hours per household, against the share of the race group whose order they follow "
         "most closely:</p>");
     html += html_list(summary.followed);
-    html += Figures::tr("<p>So the correlation of hours per household with a measured index is that index's "
+    html += Figures::tr("<p>So the correlation of hours per household with a county index is that index's "
                         "relation to the race mix, not a measure of time use: beside each, the index's own ρ with "
                         "the share the hours follow.</p>");
     html += html_list(summary.against_indices);
@@ -185,6 +203,7 @@ QString figures_help_html()
                         "<p>The seven reference rows are kept exactly as given, including three figures written "
                         "unlike the rest: Alexander's \"2489.2\", Bond's \"9,563\" and Boone's \"28,103\" white "
                         "socializing hours. Copies write every figure as a plain number.</p>");
+    html += county_indices_html();
     html += modelled_against_measured_html();
     return html + sources_html();
 }
