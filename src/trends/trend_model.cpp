@@ -163,9 +163,12 @@ QVariant TrendModel::headerData(int section, Qt::Orientation orientation, int ro
         return QAbstractTableModel::headerData(section, orientation, role);
     if (section == release_column)
         return Trends::tr("Release");
+    // On two lines, so that the columns are as narrow as their figures.
     const QString group = group_name(group_of(section));
-    // Two lines: the figures' columns stay narrow.
-    return is_origin_column(section) ? Trends::tr("%1:\norigin").arg(group) : group;
+    const qsizetype space = group.indexOf(u' ');
+    if (is_origin_column(section))
+        return Trends::tr("%1:\norigin").arg(group);
+    return space < 0 ? group : group.left(space) + u'\n' + group.mid(space + 1);
 }
 
 QString TrendModel::sheet() const

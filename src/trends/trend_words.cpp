@@ -7,6 +7,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -113,6 +114,17 @@ QString change_origin_text(TrendSubject subject, std::size_t change, ReleaseGrou
     const bool none_before = trend_households(subject, between.earlier, group).count == 0;
     const bool none_after = trend_households(subject, between.later, group).count == 0;
     if (none_before && none_after)
-        return Trends::tr("NA: no households in either release");
-    return Trends::tr("NA: no households in %1").arg(release_span(none_before ? between.earlier : between.later));
+        return Trends::tr("NA: none in either");
+    return Trends::tr("NA: none in %1").arg(release_span(none_before ? between.earlier : between.later));
+}
+
+QStringList widest_origin_texts()
+{
+    // A county's estimate runs to five digits but for the largest few, whose origins wrap.
+    constexpr std::uint32_t county_scale = 99'999;
+    QStringList texts{origin_text({county_scale, Origin::estimate, county_scale, county_scale}),
+                      Trends::tr("NA: none in either"), Trends::tr("NA: none in %1").arg(release_span(0))};
+    for (const Origin origin : {Origin::reference, Origin::survey, Origin::estimate})
+        texts << origin_name(origin) << derived_origin_name(origin);
+    return texts;
 }

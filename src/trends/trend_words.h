@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
 #include <cstddef>
 #include <cstdint>
@@ -49,6 +50,11 @@ QString rate_copy(std::optional<double> rate);
 QString percent_text(std::optional<double> rate);
 QString percent_copy(std::optional<double> rate);
 
+// One origin text of each form an origin column may hold, an estimate's
+// with five-digit bounds: what the column is made wide enough for. The few
+// larger counties' and Illinois's estimates wrap onto a second line.
+QStringList widest_origin_texts();
+
 // Where a change comes from: "derived: survey figure" (the poorer of its two
-// figures), or for no rate why there is none: "NA: no households in 2005–2009".
+// figures), or for no rate why there is none: "NA: none in 2005–2009".
 QString change_origin_text(TrendSubject subject, std::size_t change, ReleaseGroup group);

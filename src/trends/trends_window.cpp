@@ -22,7 +22,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSplitter>
+#include <QStyle>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -59,6 +61,7 @@ void TrendsWindow::build_controls()
 {
     entry_label = new QLabel(tr("&County:"), this);
     entry = new CountyEntry(entry_width_chars, this);
+    entry->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     entry->setAccessibleName(tr("County name"));
     entry->setAccessibleDescription(
         tr("A county's name, or part of one, as in the first window; Return shows its trend"));
@@ -128,10 +131,10 @@ void TrendsWindow::lay_out()
     find_row->addWidget(status, 1);
 
     // The line between the chart and the table moves, to give either more room.
-    auto *split = new QSplitter(Qt::Vertical, this);
+    split = new QSplitter(Qt::Vertical, this);
     split->setChildrenCollapsible(false);
     split->addWidget(chart);
-    auto *lower = new QWidget(split);
+    lower = new QWidget(split);
     auto *table_rows = new QVBoxLayout(lower);
     table_rows->setContentsMargins({});
     table_rows->addWidget(table, 1);
@@ -173,14 +176,31 @@ void TrendsWindow::connect_parts()
     connect(copy, &QAction::triggered, this, &TrendsWindow::copy_table);
 }
 
+void TrendsWindow::fit_columns()
+{
+    // As wide as the widest text of nearly any subject, so that the columns
+    // do not jump as the subject changes: the counts are Illinois's, shown
+    // now, the greatest; the origins are measured here.
+    table->resizeColumnsToContents();
+    const QFontMetrics metrics = table->fontMetrics();
+    const int padding = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1) + 1;
+    int widest_origin = 0;
+    for (const QString &text : widest_origin_texts())
+        widest_origin = std::max(widest_origin, metrics.horizontalAdvance(text) + padding);
+    for (const ReleaseGroup group : trend_groups) {
+        const int column = TrendModel::figure_column(group) + 1;
+        table->setColumnWidth(column, std::max(table->horizontalHeader()->sectionSizeHint(column), widest_origin));
+    }
+    table->resizeRowsToContents();
+}
+
 void TrendsWindow::size_to_screen()
 {
     // Every column of the table whole where the screen allows, and most of the screen's height.
     ensurePolished();
-    table->resizeColumnsToContents();
-    table->resizeRowsToContents();
+    fit_columns();
     const QSize room = screen() ? screen()->availableSize() : QSize(1600, 1200);
-    int table_width = 2 * table->frameWidth();
+    int table_width = 2 * table->frameWidth() + table->verticalScrollBar()->sizeHint().width();
     for (int column = 0; column < model->columnCount(); ++column)
         table_width += table->columnWidth(column);
     const QMargins margins = layout()->contentsMargins();
@@ -188,6 +208,28 @@ void TrendsWindow::size_to_screen()
     const int width = std::max(natural.width(), table_width + margins.left() + margins.right());
     const int height = std::max(natural.height(), room.height() * 9 / 10);
     resize(QSize(width, height).boundedTo(room));
+    layout()->activate();
+
+    // The table shows every row where the window allows, as a county's rows
+    // take them: a line each, where Illinois's estimates take two. Short of
+    // room, the chart keeps half the height.
+    const int lower_spacing = lower->layout()->spacing();
+    const TrendSubject shown = model->subject();
+    model->set_subject(std::size_t(0));
+    table->resizeRowsToContents();
+    int table_height = 2 * table->frameWidth() + table->horizontalHeader()->sizeHint().height();
+    for (int row = 0; row < model->rowCount(); ++row)
+        table_height += table->rowHeight(row);
+    model->set_subject(shown);
+    table->resizeRowsToContents();
+    if (table_width > table->width())
+        table_height += table->horizontalScrollBar()->sizeHint().height();
+    // The splitter, laid out, lays its parts out only once shown: it gives the width.
+    const int lower_height =
+        table_height + note->heightForWidth(split->width()) + copy_button->sizeHint().height() + 2 * lower_spacing;
+    const int shared = split->height() - split->handleWidth();
+    const int chart_height = std::max(shared - lower_height, std::max(chart->minimumSizeHint().height(), shared / 2));
+    split->setSizes({chart_height, shared - chart_height});
 }
 
 TrendSubject TrendsWindow::subject() const

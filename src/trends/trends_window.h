@@ -24,6 +24,7 @@ class CountyEntry;
 class QCheckBox;
 class QLabel;
 class QPushButton;
+class QSplitter;
 class QTableView;
 class ScreenReaderNotice;
 class TrendChart;
@@ -51,6 +52,7 @@ private:
     void build_table();
     void lay_out();
     void connect_parts();
+    void fit_columns();
     void size_to_screen();
 
     // Looks the entry's text up as the first window does; a text that finds
@@ -68,6 +70,8 @@ private:
     TrendModel *model = nullptr;
     QTableView *table = nullptr;
     QLabel *note = nullptr;
+    QSplitter *split = nullptr; // the chart above, the rest below
+    QWidget *lower = nullptr;   // the table, its note and the copy button
     QPushButton *copy_button = nullptr;
     CopyNote *copy_note = nullptr;
     ScreenReaderNotice *notice = nullptr;
