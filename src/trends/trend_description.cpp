@@ -43,8 +43,15 @@ QStringList estimate_words(TrendSubject subject)
             runs.emplace_back(releases, QStringList{group_name(group).toLower()});
     }
     QStringList words;
-    for (const auto &[releases, groups] : runs)
+    for (auto &[releases, groups] : runs) {
+        // "white and other-races households": the word once, after the last.
+        const QString households = Trends::tr(" households");
+        for (qsizetype i = 0; i + 1 < groups.size(); ++i) {
+            if (groups[i].endsWith(households))
+                groups[i].chop(households.size());
+        }
         words << Trends::tr("%1 of %2").arg(listed(groups), listed(releases));
+    }
     return words;
 }
 
