@@ -9,6 +9,7 @@
 // row and of the chart; the chart's band of an estimate's bounds; the
 // keyboard; and colours that read on light and dark backgrounds.
 #include "county_named.h"
+#include "help_texts.h"
 #include "readable_colours.h"
 #include "release_file.h"
 #include "trend_colours.h"
@@ -21,6 +22,7 @@
 #include <QClipboard>
 #include <QMenuBar>
 #include <QSet>
+#include <QTextDocumentFragment>
 
 #include <cmath>
 #include <memory>
@@ -83,6 +85,8 @@ private slots:
     void keyboardOrderAndReleaseKeys();
     void groupColoursReadOnLightAndDark_data();
     void groupColoursReadOnLightAndDark();
+    // The help.
+    void helpSaysWhichReleasesAreCompared();
 
 private:
     TrendsParts trends() const { return {window->root.findChild<TrendsWindow *>()}; }
@@ -648,6 +652,25 @@ void TestTrends::groupColoursReadOnLightAndDark()
                     group_colour(ReleaseGroup::other, palette).rgb(), group_colour(ReleaseGroup::all, palette).rgb()})
             .size(),
         4);
+}
+
+// The help names the command as the menu has it, and the very changes the table shows.
+void TestTrends::helpSaysWhichReleasesAreCompared()
+{
+    const QString help = QTextDocumentFragment::fromHtml(figures_help_html()).toPlainText();
+    const QAction *command = window->root.findChild<QMenuBar *>()->actions().front()->menu()->actions().at(2);
+    QVERIFY(help.contains(u"View ▸ %1 (%2)"_qs.arg(command->text().remove(u'&'),
+                                                   command->shortcut().toString(QKeySequence::NativeText))));
+    const TrendsParts parts = open_on(u"Adams"_qs);
+    for (std::size_t change = 0; change < release_change_count; ++change) {
+        // "2005–2009 → 2013–2017\nrate a year over 8 years", as the table heads the change.
+        const QStringList label = parts.text(TrendModel::rate_row(change), TrendModel::release_column).split(u'\n');
+        const QStringList spans = label.front().split(u" → "_qs);
+        const QString years = label.back().section(u"over "_qs, 1).section(u' ', 0, 0);
+        const QString said = u"%1 with %2 (%3 years"_qs.arg(spans.front(), spans.back(), years);
+        QVERIFY2(help.contains(said), qPrintable(said));
+    }
+    QVERIFY(help.contains(u"no change is shown as significant"_qs));
 }
 
 QTEST_MAIN(TestTrends)
