@@ -35,6 +35,13 @@ double last_year()
     return survey_releases.back().middle_year() + 0.5;
 }
 
+// Each segment of a polyline (of a polygon, closed) as a line of its own.
+void draw_segments(QPainter &painter, const QPolygonF &points)
+{
+    for (qsizetype i = 1; i < points.size(); ++i)
+        painter.drawLine(points.at(i - 1), points.at(i));
+}
+
 // As many decimals as the step between ticks needs: none for 500, one for 0.5.
 QString tick_text(double value, double step)
 {
@@ -257,7 +264,7 @@ void TrendChart::place_series(Series &each) const
         }
     }
     if (estimated)
-        each.band = upper + lower;
+        each.band = upper + lower + QPolygonF{upper.front()}; // closed, for its edges
 }
 
 QString TrendChart::release_text(std::size_t release) const
@@ -319,7 +326,7 @@ void TrendChart::draw_legend(QPainter &painter) const
             break;
         }
         case LegendItem::Kind::illinois:
-            painter.setPen(QPen(text, 1.5, Qt::DashLine));
+            painter.setPen(QPen(text, 1, Qt::DashLine));
             painter.drawLine(QPointF(key.left(), middle.y()), QPointF(key.right(), middle.y()));
             break;
         }
@@ -334,50 +341,69 @@ void TrendChart::paintEvent(QPaintEvent * /*event*/)
     if (plot_area.isEmpty())
         return;
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
     const QPalette &colours = palette();
-    painter.fillRect(plot_area, colours.base());
-
-    const QFontMetricsF metrics(font());
-    const double line = metrics.height();
-    const double tick_length = line / 3;
-    const double release_step = x_of(1) - x_of(0);
+    // Rectangles and the axes on whole pixels, without antialiasing: drawn many times faster.
+    const QRect plot = plot_area.toAlignedRect();
+    painter.fillRect(plot, colours.base());
     if (highlighted_release) {
         QColor highlight = colours.color(QPalette::Highlight);
         highlight.setAlphaF(0.25f);
+        const double half = (x_of(1) - x_of(0)) / 2;
         const double x = x_of(*highlighted_release);
-        painter.fillRect(QRectF(x - release_step / 2, plot_area.top(), release_step, plot_area.height()), highlight);
+        painter.fillRect(QRect(QPoint(qRound(x - half), plot.top()), QPoint(qRound(x + half) - 1, plot.bottom())),
+                         highlight);
     }
+    draw_axes(painter);
+    painter.setRenderHint(QPainter::Antialiasing);
+    draw_series(painter);
+    draw_legend(painter);
+    if (hasFocus()) {
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = plot.adjusted(-2, -2, 2, 2);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
+}
 
+void TrendChart::draw_axes(QPainter &painter) const
+{
+    const QPalette &colours = palette();
+    const QFontMetricsF metrics(font());
+    const double line = metrics.height();
+    const int tick_length = qRound(line / 3);
+    const double release_step = x_of(1) - x_of(0);
+    const QRect plot = plot_area.toAlignedRect();
     const QPen grid_pen(colours.color(QPalette::Mid), 0);
-    const QPen label_pen(colours.color(QPalette::WindowText), 1);
+    const QPen label_pen(colours.color(QPalette::WindowText), 0);
     for (const Tick &tick : ticks) {
+        const int y = qRound(tick.at);
         painter.setPen(grid_pen);
-        painter.drawLine(QPointF(plot_area.left(), tick.at), QPointF(plot_area.right(), tick.at));
+        painter.drawLine(plot.left(), y, plot.right(), y);
         painter.setPen(label_pen);
-        painter.drawLine(QPointF(plot_area.left() - tick_length, tick.at), QPointF(plot_area.left(), tick.at));
-        painter.drawText(QRectF(0, tick.at - line / 2, plot_area.left() - tick_length - line / 4, line),
+        painter.drawLine(plot.left() - tick_length, y, plot.left(), y);
+        painter.drawText(QRectF(0, tick.at - line / 2, plot.left() - tick_length - line / 4, line),
                          Qt::AlignRight | Qt::AlignVCenter, tick.text);
     }
+    QFont bold = painter.font();
+    bold.setBold(true);
     for (std::size_t release = 0; release < release_count; ++release) {
         const double x = x_of(release);
-        painter.setPen(label_pen);
         const double row = staggered && release % 2 == 1 ? line : 0;
-        painter.drawLine(QPointF(x, plot_area.bottom()), QPointF(x, plot_area.bottom() + tick_length + row));
-        QFont font = painter.font();
-        font.setBold(highlighted_release == release);
-        painter.setFont(font);
-        painter.drawText(QRectF(x - release_step, plot_area.bottom() + tick_length + row, 2 * release_step, line),
+        painter.setPen(label_pen);
+        painter.drawLine(qRound(x), plot.bottom(), qRound(x), plot.bottom() + tick_length + qRound(row));
+        painter.save();
+        if (highlighted_release == release)
+            painter.setFont(bold);
+        painter.drawText(QRectF(x - release_step, plot.bottom() + tick_length + row, 2 * release_step, line),
                          Qt::AlignHCenter | Qt::AlignTop, spans.at(release));
-        font.setBold(false);
-        painter.setFont(font);
+        painter.restore();
     }
-    painter.setPen(QPen(colours.color(QPalette::Text), 1));
-    painter.drawLine(plot_area.bottomLeft(), plot_area.bottomRight());
-    painter.drawLine(plot_area.bottomLeft(), plot_area.topLeft());
+    painter.setPen(QPen(colours.color(QPalette::Text), 0));
+    painter.drawLine(plot.bottomLeft(), plot.bottomRight());
+    painter.drawLine(plot.bottomLeft(), plot.topLeft());
     if (in_index_form) {
-        const double y = y_of(index_base);
-        painter.drawLine(QPointF(plot_area.left(), y), QPointF(plot_area.right(), y));
+        const int y = qRound(y_of(index_base));
+        painter.drawLine(plot.left(), y, plot.right(), y);
     }
 
     painter.setPen(label_pen);
@@ -391,35 +417,41 @@ void TrendChart::paintEvent(QPaintEvent * /*event*/)
     painter.drawText(QRectF(0, 0, plot_area.height(), line), Qt::AlignHCenter | Qt::AlignTop,
                      metrics.elidedText(up, Qt::ElideRight, plot_area.height()));
     painter.restore();
+}
 
-    painter.setPen(Qt::NoPen);
+void TrendChart::draw_series(QPainter &painter) const
+{
+    const QPalette &colours = palette();
+    // Qt's raster engine fills a large antialiased polygon, or strokes a
+    // polyline wider than a pixel, many times slower than it fills a plain
+    // one or draws a line: a band is filled plain and edged with lines a
+    // pixel wide, and a line through the figures is drawn segment by segment.
     for (const Series &each : series) {
+        if (each.band.isEmpty())
+            continue;
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(Qt::NoPen);
         painter.setBrush(band_colour(each.group, colours));
         painter.drawPolygon(each.band);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(band_colour(each.group, colours), 1));
+        draw_segments(painter, each.band);
     }
     painter.setBrush(Qt::NoBrush);
     for (const Series &each : series) {
         if (each.illinois.size() < 2)
             continue;
-        painter.setPen(QPen(group_colour(each.group, colours), 1.5, Qt::DashLine));
+        painter.setPen(QPen(group_colour(each.group, colours), 1, Qt::DashLine));
         painter.drawPolyline(each.illinois);
     }
     for (const Series &each : series) {
         painter.setPen(QPen(group_colour(each.group, colours), 2));
         painter.setBrush(Qt::NoBrush);
-        painter.drawPolyline(each.line);
+        draw_segments(painter, each.line);
         for (const QPointF &at : each.survey_marks)
             draw_mark(painter, each.group, at, false);
         for (const QPointF &at : each.estimate_marks)
             draw_mark(painter, each.group, at, true);
-    }
-    draw_legend(painter);
-
-    if (hasFocus()) {
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.rect = plot_area.toAlignedRect().adjusted(-2, -2, 2, 2);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
     }
 }
 

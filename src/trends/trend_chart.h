@@ -99,6 +99,8 @@ private:
     void place_legend(double width);
     void place_series(Series &series) const;
     void select(long release);
+    void draw_axes(QPainter &painter) const;
+    void draw_series(QPainter &painter) const;
     void draw_legend(QPainter &painter) const;
     void draw_mark(QPainter &painter, ReleaseGroup group, QPointF at, bool hollow) const;
     double mark_radius() const;

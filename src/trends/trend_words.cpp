@@ -118,6 +118,18 @@ QString change_origin_text(TrendSubject subject, std::size_t change, ReleaseGrou
     return Trends::tr("NA: none in %1").arg(release_span(none_before ? between.earlier : between.later));
 }
 
+QStringList widest_figure_texts()
+{
+    // No group outnumbers all households, nor a county Illinois.
+    std::uint32_t most = 0;
+    for (std::size_t release = 0; release < release_count; ++release)
+        most = std::max(most, trend_households(std::nullopt, release, ReleaseGroup::all).count);
+    // A rate a year runs from about −1 to +1; per cent a year up to a few hundred.
+    constexpr double widest_rate = -0.8888;
+    constexpr double widest_percent_rate = 1.6; // +395.3 %
+    return {households_text(most), rate_text(widest_rate), percent_text(widest_percent_rate), percent_text(-0.8888)};
+}
+
 QStringList widest_origin_texts()
 {
     // A county's estimate runs to five digits but for the largest few, whose origins wrap.

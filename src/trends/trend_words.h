@@ -50,6 +50,10 @@ QString rate_copy(std::optional<double> rate);
 QString percent_text(std::optional<double> rate);
 QString percent_copy(std::optional<double> rate);
 
+// Figures as wide as any subject's: Illinois's households, the widest rates
+// and per cents a year. What a column of figures is made wide enough for.
+QStringList widest_figure_texts();
+
 // One origin text of each form an origin column may hold, an estimate's
 // with five-digit bounds: what the column is made wide enough for. The few
 // larger counties' and Illinois's estimates wrap onto a second line.

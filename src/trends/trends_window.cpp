@@ -13,19 +13,17 @@
 #include "trend_chart.h"
 #include "trend_description.h"
 #include "trend_model.h"
+#include "trend_table.h"
 #include "trend_words.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSplitter>
-#include <QStyle>
-#include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -90,21 +88,10 @@ void TrendsWindow::build_controls()
 void TrendsWindow::build_table()
 {
     model = new TrendModel(this);
-    table = new QTableView(this);
-    table->setModel(model);
+    table = new TrendTable(model, this);
     table->setAccessibleName(tr("Households by release"));
     table->setAccessibleDescription(tr("Each release's households of every group with its origin, then the changes "
                                        "between releases that share no year"));
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setSelectionMode(QAbstractItemView::SingleSelection);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setTabKeyNavigation(false); // Tab leaves the table, to the next control
-    table->setAlternatingRowColors(true);
-    table->setWordWrap(true);
-    table->verticalHeader()->hide();
-    table->horizontalHeader()->setHighlightSections(false);
-    table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    table->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
 
     note = new QLabel(tr("Consecutive releases share four of their five years of sample, so only releases that share "
                          "no year are compared: %1 with %3, and %2 with %3. The survey gives no margins of error "
@@ -176,33 +163,14 @@ void TrendsWindow::connect_parts()
     connect(copy, &QAction::triggered, this, &TrendsWindow::copy_table);
 }
 
-void TrendsWindow::fit_columns()
-{
-    // As wide as the widest text of nearly any subject, so that the columns
-    // do not jump as the subject changes: the counts are Illinois's, shown
-    // now, the greatest; the origins are measured here.
-    table->resizeColumnsToContents();
-    const QFontMetrics metrics = table->fontMetrics();
-    const int padding = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1) + 1;
-    int widest_origin = 0;
-    for (const QString &text : widest_origin_texts())
-        widest_origin = std::max(widest_origin, metrics.horizontalAdvance(text) + padding);
-    for (const ReleaseGroup group : trend_groups) {
-        const int column = TrendModel::figure_column(group) + 1;
-        table->setColumnWidth(column, std::max(table->horizontalHeader()->sectionSizeHint(column), widest_origin));
-    }
-    table->resizeRowsToContents();
-}
-
 void TrendsWindow::size_to_screen()
 {
     // Every column of the table whole where the screen allows, and most of the screen's height.
     ensurePolished();
-    fit_columns();
+    table->fit_columns();
+    table->fit_rows();
     const QSize room = screen() ? screen()->availableSize() : QSize(1600, 1200);
-    int table_width = 2 * table->frameWidth() + table->verticalScrollBar()->sizeHint().width();
-    for (int column = 0; column < model->columnCount(); ++column)
-        table_width += table->columnWidth(column);
+    const int table_width = table->full_width();
     const QMargins margins = layout()->contentsMargins();
     const QSize natural = sizeHint();
     const int width = std::max(natural.width(), table_width + margins.left() + margins.right());
@@ -210,23 +178,14 @@ void TrendsWindow::size_to_screen()
     resize(QSize(width, height).boundedTo(room));
     layout()->activate();
 
-    // The table shows every row where the window allows, as a county's rows
-    // take them: a line each, where Illinois's estimates take two. Short of
-    // room, the chart keeps half the height.
-    const int lower_spacing = lower->layout()->spacing();
-    const TrendSubject shown = model->subject();
-    model->set_subject(std::size_t(0));
-    table->resizeRowsToContents();
-    int table_height = 2 * table->frameWidth() + table->horizontalHeader()->sizeHint().height();
-    for (int row = 0; row < model->rowCount(); ++row)
-        table_height += table->rowHeight(row);
-    model->set_subject(shown);
-    table->resizeRowsToContents();
+    // The table shows a county's every row where the window allows; short
+    // of room, the chart keeps half the height.
+    int table_height = table->county_height();
     if (table_width > table->width())
         table_height += table->horizontalScrollBar()->sizeHint().height();
     // The splitter, laid out, lays its parts out only once shown: it gives the width.
-    const int lower_height =
-        table_height + note->heightForWidth(split->width()) + copy_button->sizeHint().height() + 2 * lower_spacing;
+    const int lower_height = table_height + note->heightForWidth(split->width()) + copy_button->sizeHint().height() +
+                             2 * lower->layout()->spacing();
     const int shared = split->height() - split->handleWidth();
     const int chart_height = std::max(shared - lower_height, std::max(chart->minimumSizeHint().height(), shared / 2));
     split->setSizes({chart_height, shared - chart_height});
@@ -275,7 +234,7 @@ void TrendsWindow::show_subject(TrendSubject subject)
     heading->setText(tr("Households by race of the householder, %1, ACS 5-year releases %2 to %3")
                          .arg(name, release_span(0), release_span(release_count - 1)));
     chart->setAccessibleDescription(trend_description(subject, chart->index_form()));
-    table->resizeRowsToContents();
+    table->fit_rows();
 }
 
 void TrendsWindow::show_index_form(bool index)

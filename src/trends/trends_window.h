@@ -25,10 +25,10 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 class QSplitter;
-class QTableView;
 class ScreenReaderNotice;
 class TrendChart;
 class TrendModel;
+class TrendTable;
 
 class TrendsWindow : public QWidget
 {
@@ -52,7 +52,6 @@ private:
     void build_table();
     void lay_out();
     void connect_parts();
-    void fit_columns();
     void size_to_screen();
 
     // Looks the entry's text up as the first window does; a text that finds
@@ -68,7 +67,7 @@ private:
     QLabel *heading = nullptr;
     TrendChart *chart = nullptr;
     TrendModel *model = nullptr;
-    QTableView *table = nullptr;
+    TrendTable *table = nullptr;
     QLabel *note = nullptr;
     QSplitter *split = nullptr; // the chart above, the rest below
     QWidget *lower = nullptr;   // the table, its note and the copy button
