@@ -17,6 +17,7 @@ import unittest
 import program
 import test_e2e
 from test_e2e import xdotool
+from trends_tests import release_rows
 
 TABLE = os.path.join(os.path.dirname(__file__), "..", "..", "data", "county_table.tsv")
 UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{", re.DOTALL)
@@ -151,6 +152,36 @@ class ScreenReader(unittest.TestCase):
         # The JEC county index as its source writes it, then its name and source.
         self.assertTrue(row[3].startswith("−4.139466, County social capital index, ".replace("−", "-")), row)
         self.assertEqual(row[4], "rank 102 of 102 on County social capital index.")  # the lowest index
+
+    def test_trends_table_row_is_read(self):
+        """The trends, opened with their key on the county looked up: a row of the table is read cell by
+        cell, each cell whole, what it is with its release and origin."""
+        rows = release_rows("Alexander County, Illinois")
+        self.type("Alexander County")
+        self.press_key("Tab", "Population by Race push button.")
+        mark = self.orca.mark()
+        xdotool("key", "space")
+        found = "notification Alexander County, Illinois, 2013–2017: White households"
+        self.orca.wait_until("Orca to say the figures", lambda said: any(s.startswith(found) for s in said), mark)
+        # The trends open with the focus in their own entry, holding the county's name.
+        mark = self.orca.mark()
+        xdotool("key", "ctrl+t")
+        self.orca.wait_until("Orca to read the trends' entry", lambda said: any("Alexander County" in s for s in said),
+                             mark)
+        mark = self.orca.mark()
+        xdotool("key", "Tab", "Tab", "Tab")  # the index switch, the chart, the table
+        self.orca.wait_until("Orca to name the table", lambda said: any("table with 13 rows" in s for s in said), mark)
+        mark = self.orca.mark()
+        xdotool("key", "Down")  # the second release: 2006–2010
+        second = rows[1]
+        black = f"{int(second['black']):,} black households, 2006–2010, {second['black_origin']} figure."
+        self.orca.wait_to_say(black, mark)
+        said = self.orca.said_since(mark)
+        start = said.index("Release 2006–2010.")
+        self.assertEqual(said[start:start + 3], [
+            "Release 2006–2010.", f"{int(second['all']):,} all households, 2006–2010, survey figure.",
+            "survey figure."])
+        self.assertIn(black, said[start:])
 
     def test_failed_lookup_says_so_and_offers_the_county(self):
         self.type("saint clair")

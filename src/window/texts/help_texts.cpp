@@ -124,6 +124,28 @@ QString modelled_against_measured_html()
     return html;
 }
 
+// The households of the nine survey releases, as the trends show them, and
+// why only releases that share no year are compared.
+QString survey_releases_html()
+{
+    return Figures::tr(
+        "<h4>Trends across the survey releases</h4>"
+        "<p>View ▸ County Trends (Ctrl+T), or Show Trend in a panel's or figure's menu, shows a county's "
+        "households by race in each of the nine ACS 5-year releases from 2005–2009 to 2013–2017, each at the "
+        "middle year of its five years of sample, and Illinois as a whole. All and black households are survey "
+        "figures in every release. Only 2008–2012 and 2013–2017 split white from other races as above; in the "
+        "other seven releases both are estimates within the same bounds, drawn as a band between them. Hours "
+        "and money values are modelled for 2008–2012 and 2013–2017 alone: the other releases give households "
+        "only.</p>"
+        "<p>Consecutive releases share four of their five years of sample, so two of them rest mostly on the "
+        "same sample and their difference is no change between two times. The trends compare only releases that share "
+        "no year: "
+        "2005–2009 with 2013–2017 (8 years between their middles) and 2008–2012 with 2013–2017 (5 years), as "
+        "the continuous rate ln(later ÷ earlier) ÷ years and as per cent a year; \"NA\" where a group has no "
+        "households in one of the two. The sources give no margins of error, so no change is shown as "
+        "significant.</p>");
+}
+
 } // namespace
 
 QString about_html()
@@ -204,6 +226,7 @@ QString figures_help_html()
                         "unlike the rest: Alexander's \"2489.2\", Bond's \"9,563\" and Boone's \"28,103\" white "
                         "socializing hours. Copies write every figure as a plain number.</p>");
     html += county_indices_html();
+    html += survey_releases_html();
     html += modelled_against_measured_html();
     return html + sources_html();
 }
