@@ -42,8 +42,10 @@ inline void spoken_cell_rows()
         u"3.137, All households, volunteering hours per household, 2013–2017"_qs,
         u"rank 101 of 102 on All households, volunteering hours per household"_qs);
     row("an indicator, below 0", MeasureKind::indicator, 0, "Alexander",
-        u"-4.139466, County social capital index, JEC, published 2018"_qs, u"rank 102 of 102 on County social capital index"_qs);
-    row("an indicator, tied first", MeasureKind::indicator, 8, "Jasper", u"86, Census mail-back response, JEC, published 2018"_qs,
+        u"-4.139466, County social capital index, JEC, published 2018"_qs,
+        u"rank 102 of 102 on County social capital index"_qs);
+    row("an indicator, tied first", MeasureKind::indicator, 8, "Jasper",
+        u"86, Census mail-back response, JEC, published 2018"_qs,
         u"rank 1 of 102 on Census mail-back response, tied with 1 other county"_qs);
     // 26 counties have no black households, or none in one period: 76 growth rates are ranked.
     row("a growth rate, of the counties with one", MeasureKind::figure, 33, "Pike",

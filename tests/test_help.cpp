@@ -10,8 +10,8 @@
 #include "measure_correlation.h"
 #include "measure_groups.h"
 #include "modelled_basis.h"
-#include "rho_words.h"
 #include "rank_correlation.h"
+#include "rho_words.h"
 #include "social_capital.h"
 #include "window_fixture.h"
 

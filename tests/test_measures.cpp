@@ -153,11 +153,13 @@ void TestMeasures::measuresSayWhatTheyAre_data()
     row("Penn State index", MeasureKind::indicator, 10, u"index",
         {u"first principal component of four factors", u"not scaled to standard deviation 1",
          u"An index built from counts and rates",
-         u"agrees only weakly with County social capital index, JEC, published 2018 (ρ = 0.20 (0.00 to 0.38: no clear relation), n = 102)."});
+         u"agrees only weakly with County social capital index, JEC, published 2018 (ρ = 0.20 (0.00 to 0.38: no clear "
+         u"relation), n = 102)."});
     row("JEC voting", MeasureKind::indicator, 7, u"per cent",
         {u"Joint Economic Committee, Social Capital Project, figures of 2012 and 2016.",
          u"the file does not say what it is a share of",
-         u"Over the Illinois counties it agrees only weakly with Voter turnout, NERCRD 2012 (ρ = 0.34 (0.15 to 0.50), n = 102)."});
+         u"Over the Illinois counties it agrees only weakly with Voter turnout, NERCRD 2012 (ρ = 0.34 (0.15 to 0.50), "
+         u"n = 102)."});
     row("Penn State turnout", MeasureKind::indicator, 12, u"share (0 to 1)",
         {u"names neither the election nor what it is a share of",
          u"agrees only weakly with Presidential voting rate, JEC 2012 and 2016 (ρ = 0.34 (0.15 to 0.50), n = 102)."});

@@ -164,17 +164,17 @@ QWidget *CompareWindow::correlations_page()
 {
     auto *page = new QWidget(this);
     const std::vector<std::size_t> measured = measured_measures();
-    auto *about = new QLabel(measured.empty()
-                                 ? tr("There are no county indices or indicators to hold the modelled measures against.")
-                                 : tr("Spearman's rank correlation ρ of each measure of the table (a row) with each "
-                                      "county index or indicator (a column); a cell's tooltip gives its approximate 95 % "
-                                      "interval and the number of counties ranked. The first rows, the households of "
-                                      "each race group and their shares of all households, are what the modelled rows "
-                                      "follow. Hours per household follow the race mix, so their ρ with an indicator "
-                                      "is that indicator's relation to the race mix, not a measure of time use. Hours "
-                                      "and money values of a race group are its households times fixed rates, so they "
-                                      "rank the counties alike and their rows repeat."),
-                             page);
+    auto *about = new QLabel(
+        measured.empty() ? tr("There are no county indices or indicators to hold the modelled measures against.")
+                         : tr("Spearman's rank correlation ρ of each measure of the table (a row) with each "
+                              "county index or indicator (a column); a cell's tooltip gives its approximate 95 % "
+                              "interval and the number of counties ranked. The first rows, the households of "
+                              "each race group and their shares of all households, are what the modelled rows "
+                              "follow. Hours per household follow the race mix, so their ρ with an indicator "
+                              "is that indicator's relation to the race mix, not a measure of time use. Hours "
+                              "and money values of a race group are its households times fixed rates, so they "
+                              "rank the counties alike and their rows repeat."),
+        page);
     about->setWordWrap(true);
     correlations = new CorrelationModel(modelled_measures(), measured, this);
     correlation_table = new CorrelationTable(page);
