@@ -165,7 +165,7 @@ QWidget *CompareWindow::correlations_page()
     auto *page = new QWidget(this);
     const std::vector<std::size_t> measured = measured_measures();
     auto *about = new QLabel(
-        measured.empty() ? tr("There are no county indices or indicators to hold the modelled measures against.")
+        measured.empty() ? tr("There are no county indices or indicators to set beside the modelled measures.")
                          : tr("Spearman's rank correlation ρ of each measure of the table (a row) with each "
                               "county index or indicator (a column); a cell's tooltip gives its approximate 95 % "
                               "interval and the number of counties ranked. The first rows, the households of "

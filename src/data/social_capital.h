@@ -3,7 +3,7 @@
 
 #pragma once
 
-// County indices of social capital, to hold the modelled hours against:
+// County indices of social capital, to set beside the modelled hours:
 // indices and indicators of the Joint Economic Committee (published 2018) and
 // of Penn State's rural development centre (2014), each figure as its source
 // writes it. Constant data generated at build time from

@@ -8,7 +8,7 @@
 // the household counts also their share of the county's households (a map of
 // raw counts only shows where people live); the modelled hours per household
 // of each activity and period, all race groups together; and the county
-// indices of social capital, to hold the modelled hours against. Each measure
+// indices of social capital, to set beside the modelled hours. Each measure
 // names its source by kind; a new measure is one entry in measures and one
 // case for its kind. Its figures and ranks are in measure_values.h.
 
