@@ -321,7 +321,7 @@ void TrendChart::draw_legend(QPainter &painter) const
             break;
         case LegendItem::Kind::band: {
             QColor band = text;
-            band.setAlphaF(0.3f);
+            band.setAlphaF(0.3F);
             painter.fillRect(key.adjusted(0, line / 6, 0, -line / 6), band);
             break;
         }
@@ -347,7 +347,7 @@ void TrendChart::paintEvent(QPaintEvent * /*event*/)
     painter.fillRect(plot, colours.base());
     if (highlighted_release) {
         QColor highlight = colours.color(QPalette::Highlight);
-        highlight.setAlphaF(0.25f);
+        highlight.setAlphaF(0.25F);
         const double half = (x_of(1) - x_of(0)) / 2;
         const double x = x_of(*highlighted_release);
         painter.fillRect(QRect(QPoint(qRound(x - half), plot.top()), QPoint(qRound(x + half) - 1, plot.bottom())),

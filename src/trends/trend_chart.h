@@ -97,7 +97,7 @@ private:
     void gather();
     void place();
     void place_legend(double width);
-    void place_series(Series &series) const;
+    void place_series(Series &each) const;
     void select(long release);
     void draw_axes(QPainter &painter) const;
     void draw_series(QPainter &painter) const;

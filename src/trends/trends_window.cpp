@@ -24,7 +24,6 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSplitter>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -148,8 +147,8 @@ void TrendsWindow::lay_out()
 
 void TrendsWindow::connect_parts()
 {
-    // Return with the suggestions open picks one first: the lookup waits for the pick.
-    connect(entry, &QLineEdit::returnPressed, this, [this] { QTimer::singleShot(0, this, &TrendsWindow::find_typed); });
+    // Return with the suggestions open picks one first: the lookup, queued, waits for the pick.
+    connect(entry, &QLineEdit::returnPressed, this, &TrendsWindow::find_typed, Qt::QueuedConnection);
     connect(index_switch, &QCheckBox::toggled, this, &TrendsWindow::show_index_form);
     connect(chart, &TrendChart::release_picked, this,
             [this](std::size_t release) { table->selectRow(TrendModel::release_row(release)); });
