@@ -14,9 +14,7 @@
 #include <QImage>
 #include <QWidget>
 
-#include <algorithm>
 #include <cstdio>
-#include <vector>
 
 namespace {
 
@@ -43,13 +41,8 @@ void redrawing()
     plot.set_looked_up(plot.counties_across().at(40));
     QImage image(plot.size(), QImage::Format_ARGB32_Premultiplied);
     const auto render = [&] { plot.render(&image); };
-    const double first = ms_taken(render); // the first lays out the fonts' glyphs
-    const std::vector<double> times = ms_each(repaints, render);
-    std::printf("scatter plot redraw at 1600 x 1200, %zu points, %d repaints\n", plot.counties_across().size(),
-                repaints);
-    print_ms("first", first, 2);
-    print_ms("median of the rest", median(times), 2);
-    print_ms("slowest", *std::ranges::max_element(times), 2);
+    print_redraws("scatter plot redraw at 1600 x 1200, " + std::to_string(plot.counties_across().size()) + " points",
+                  repaints, render);
 }
 
 } // namespace

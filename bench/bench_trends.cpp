@@ -18,7 +18,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <string_view>
-#include <vector>
 
 namespace {
 
@@ -48,13 +47,9 @@ void redrawing()
     const auto render = [&] { chart.render(&image); };
     for (const bool index : {false, true}) {
         chart.set_index_form(index);
-        const double first = ms_taken(render); // the first lays out the fonts' glyphs
-        const std::vector<double> times = ms_each(repaints, render);
-        std::printf("trend chart redraw at 1600 x 1200, Kane County, %s, %d repaints\n",
-                    index ? "index form with Illinois" : "households", repaints);
-        print_ms("first", first, 2);
-        print_ms("median of the rest", median(times), 2);
-        print_ms("slowest", *std::ranges::max_element(times), 2);
+        print_redraws(std::string("trend chart redraw at 1600 x 1200, Kane County, ") +
+                          (index ? "index form with Illinois" : "households"),
+                      repaints, render);
     }
 }
 

@@ -96,3 +96,15 @@ template <typename Open> void print_opening(const char *heading, Open &&open_onc
     print_ms("first in the process", first, 1);
     print_ms("median of " + std::to_string(warm_runs) + " more, each a new window", median(warm), 1);
 }
+
+// Renders repaints + 1 times and prints, under the heading, the first (which
+// lays out the fonts' glyphs), the median of the rest and the slowest.
+template <typename Render> void print_redraws(const std::string &heading, int repaints, Render &&render)
+{
+    const double first = ms_taken(render);
+    const std::vector<double> times = ms_each(repaints, render);
+    std::printf("%s, %d repaints\n", heading.c_str(), repaints);
+    print_ms("first", first, 2);
+    print_ms("median of the rest", median(times), 2);
+    print_ms("slowest", *std::ranges::max_element(times), 2);
+}
