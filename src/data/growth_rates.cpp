@@ -54,3 +54,8 @@ std::optional<double> growth_rate(std::size_t county, std::size_t growth_table_c
         return std::nullopt;
     return std::log(std::max(hours_now, 1.0) / hours_before) / growth_years;
 }
+
+double percent_a_year(double rate)
+{
+    return std::expm1(rate) * 100;
+}

@@ -22,3 +22,6 @@ long long earlier_households(std::size_t county, std::size_t race);
 // county: ln(max(hours now, 1) / hours before) / 5, from the unrounded hours.
 // None where the table has "NA".
 std::optional<double> growth_rate(std::size_t county, std::size_t growth_table_column);
+
+// A continuous annual rate as per cent a year: (e^rate - 1) x 100.
+double percent_a_year(double rate);

@@ -74,8 +74,3 @@ std::optional<double> illinois_change_rate(std::size_t change, ReleaseGroup grou
     return rate(illinois_households(between.earlier, group).count, illinois_households(between.later, group).count,
                 between.years());
 }
-
-double percent_a_year(double rate)
-{
-    return std::expm1(rate) * 100;
-}

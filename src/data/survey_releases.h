@@ -16,6 +16,7 @@
 
 #include "county_provenance.h" // Origin
 #include "county_table.h"      // county_count
+#include "growth_rates.h"      // percent_a_year, for the changes
 
 #include <array>
 #include <cstddef>
@@ -103,6 +104,3 @@ std::optional<double> release_change_rate(std::size_t county, std::size_t change
 
 // The same for Illinois as a whole.
 std::optional<double> illinois_change_rate(std::size_t change, ReleaseGroup group);
-
-// A continuous annual rate as per cent a year: (e^rate - 1) x 100.
-double percent_a_year(double rate);

@@ -374,7 +374,7 @@ QString measure_provenance(const Measure &measure, std::size_t county)
 
 QString growth_percent(double rate)
 {
-    const double percent = std::expm1(rate) * 100;
+    const double percent = percent_a_year(rate);
     // A second decimal where one would say no change at all.
     QString text = QString::number(percent, 'f', std::abs(percent) < 0.05 ? 2 : 1);
     if (text.startsWith(u'-'))

@@ -6,6 +6,7 @@
 #include "county_provenance.h"
 #include "figure_relations.h"
 #include "figure_words.h"
+#include "growth_rates.h"
 
 #include <QStringList>
 
@@ -65,7 +66,7 @@ QString yearly_change(const QString &rate_text)
     const double rate = rate_text.toDouble();
     if (rate == 0)
         return Figures::tr("no change");
-    const double percent = std::expm1(rate) * 100;
+    const double percent = percent_a_year(rate);
     const QString number = QString::number(std::abs(percent), 'f', 1);
     return percent < 0 ? Figures::tr("about −%1 % a year").arg(number) : Figures::tr("about +%1 % a year").arg(number);
 }
