@@ -436,6 +436,90 @@ def estimates_section(sources, households):
     return lines
 
 
+def releases_section(households):
+    """The nine survey releases: what is estimated in each, how tight the
+    bounds are, and how far the rule used where no release splits white from
+    other races lands on the counties that are split."""
+    from make_release_households import RELEASES, estimate, pooled_pairs, release_counts, release_share_rule
+
+    counts = release_counts()
+    share = release_share_rule(households)
+    # Each real county estimated by the pooled rule fitted without it, in both periods.
+    errors = {period: {WHITE: [], OTHER: []} for period in PERIODS}
+    for period in PERIODS:
+        for county, split in households.real(period).items():
+            white, other = estimate(households.survey[period][county], WHITE_SHARE_RULE(pooled_pairs(households, county)))
+            for race, value in ((WHITE, white), (OTHER, other)):
+                if split[race]:
+                    errors[period][race].append(error(value, split[race]))
+    lines = [
+        "## The nine survey releases",
+        "",
+        "The overview, Compare and the Trends window also show every county's households in the nine ACS 5-year "
+        "releases from 2005–2009 to 2013–2017 (`data/release_households.tsv`, made by "
+        "`tools/make_release_households.py` from `data/sources/households_by_release.tsv`). All and black "
+        "households are survey figures in every release. In 2008–2012 and 2013–2017 the white and other "
+        "households are the table's own. No source splits white from other races in the other seven releases, so "
+        "there both are estimates within the bounds above (without the Asian count, which those files lack, so "
+        "the upper bound is white not Hispanic + Hispanic or total − black, whichever is less). The share *s* is "
+        "the table's rule fitted on the real counties of both periods together: "
+        f"s = {share.intercept:.3f} {'−' if share.slope < 0 else '+'} {abs(share.slope):.3f} √h.",
+        "",
+        "Leave one out, the same rule fitted without the county in either period, on the real counties: median "
+        "absolute error "
+        + "; ".join(
+            f"{dashed(period)} white {statistics.median(errors[period][WHITE]):.2f} %, other races "
+            f"{statistics.median(errors[period][OTHER]):.1f} % ({len(errors[period][WHITE])} counties)"
+            for period in PERIODS
+        )
+        + ". The other releases have no real split to check against; their estimates are the rule applied to "
+        "their own survey figures, and their bounds say how far off they can be:",
+        "",
+        table_row(["release", "estimated counties", "median range, white", "median range, other races", "leave one out, white", "leave one out, other races"]),
+        table_row(["---"] * 6),
+    ]
+    for release in RELEASES:
+        widths = {WHITE: [], OTHER: []}
+        estimated = 0
+        for county in households.names:
+            survey = counts[county, release]
+            if release in PERIODS:
+                if households.origins[release][county][WHITE] != ESTIMATE:
+                    continue
+                white = households.counts[release][county][WHITE]
+                survey = households.survey[release][county]
+            else:
+                white = estimate(survey, share)[0]
+            estimated += 1
+            other = survey.total - survey.black - white
+            for race, value, (low, high) in ((WHITE, white, survey.white_bounds()), (OTHER, other, survey.other_bounds())):
+                if value:
+                    widths[race].append((high - low) / value * 100)
+        checked = (
+            [f"{statistics.median(errors[release][WHITE]):.2f} %", f"{statistics.median(errors[release][OTHER]):.1f} %"]
+            if release in PERIODS
+            else ["no real split", "no real split"]
+        )
+        lines.append(
+            table_row(
+                [dashed(release), str(estimated), f"{statistics.median(widths[WHITE]):.1f} %", f"{statistics.median(widths[OTHER]):.0f} %"] + checked
+            )
+        )
+    lines += [
+        "",
+        "(In 2008–2012 and 2013–2017 the table's own rule, fitted on that period alone, makes the estimates shown; "
+        "the leave-one-out figures in this table are those of the pooled rule the other releases use.)",
+        "",
+        "Consecutive releases share four of their five years of sample, so the change between them is not a change "
+        "between two times. The program shows change only between releases that share no year: 2005–2009 to "
+        "2013–2017 (eight years between their middles) and 2008–2012 to 2013–2017 (five), as the continuous rate "
+        "ln(later ÷ earlier) ÷ years and as per cent a year. None of the stored sources gives margins of error, so "
+        "no change is shown as significant.",
+        "",
+    ]
+    return lines
+
+
 def validation_section(sources, households, candidates, former):
     lines = [
         "## Choosing the rule: leave one out",
@@ -638,6 +722,7 @@ def report(sources, households, candidates, former, former_estimates):
     lines += derived_section()
     lines += validation_section(sources, households, candidates, former)
     lines += former_against_counts(sources, households, former_estimates)
+    lines += releases_section(households)
     lines += per_county_sections(sources, households, candidates[chosen_rule_name()])
     return "\n".join(lines) + "\n"
 

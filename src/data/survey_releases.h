@@ -35,7 +35,15 @@ struct SurveyRelease {
 };
 
 // Oldest first: 2005-2009, 2006-2010, ..., 2013-2017.
-extern const std::array<SurveyRelease, release_count> survey_releases;
+inline constexpr std::array<SurveyRelease, release_count> survey_releases{{{2005, 2009},
+                                                                           {2006, 2010},
+                                                                           {2007, 2011},
+                                                                           {2008, 2012},
+                                                                           {2009, 2013},
+                                                                           {2010, 2014},
+                                                                           {2011, 2015},
+                                                                           {2012, 2016},
+                                                                           {2013, 2017}}};
 
 // The releases that are the table's periods.
 inline constexpr std::size_t release_2008_2012 = 3;
@@ -80,15 +88,13 @@ struct ReleaseChange {
     std::size_t later;
 
     // Between the releases' middle years: 8 for 2005-2009 to 2013-2017.
-    double years() const
-    {
-        return survey_releases.at(later).middle_year() - survey_releases.at(earlier).middle_year();
-    }
+    double years() const { return survey_releases.at(later).middle_year() - survey_releases.at(earlier).middle_year(); }
 };
 
 // 2005-2009 to 2013-2017, and 2008-2012 to 2013-2017 (the table's periods).
 inline constexpr std::size_t release_change_count = 2;
-extern const std::array<ReleaseChange, release_change_count> release_changes;
+inline constexpr std::array<ReleaseChange, release_change_count> release_changes{
+    {{0, release_2013_2017}, {release_2008_2012, release_2013_2017}}};
 
 // The continuous annual rate of a change, ln(later / earlier) / years, for a
 // county's group; none where the group has no households in either release,
