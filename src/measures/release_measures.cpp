@@ -11,12 +11,13 @@
 namespace {
 
 // What a group's households in the releases are: the totals and the black
-// households are survey figures throughout; the white and other-races split
+// households are survey figures throughout (the reference rows' own in the
+// table's two periods, which agree with them); the white and other-races split
 // is the survey's or the reference rows' where a source gives it, else an estimate.
 QString what_they_are(ReleaseGroup group)
 {
     if (group == ReleaseGroup::all || group == ReleaseGroup::black)
-        return Figures::tr("survey figures");
+        return Figures::tr("survey figures, or the reference figures given with the program, which agree with them");
     return Figures::tr("survey or reference figures where a source splits the race groups, else estimates "
                        "within the bounds the survey figures set");
 }
