@@ -59,15 +59,9 @@ QWidget *CompareWindow::pair_page()
     auto *page = new QWidget(this);
     auto *across_label = new QLabel(tr("Across (&x):"), page);
     auto *up_label = new QLabel(tr("&Up (y):"), page);
+    // A chooser takes the window's width, a line each.
     across_chooser = new MeasureChooser(page);
     up_chooser = new MeasureChooser(page);
-    // Titles run long: a chooser takes the window's width, a line each, rather
-    // than ask for the longest, which would make the window wider than a screen at 200 %.
-    constexpr int shortest_title = 24;
-    for (QComboBox *chooser : {across_chooser, up_chooser}) {
-        chooser->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        chooser->setMinimumContentsLength(shortest_title);
-    }
     // Every measure, under the headings of their groups: more than a hundred titles.
     std::vector<std::size_t> every(measures.size());
     std::iota(every.begin(), every.end(), std::size_t(0));

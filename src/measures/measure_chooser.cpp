@@ -9,6 +9,9 @@
 MeasureChooser::MeasureChooser(QWidget *parent)
     : QComboBox(parent)
 {
+    constexpr int shortest_title = 24;
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    setMinimumContentsLength(shortest_title);
     connect(this, &QComboBox::currentIndexChanged, this, &MeasureChooser::update_tooltip);
 }
 

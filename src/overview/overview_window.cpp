@@ -14,6 +14,7 @@
 #include "county_table_view.h"
 #include "figure_words.h"
 #include "map_legend.h"
+#include "measure_chooser.h"
 #include "measure_legend.h"
 #include "measure_list.h"
 #include "measures.h"
@@ -88,7 +89,7 @@ OverviewWindow::OverviewWindow(QWidget *parent)
 void OverviewWindow::build_chooser()
 {
     measure_label = new QLabel(tr("&Measure:"), this);
-    chooser = new QComboBox(this);
+    chooser = new MeasureChooser(this);
     chooser->setAccessibleName(tr("Measure"));
     chooser->setAccessibleDescription(tr("What the map and the table show of every county"));
     measure_label->setBuddy(chooser);
