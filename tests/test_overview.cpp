@@ -8,6 +8,7 @@
 #include "copy_note.h"
 #include "county_figures_model.h"
 #include "map_legend.h"
+#include "measure_chooser.h"
 #include "measures.h"
 #include "overview_fixture.h"
 #include "screen_reader_notice.h"
@@ -115,6 +116,7 @@ private slots:
     void measureSaysWhatItIs();
     void releaseBesideTheMeasure();
     void releaseChooserByKeyboard();
+    void cutTitleGivenWholeForEachRelease();
     void changesBetweenReleases();
 
 private:
@@ -748,6 +750,25 @@ void TestOverview::releaseChooserByKeyboard()
     chooser->setFocus();
     QTest::keyClick(overview->window, Qt::Key_R, Qt::AltModifier);
     QCOMPARE(QApplication::focusWidget(), release);
+}
+
+// A title too long for the chooser ends in "…", and its tooltip gives it whole:
+// the title of the release chosen, which replaces the last on the same row.
+void TestOverview::cutTitleGivenWholeForEachRelease()
+{
+    auto *chooser = qobject_cast<MeasureChooser *>(overview->chooser());
+    QVERIFY(chooser);
+    chooser->setFixedWidth(chooser->fontMetrics().horizontalAdvance(u"Other-races households"_qs));
+    QApplication::processEvents();
+    chooser->setCurrentIndex(chooser_row(*index_of_measure({ShareInRelease{release_2013_2017, ReleaseGroup::other}})));
+    QVERIFY(chooser->shown_text().endsWith(u'…'));
+    QCOMPARE(chooser->toolTip(), u"Other-races households, share of all households, ACS 2013–2017"_qs);
+    overview->release_chooser()->setCurrentIndex(2);
+    QCOMPARE(chooser->toolTip(), u"Other-races households, share of all households, ACS 2007–2011"_qs);
+    // A title that fits has no tooltip of its own.
+    chooser->setFixedWidth(chooser->fontMetrics().horizontalAdvance(chooser->currentText()) * 2);
+    QApplication::processEvents();
+    QCOMPARE(chooser->toolTip(), QString());
 }
 
 // A change between releases is coloured on the diverging scale, its legend in
