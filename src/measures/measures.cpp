@@ -375,7 +375,8 @@ QString measure_text(const Measure &measure, std::size_t county)
 
 QString format_measure_value(const Measure &measure, double value)
 {
-    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    // Made once: finding the widest texts formats every county's figure of every measure.
+    static const QLocale english(QLocale::English, QLocale::UnitedStates);
     switch (measure.kind()) {
     // Three decimals: the race mix moves these by hundredths, and two would tie counties by the dozen.
     case MeasureKind::per_household: return english.toString(value, 'f', 3);

@@ -11,6 +11,8 @@
 #include <QHash>
 
 #include <algorithm>
+#include <optional>
+#include <set>
 
 namespace {
 
@@ -59,13 +61,18 @@ const DistinctTexts &figure_shapes()
     return shapes;
 }
 
+// A measure's provenance follows from the origin of a county's figure: each
+// origin's words once a measure.
 const DistinctTexts &provenances()
 {
     static const DistinctTexts found = [] {
         DistinctTexts texts;
         for (const Measure &measure : measures) {
-            for (std::size_t county = 0; county < county_count; ++county)
-                texts.insert(measure_provenance(measure, county), &measure);
+            std::set<std::optional<Origin>> origins;
+            for (std::size_t county = 0; county < county_count; ++county) {
+                if (origins.insert(measure_origin(measure, county)).second)
+                    texts.insert(measure_provenance(measure, county), &measure);
+            }
         }
         return texts;
     }();
