@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 #include <variant>
 
 static_assert(measure_count == 3 + 3 + 4 * 9 + per_household_count + release_measure_count + indicator_count);
@@ -51,11 +50,12 @@ constexpr std::array<Measure, measure_count> all_measures()
             list.at(at++) = {ModelledHours{activity, period}};
     }
     constexpr std::array groups{ReleaseGroup::all, ReleaseGroup::white, ReleaseGroup::black, ReleaseGroup::other};
+    // All households' share would be the whole in every county.
+    constexpr std::array race_groups{ReleaseGroup::white, ReleaseGroup::black, ReleaseGroup::other};
     for (std::size_t release = 0; release < release_count; ++release) {
         for (const ReleaseGroup group : groups)
             list.at(at++) = {HouseholdsInRelease{release, group}};
-        // All households' share would be the whole in every county.
-        for (const ReleaseGroup group : groups | std::views::drop(1))
+        for (const ReleaseGroup group : race_groups)
             list.at(at++) = {ShareInRelease{release, group}};
     }
     for (std::size_t change = 0; change < release_change_count; ++change) {
@@ -205,7 +205,7 @@ std::optional<std::size_t> measure_of_column(std::size_t table_column)
 
 std::optional<std::size_t> index_of_measure(const Measure &measure)
 {
-    const auto found = std::ranges::find(measures, measure);
+    const auto *const found = std::ranges::find(measures, measure);
     if (found == measures.end())
         return std::nullopt;
     return std::size_t(found - measures.begin());
