@@ -246,11 +246,17 @@ void TestMeasures::measuresSayWhatTheyAre_data()
     row("share", MeasureKind::share, 2, u"share of all households", {u"black households over all its households"});
     row("release households, black: survey figures", MeasureKind::release_households,
         release_code(1, ReleaseGroup::black), u"households",
-        {u"black households in the American Community Survey's 5-year release 2006–2010", u": survey figures, or",
+        {u"black households in the American Community Survey's 5-year release 2006–2010", u": survey figures.",
          u"Unit: households."});
-    row("release households, white: estimates too", MeasureKind::release_households,
-        release_code(1, ReleaseGroup::white), u"households",
+    row("release households, white: estimates", MeasureKind::release_households, release_code(1, ReleaseGroup::white),
+        u"households",
+        {u": estimates within the bounds the survey figures set, as no source here splits the race groups"});
+    row("release households, white in a period of the table", MeasureKind::release_households,
+        release_code(release_2008_2012, ReleaseGroup::white), u"households",
         {u"survey or reference figures where a source splits the race groups, else estimates within the bounds"});
+    row("release households, black in a period of the table", MeasureKind::release_households,
+        release_code(release_2013_2017, ReleaseGroup::black), u"households",
+        {u": survey figures, or the reference figures given with the program"});
     row("release share", MeasureKind::release_share, release_code(2, ReleaseGroup::other), u"share of all households",
         {u"other-races households over all its households", u"release 2007–2011", u"estimates within the bounds"});
     row("change", MeasureKind::release_change, release_code(0, ReleaseGroup::black), u"rate a year",

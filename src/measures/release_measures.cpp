@@ -10,16 +10,32 @@
 
 namespace {
 
-// What a group's households in the releases are: the totals and the black
-// households are survey figures throughout (the reference rows' own in the
-// table's two periods, which agree with them); the white and other-races split
-// is the survey's or the reference rows' where a source gives it, else an estimate.
-QString what_they_are(ReleaseGroup group)
+// What a group's households in a release are. The totals and the black
+// households are survey figures in every release (in the table's two
+// periods the reference rows' own, which agree with them). The white and
+// other-races split is the survey's or the reference rows' where a source
+// gives it, in the table's periods only, else the program's estimate.
+QString what_they_are(ReleaseGroup group, std::size_t release)
+{
+    const bool table_period = release == release_2008_2012 || release == release_2013_2017;
+    if (group == ReleaseGroup::all || group == ReleaseGroup::black) {
+        return table_period
+                   ? Figures::tr(
+                         "survey figures, or the reference figures given with the program, which agree with them")
+                   : Figures::tr("survey figures");
+    }
+    return table_period ? Figures::tr("survey or reference figures where a source splits the race groups, else "
+                                      "estimates within the bounds the survey figures set")
+                        : Figures::tr("estimates within the bounds the survey figures set, as no source here splits "
+                                      "the race groups in this release");
+}
+
+// What a change is worked out from.
+QString what_changes_are(ReleaseGroup group)
 {
     if (group == ReleaseGroup::all || group == ReleaseGroup::black)
-        return Figures::tr("survey figures, or the reference figures given with the program, which agree with them");
-    return Figures::tr("survey or reference figures where a source splits the race groups, else estimates "
-                       "within the bounds the survey figures set");
+        return Figures::tr("survey figures");
+    return Figures::tr("estimates within bounds where no source splits the race groups");
 }
 
 } // namespace
@@ -105,14 +121,16 @@ QString release_measure_description(const HouseholdsInRelease &source)
 {
     return Figures::tr("The county's %1 in the American Community Survey's 5-year release %2 (the years of its "
                        "sample): %3. Unit: households.")
-        .arg(release_group_name(source.group).toLower(), release_span(source.release), what_they_are(source.group));
+        .arg(release_group_name(source.group).toLower(), release_span(source.release),
+             what_they_are(source.group, source.release));
 }
 
 QString release_measure_description(const ShareInRelease &source)
 {
     return Figures::tr("The county's %1 over all its households in the American Community Survey's 5-year release "
                        "%2: %3. Unit: share of all households.")
-        .arg(release_group_name(source.group).toLower(), release_span(source.release), what_they_are(source.group));
+        .arg(release_group_name(source.group).toLower(), release_span(source.release),
+             what_they_are(source.group, source.release));
 }
 
 QString release_measure_description(const ChangeBetweenReleases &source)
@@ -125,7 +143,7 @@ QString release_measure_description(const ChangeBetweenReleases &source)
                        "no households in one of the two. Unit: rate a year.")
         .arg(release_group_name(source.group).toLower(), release_span(between.earlier), release_span(between.later))
         .arg(between.years())
-        .arg(what_they_are(source.group));
+        .arg(what_changes_are(source.group));
 }
 
 std::optional<double> release_measure_value(const HouseholdsInRelease &source, std::size_t county)
