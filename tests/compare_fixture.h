@@ -34,6 +34,15 @@ struct CompareParts {
         }
         qFatal("no correlation line");
     }
+    // The note under it of what a modelled side follows, when it shows.
+    QLabel *modelled_label() const
+    {
+        for (QLabel *label : window->findChildren<QLabel *>()) {
+            if (label->isVisible() && label->text().startsWith(u"The measure "))
+                return label;
+        }
+        return nullptr;
+    }
     QPoint point_of(std::size_t county) const { return plot()->point_of(county).value().toPoint(); }
 };
 

@@ -10,7 +10,12 @@
 #include "figure_words.h"
 #include "measure_correlation.h"
 #include "measure_groups.h"
+#include "modelled_basis.h"
+#include "pair_model.h"
+#include "rho_words.h"
+#include "spoken_cell_rows.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -205,6 +210,10 @@ private slots:
     void axisTicksWorkedOut();
     void correlationLineIsWorkedOut_data() { measure_pair_rows(); }
     void correlationLineIsWorkedOut();
+    void correlationWordsSayHowSure_data();
+    void correlationWordsSayHowSure();
+    void modelledSideSaysWhatItFollows_data();
+    void modelledSideSaysWhatItFollows();
     void measureAgainstItselfRanksAlike_data() { measure_pair_rows(); }
     void measureAgainstItselfRanksAlike();
     void opensOnModelledAgainstMeasured();
@@ -225,9 +234,14 @@ private slots:
     void correlationTableShowsItsTexts();
     void allCorrelationColumnsShow();
     void correlationsWithoutFigureSayWhy();
+    void correlationRowsStartWithWhatModelledRowsFollow();
     void copiedCorrelationsReadBack();
     void scrolledTableShowsWhatItDraws_data();
     void scrolledTableShowsWhatItDraws();
+    void pairCellsSayWhatTheyHold_data() { spoken_cell_rows(); }
+    void pairCellsSayWhatTheyHold();
+    void ranksOfOneNameSayTheirPeriods();
+    void tableCellsAreReadWithTheirMeasures();
 };
 
 void TestCompare::axisTakesInEveryFigure_data()
@@ -306,14 +320,162 @@ void TestCompare::correlationLineIsWorkedOut()
 
     const std::optional<RankCorrelation> expected = correlation_of(a, b);
     QVERIFY(expected);
-    QString line = u"Spearman's ρ = %1, n = %2 counties"_qs.arg(expected->rho, 0, 'f', 2).arg(expected->n);
-    line.replace(u'-', QChar(0x2212));
-    if (expected->left_out > 0)
-        line += u" (%1 without a figure left out)"_qs.arg(expected->left_out);
+    const QString line = expected_line(*expected);
     QCOMPARE(compare.correlation_label()->text(), line);
     QVERIFY(compare.plot()->accessibleDescription().contains(line));
     // One point for each county ranked.
     QCOMPARE(compare.plot()->counties_across().size(), expected->n);
+}
+
+void TestCompare::correlationWordsSayHowSure_data()
+{
+    QTest::addColumn<double>("rho");
+    QTest::addColumn<qulonglong>("n");
+    QTest::addColumn<qulonglong>("left_out");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("brief");
+    // se = sqrt(1.06 / 99) = 0.103475; atanh(0.46) = 0.497311 -+ 1.959964 * se
+    // = 0.202807, back through tanh: 0.286275 to 0.604443.
+    QTest::newRow("clear") << 0.46 << 102ULL << 0ULL
+                           << u"Spearman's ρ = 0.46 (95 % interval 0.29 to 0.60), n = 102 counties"_qs
+                           << u"ρ = 0.46 (0.29 to 0.60), n = 102"_qs;
+    // atanh(-0.12) = -0.120581: -0.312567 to 0.082041, which takes in 0.
+    QTest::newRow("spans 0") << -0.12 << 102ULL << 0ULL
+                             << u"Spearman's ρ = −0.12 (95 % interval −0.31 to 0.08: no clear relation), n = 102 "
+                                u"counties"_qs
+                             << u"ρ = −0.12 (−0.31 to 0.08: no clear relation), n = 102"_qs;
+    // se = sqrt(1.06 / 23) = 0.214679, 1.959964 * se = 0.420763; atanh(0.2) =
+    // 0.202733: -0.214640 to 0.553557.
+    QTest::newRow("spans 0, counties left out")
+        << 0.2 << 26ULL << 76ULL
+        << u"Spearman's ρ = 0.20 (95 % interval −0.21 to 0.55: no clear relation), n = 26 counties (76 without a "
+           u"figure left out)"_qs
+        << u"ρ = 0.20 (−0.21 to 0.55: no clear relation), n = 26"_qs;
+    QTest::newRow("three counties: no interval")
+        << 0.5 << 3ULL << 99ULL
+        << u"Spearman's ρ = 0.50 (too few counties for an interval), n = 3 counties (99 without a figure left out)"_qs
+        << u"ρ = 0.50 (no interval), n = 3"_qs;
+    QTest::newRow("perfect order") << 1.0 << 102ULL << 0ULL
+                                   << u"Spearman's ρ = 1.00 (95 % interval 1.00 to 1.00), n = 102 counties"_qs
+                                   << u"ρ = 1.00 (1.00 to 1.00), n = 102"_qs;
+    // atanh(0.9994) = 4.055714: 0.999100 to 0.999600; two decimals would read 1.00 to 1.00.
+    QTest::newRow("near a perfect order")
+        << 0.9994 << 102ULL << 0ULL << u"Spearman's ρ = 0.999 (95 % interval 0.999 to 1.000), n = 102 counties"_qs
+        << u"ρ = 0.999 (0.999 to 1.000), n = 102"_qs;
+    // atanh(-0.996) = -3.106303: -0.997332 to -0.994005, the third decimal throughout.
+    QTest::newRow("near the reverse order")
+        << -0.996 << 102ULL << 0ULL << u"Spearman's ρ = −0.996 (95 % interval −0.997 to −0.994), n = 102 counties"_qs
+        << u"ρ = −0.996 (−0.997 to −0.994), n = 102"_qs;
+}
+
+// How sure a ρ is, in the window's line and a cell's tooltip, against cases worked by hand.
+void TestCompare::correlationWordsSayHowSure()
+{
+    QFETCH(double, rho);
+    QFETCH(qulonglong, n);
+    QFETCH(qulonglong, left_out);
+    QFETCH(QString, line);
+    QFETCH(QString, brief);
+    const RankCorrelation correlation{rho, n, left_out};
+    QCOMPARE(correlation_line(correlation), line);
+    QCOMPARE(correlation_brief(correlation), brief);
+    // The words worked out here for the window's own correlations agree.
+    QCOMPARE(expected_line(correlation), line);
+    QCOMPARE(expected_brief(correlation), brief);
+}
+
+void TestCompare::modelledSideSaysWhatItFollows_data()
+{
+    QTest::addColumn<QString>("across");
+    QTest::addColumn<QString>("up");
+    // What each side follows, titled; empty for a side that is not modelled.
+    QTest::addColumn<QString>("across_follows");
+    QTest::addColumn<QString>("up_follows");
+    const QString white_share = u"White households, share of all households, 2013–2017"_qs;
+    QTest::newRow("hours per household against the county index")
+        << u"volunteering hours per household, 2013"_qs << u"County social capital index"_qs << white_share
+        << QString();
+    QTest::newRow("socializing hours per household, up")
+        << u"Penn State social capital index"_qs << u"socializing hours per household, 2013"_qs << QString()
+        << white_share;
+    QTest::newRow("civic obligations hours per household follow the black share")
+        << u"County social capital index"_qs << u"civic obligations hours per household, 2013"_qs << QString()
+        << u"Black households, share of all households, 2013–2017"_qs;
+    QTest::newRow("a race group's hours") << u"Black households, volunteering hours, 2013"_qs << u"Violent crime"_qs
+                                          << u"Black households, 2013–2017"_qs << QString();
+    QTest::newRow("earlier hours") << u"Other-races households, socializing hours, 2008"_qs << u"Voter turnout"_qs
+                                   << u"Other-races households, 2008–2012"_qs << QString();
+    QTest::newRow("a money value") << u"White households, money value of volunteering"_qs
+                                   << u"Penn State social capital index"_qs << u"White households, 2013–2017"_qs
+                                   << QString();
+    QTest::newRow("a growth rate") << u"White households, growth rate of socializing"_qs
+                                   << u"County social capital index"_qs
+                                   << u"White households, growth rate, 2008–2012 to 2013–2017"_qs << QString();
+    QTest::newRow("the fall to no hours")
+        << u"County social capital index"_qs << u"fall to no civic obligations hours"_qs << QString()
+        << u"Other-races households, 2008–2012"_qs;
+    QTest::newRow("both modelled") << u"White households, volunteering hours, 2013"_qs
+                                   << u"socializing hours per household, 2013"_qs << u"White households, 2013–2017"_qs
+                                   << white_share;
+    QTest::newRow("two indices") << u"County social capital index"_qs << u"Violent crime"_qs << QString() << QString();
+    QTest::newRow("two counts") << u"White households, 2013"_qs << u"Black households, 2013"_qs << QString()
+                                << QString();
+    QTest::newRow("a share") << u"White households, share of all households"_qs << u"County social capital index"_qs
+                             << QString() << QString();
+    QTest::newRow("no hours to follow") << u"Other-races households, civic obligations hours, 2013"_qs
+                                        << u"County social capital index"_qs << QString() << QString();
+}
+
+// Under the ρ line, a modelled side says what it follows, with that ρ and its
+// interval, and that its ρ with the other side is no measure of time use; a
+// screen reader reads it in the plot's description too. Nothing where neither side is modelled.
+void TestCompare::modelledSideSaysWhatItFollows()
+{
+    QFETCH(QString, across);
+    QFETCH(QString, up);
+    QFETCH(QString, across_follows);
+    QFETCH(QString, up_follows);
+    MEASURE_TITLED(a, across)
+    MEASURE_TITLED(b, up)
+    const CompareFixture compare;
+    compare.window->show_pair(a, b);
+    QLabel *label = compare.modelled_label();
+    if (across_follows.isEmpty() && up_follows.isEmpty()) {
+        QVERIFY2(!label, qPrintable(label ? label->text() : QString()));
+        for (const QLabel *shown : compare.window->findChildren<QLabel *>())
+            QVERIFY(!shown->isVisible() || !shown->text().contains(u"not a measure of time use"_qs));
+        return;
+    }
+    QVERIFY(label);
+    QVERIFY(label->wordWrap());
+    const QStringList paragraphs = label->text().split(u'\n');
+    QCOMPARE(paragraphs.size(), qsizetype(!across_follows.isEmpty()) + qsizetype(!up_follows.isEmpty()));
+    qsizetype at = 0;
+    for (const auto &[side, other, measure, follows] :
+         {std::tuple{u"across"_qs, u"up"_qs, a, across_follows}, std::tuple{u"up"_qs, u"across"_qs, b, up_follows}}) {
+        if (follows.isEmpty()) {
+            QVERIFY(!label->text().contains(u"The measure %1,"_qs.arg(side)));
+            continue;
+        }
+        const QString &paragraph = paragraphs.at(at++);
+        QVERIFY2(paragraph.startsWith(
+                     u"The measure %1, “%2”, is modelled"_qs.arg(side, measure_title(measures.at(measure)))),
+                 qPrintable(paragraph));
+        const std::optional<ModelledBasis> basis = modelled_basis(measures.at(measure));
+        QVERIFY(basis);
+        QCOMPARE(basis->title, follows);
+        const std::optional<RankCorrelation> followed = rank_correlation(values_of(measure), basis->values);
+        QVERIFY(followed);
+        QVERIFY2(paragraph.contains(u"“%1”"_qs.arg(follows)) &&
+                     paragraph.contains(u": "_qs + expected_brief(*followed) + u'.'),
+                 qPrintable(paragraph));
+        QVERIFY2(
+            paragraph.contains(u"Its correlation with the measure %1 is that measure's relation to "_qs.arg(other)),
+            qPrintable(paragraph));
+        QVERIFY2(paragraph.endsWith(u", not a measure of time use."_qs), qPrintable(paragraph));
+    }
+    // Read by a screen reader with the plot, in one run of text.
+    QVERIFY(compare.plot()->accessibleDescription().contains(QString(label->text()).replace(u'\n', u' ')));
 }
 
 void TestCompare::measureAgainstItselfRanksAlike()
@@ -322,7 +484,7 @@ void TestCompare::measureAgainstItselfRanksAlike()
     MEASURE_TITLED(a, across)
     const CompareFixture compare;
     compare.window->show_pair(a, a);
-    QVERIFY2(compare.correlation_label()->text().startsWith(u"Spearman's ρ = 1.00, n = "),
+    QVERIFY2(compare.correlation_label()->text().startsWith(u"Spearman's ρ = 1.00 (95 % interval 1.00 to 1.00), n = "),
              qPrintable(compare.correlation_label()->text()));
 }
 
@@ -549,7 +711,7 @@ void TestCompare::copiedTableReadsBackAsNumbers_data()
     QTest::newRow("money against an indicator")
         << u"White households, money value of volunteering"_qs << u"Violent crime"_qs
         << u"White households, money value of volunteering hours, 2013–2017 (dollars)"_qs
-        << u"Violent crime, JEC 2018 (per 100,000 people)"_qs;
+        << u"Violent crime, JEC, published 2018 (per 100,000)"_qs;
     QTest::newRow("households against hours per household")
         << u"White households, 2013"_qs << u"volunteering hours per household"_qs
         << u"White households, 2013–2017 (households)"_qs
@@ -557,7 +719,7 @@ void TestCompare::copiedTableReadsBackAsNumbers_data()
     QTest::newRow("growth rate against an index")
         << u"Black households, growth rate of socializing"_qs << u"County social capital index"_qs
         << u"Black households, growth rate of socializing hours, 2008–2012 to 2013–2017 (rate a year)"_qs
-        << u"County social capital index, JEC 2018 (standardized index (mean 0))"_qs;
+        << u"County social capital index, JEC, published 2018 (index)"_qs;
     QTest::newRow("a change against a release's households, with counties left out")
         << u"Yearly change of black households, ACS 2008"_qs << u"Black households, ACS 2008"_qs
         << u"Yearly change of black households, ACS 2008–2012 to 2013–2017 (rate a year)"_qs
@@ -681,15 +843,18 @@ void TestCompare::correlationCellsAreRankCorrelations()
     const CorrelationModel model(rows, columns, nullptr);
     QCOMPARE(model.rowCount(), int(rows.size()));
     QCOMPARE(model.columnCount(), int(columns.size()));
-    // The copy: a named first column, then ρ and n for each column measure.
+    // The copy: a named first column, then ρ, the ends of its interval and n for each column measure.
     QStringList sheet = model.sheet().split(u'\n');
     QCOMPARE(sheet.takeLast(), QString());
     const QStringList header = sheet.takeFirst().split(u'\t');
-    QCOMPARE(header.size(), 2 * qsizetype(columns.size()) + 1);
+    QCOMPARE(header.size(), 4 * qsizetype(columns.size()) + 1);
     QCOMPARE(header.at(0), u"Measure"_qs);
     for (std::size_t column = 0; column < columns.size(); ++column) {
-        QCOMPARE(header.at(qsizetype(2 * column + 1)), measure_title(measures.at(columns.at(column))) + u", ρ"_qs);
-        QCOMPARE(header.at(qsizetype(2 * column + 2)), measure_title(measures.at(columns.at(column))) + u", n"_qs);
+        const QString title = measure_title(measures.at(columns.at(column)));
+        QCOMPARE(header.at(qsizetype(4 * column + 1)), title + u", ρ"_qs);
+        QCOMPARE(header.at(qsizetype(4 * column + 2)), title + u", ρ 95 % low"_qs);
+        QCOMPARE(header.at(qsizetype(4 * column + 3)), title + u", ρ 95 % high"_qs);
+        QCOMPARE(header.at(qsizetype(4 * column + 4)), title + u", n"_qs);
     }
     int without = 0;
     for (int row = 0; row < model.rowCount(); ++row) {
@@ -701,14 +866,18 @@ void TestCompare::correlationCellsAreRankCorrelations()
             const std::size_t b = columns.at(std::size_t(column));
             const std::optional<RankCorrelation> expected = correlation_of(a, b);
             const QModelIndex cell = model.index(row, column);
-            const QString rho = copied.at(2 * column + 1);
-            const QString n = copied.at(2 * column + 2);
+            const QString rho = copied.at(4 * column + 1);
+            const QString low = copied.at(4 * column + 2);
+            const QString high = copied.at(4 * column + 3);
+            const QString n = copied.at(4 * column + 4);
             QCOMPARE(n, QString::number(counties_with_both(a, b)));
             if (!expected) {
                 // Too many counties to be too few: a measure with one figure throughout.
                 QVERIFY(counties_with_both(a, b) >= 3);
                 QVERIFY(is_constant(a) || is_constant(b));
                 QCOMPARE(rho, u"NA"_qs);
+                QCOMPARE(low, u"NA"_qs);
+                QCOMPARE(high, u"NA"_qs);
                 QCOMPARE(cell.data().toString(), u"none: same\nfigure in\nevery county"_qs);
                 QCOMPARE(cell.data(Qt::ToolTipRole).toString(),
                          u"No rank correlation, n = %1: a measure with the same figure in every county ranks none "
@@ -720,9 +889,12 @@ void TestCompare::correlationCellsAreRankCorrelations()
             QCOMPARE(model.correlation(row, column)->n, expected->n);
             QCOMPARE(rho.toDouble(), expected->rho);
             QCOMPARE(n.toULongLong(), qulonglong(expected->n));
+            const std::optional<RhoInterval> interval = rho_interval(expected->rho, expected->n);
+            QVERIFY(interval);
+            QCOMPARE(low.toDouble(), interval->low);
+            QCOMPARE(high.toDouble(), interval->high);
             QCOMPARE(cell.data().toString(), rho_text(expected->rho));
-            QCOMPARE(cell.data(Qt::ToolTipRole).toString(),
-                     u"ρ = %1, n = %2"_qs.arg(rho_text(expected->rho)).arg(expected->n));
+            QCOMPARE(cell.data(Qt::ToolTipRole).toString(), expected_brief(*expected));
         }
     }
     // Other-races civic obligations hours and their money value, 0 in every county in 2013–2017, have none.
@@ -756,25 +928,28 @@ void TestCompare::windowCorrelationsAreModelledAgainstMeasured()
                 QCOMPARE(model->correlation(row, column)->rho, expected->rho);
         }
     }
-    // The help's summary cites worked-out figures: each line's ρ and n are rank_correlation's.
-    const QStringList summary = correlations_summary();
-    QCOMPARE(summary.size(), 2 * 5); // two general indices, five modelled measures
-    const QRegularExpression brief(u": ρ = (−?[0-9]\\.[0-9]{2}), n = ([0-9]+)$"_qs);
-    for (const QString &line : summary) {
-        const QRegularExpressionMatch found = brief.match(line);
-        QVERIFY2(found.hasMatch(), qPrintable(line));
-        const auto pair = std::ranges::find_if(
-            measures, [&line](const Measure &a) { return line.startsWith(measure_title(a) + u" against "_qs); });
-        QVERIFY2(pair != measures.end(), qPrintable(line));
-        const auto other = std::ranges::find_if(measures, [&line, pair](const Measure &b) {
-            return line.startsWith(measure_title(*pair) + u" against "_qs + measure_title(b) + u": "_qs);
-        });
-        QVERIFY2(other != measures.end(), qPrintable(line));
-        const std::optional<RankCorrelation> expected = measure_correlation(*pair, *other);
-        QVERIFY(expected);
-        QCOMPARE(found.captured(1), rho_text(expected->rho));
-        QCOMPARE(found.captured(2).toULongLong(), qulonglong(expected->n));
+    // The help's summary cites worked-out figures: each "A against B: …" is rank_correlation's ρ, interval and n.
+    const CorrelationsSummary summary = correlations_summary();
+    QCOMPARE(summary.followed.size(), 3);            // each activity's hours per household and its share
+    QCOMPARE(summary.against_indices.size(), 3 * 2); // each of them against the two general indices
+    QCOMPARE(summary.by_size.size(), 2 * 2);         // white hours and households against the two
+    int cited = 0;
+    for (const QString &line : summary.followed + summary.against_indices + summary.by_size) {
+        for (const QString &part : line.split(u"; "_qs)) {
+            const auto pair = std::ranges::find_if(
+                measures, [&part](const Measure &a) { return part.startsWith(measure_title(a) + u" against "_qs); });
+            QVERIFY2(pair != measures.end(), qPrintable(part));
+            const auto other = std::ranges::find_if(measures, [&part, pair](const Measure &b) {
+                return part.startsWith(measure_title(*pair) + u" against "_qs + measure_title(b) + u": "_qs);
+            });
+            QVERIFY2(other != measures.end(), qPrintable(part));
+            const std::optional<RankCorrelation> expected = measure_correlation(*pair, *other);
+            QVERIFY(expected);
+            QVERIFY2(part.endsWith(u": "_qs + expected_brief(*expected)), qPrintable(part));
+            ++cited;
+        }
     }
+    QCOMPARE(cited, 3 + 2 * 3 * 2 + 2 * 2);
 }
 
 namespace {
@@ -875,6 +1050,47 @@ void TestCompare::correlationsWithoutFigureSayWhy()
     }));
 }
 
+// The households and their shares, which the modelled rows follow, come
+// first, so that their orders read beside the modelled rows'; the window says so.
+void TestCompare::correlationRowsStartWithWhatModelledRowsFollow()
+{
+    if (measured_measures().empty())
+        QSKIP("no measured indicator among the measures yet");
+    const CompareFixture compare;
+    const CorrelationTable *table = correlations_shown(compare);
+    const QAbstractItemModel *model = table->model();
+    std::vector<QString> rows;
+    for (int row = 0; row < model->rowCount(); ++row)
+        rows.push_back(model->headerData(row, Qt::Vertical, Qt::ToolTipRole).toString());
+    const auto first_modelled = std::ranges::find_if(
+        rows, [](const QString &title) { return modelled_basis(measures.at(*measure_titled(title))).has_value(); });
+    QVERIFY(first_modelled != rows.end());
+    const std::vector<QString> leading(rows.begin(), first_modelled);
+    // Every race group's households and share, the share of white households among them.
+    QVERIFY(std::ranges::find(leading, u"White households, share of all households, 2013–2017"_qs) != leading.end());
+    QCOMPARE(leading.size(), 2 * race_count);
+    // Whatever a modelled row follows in the catalogue is among them.
+    int followed = 0;
+    for (auto row = first_modelled; row != rows.end(); ++row) {
+        const std::optional<ModelledBasis> basis = modelled_basis(measures.at(*measure_titled(*row)));
+        const std::optional<std::size_t> in_catalogue = basis ? measure_titled(basis->title) : std::nullopt;
+        if (in_catalogue && measure_title(measures.at(*in_catalogue)) == basis->title) {
+            QVERIFY2(std::ranges::find(leading, basis->title) != leading.end(), qPrintable(basis->title));
+            ++followed;
+        }
+    }
+    QVERIFY(followed > 0);
+    const auto labels = compare.window->findChildren<QLabel *>();
+    QVERIFY(std::ranges::any_of(labels, [](const QLabel *label) {
+        return label->isVisible() &&
+               label->text().contains(u"The first rows, the households of each race group and their shares of all "
+                                      u"households, are what the modelled rows follow. Hours per household follow the "
+                                      u"race mix, so their ρ with an indicator is that indicator's relation to the "
+                                      u"race mix, not a measure of time use."_qs) &&
+               label->text().contains(u"approximate 95 % interval"_qs);
+    }));
+}
+
 // The copy names its first column and gives n beside each ρ.
 void TestCompare::copiedCorrelationsReadBack()
 {
@@ -895,20 +1111,28 @@ void TestCompare::copiedCorrelationsReadBack()
     QCOMPARE(lines.takeLast(), QString());
     const QStringList header = lines.takeFirst().split(u'\t');
     QCOMPARE(header.at(0), u"Measure"_qs);
-    const qsizetype rho_column = header.indexOf(u"County social capital index, JEC 2018, ρ"_qs);
+    const qsizetype rho_column = header.indexOf(u"County social capital index, JEC, published 2018, ρ"_qs);
     QVERIFY(rho_column > 0);
-    QCOMPARE(header.at(rho_column + 1), u"County social capital index, JEC 2018, n"_qs);
+    QCOMPARE(header.at(rho_column + 1), u"County social capital index, JEC, published 2018, ρ 95 % low"_qs);
+    QCOMPARE(header.at(rho_column + 2), u"County social capital index, JEC, published 2018, ρ 95 % high"_qs);
+    QCOMPARE(header.at(rho_column + 3), u"County social capital index, JEC, published 2018, n"_qs);
     const auto line = std::ranges::find_if(lines, [per_household](const QString &text) {
         return text.startsWith(measure_title(measures.at(per_household)) + u'\t');
     });
     QVERIFY(line != lines.end());
     const QStringList cells = line->split(u'\t');
     QCOMPARE(cells.size(), header.size());
-    // Every county has both figures: n is 102, and ρ a number.
-    QCOMPARE(cells.at(rho_column + 1), u"102"_qs);
-    bool number = false;
-    QCOMPARE(cells.at(rho_column).toDouble(&number), correlation_of(per_household, index)->rho);
-    QVERIFY(number);
+    // Every county has both figures: n is 102, and ρ and its interval numbers.
+    QCOMPARE(cells.at(rho_column + 3), u"102"_qs);
+    const std::optional<RankCorrelation> expected = correlation_of(per_household, index);
+    const std::optional<RhoInterval> interval = rho_interval(expected->rho, expected->n);
+    QVERIFY(interval);
+    const std::array<double, 3> figures{expected->rho, interval->low, interval->high};
+    for (std::size_t at = 0; at < figures.size(); ++at) {
+        bool number = false;
+        QCOMPARE(cells.at(rho_column + qsizetype(at)).toDouble(&number), figures.at(at));
+        QVERIFY(number);
+    }
 }
 
 void TestCompare::scrolledTableShowsWhatItDraws_data()
@@ -962,6 +1186,89 @@ void TestCompare::scrolledTableShowsWhatItDraws()
                                             .arg(shown.width() * shown.height())
                                             .arg(bar->value())
                                             .arg(bar->maximum())));
+}
+
+// Read aloud, a row of Compare's table says of each figure and rank which
+// measure it is of, on either side, and the cells show what they showed.
+void TestCompare::pairCellsSayWhatTheyHold()
+{
+    QFETCH(int, kind);
+    QFETCH(int, column);
+    QFETCH(QString, county);
+    QFETCH(QString, figure);
+    QFETCH(QString, rank);
+    const Measure measure = measure_from(MeasureKind(kind), std::size_t(column));
+    // Beside a measure of another name: the Penn State index.
+    const Measure other = measure_from(MeasureKind::indicator, 10);
+    const int row = int(county_named(county.toStdString()));
+    PairModel pair(nullptr);
+    pair.set_measures(measure, other);
+    QCOMPARE(said(pair, row, PairModel::county_column), county + u" County"_qs);
+    QCOMPARE(said(pair, row, PairModel::across_column), figure);
+    QCOMPARE(said(pair, row, PairModel::across_rank_column), rank);
+    QVERIFY2(said(pair, row, PairModel::up_column).endsWith(u", Penn State social capital index, NERCRD 2014"_qs),
+             qPrintable(said(pair, row, PairModel::up_column)));
+    QVERIFY2(said(pair, row, PairModel::up_rank_column).endsWith(u" of 102 on Penn State social capital index"_qs),
+             qPrintable(said(pair, row, PairModel::up_rank_column)));
+    const QStringList shown{pair.index(row, PairModel::across_column).data().toString(),
+                            pair.index(row, PairModel::across_rank_column).data().toString()};
+    pair.set_measures(other, measure);
+    QCOMPARE(said(pair, row, PairModel::up_column), figure);
+    QCOMPARE(said(pair, row, PairModel::up_rank_column), rank);
+    // The cells show what they did, on either side.
+    QCOMPARE((QStringList{pair.index(row, PairModel::up_column).data().toString(),
+                          pair.index(row, PairModel::up_rank_column).data().toString()}),
+             shown);
+    QCOMPARE(shown.at(0), measure_text(measure, std::size_t(row)));
+}
+
+// Hours of 2013–2017 against those of 2008–2012: the names are one, so each
+// rank says its period, and the two ranks of a row are told apart. A measure
+// against itself has nothing to tell apart.
+void TestCompare::ranksOfOneNameSayTheirPeriods()
+{
+    const int alexander = int(county_named("Alexander"));
+    PairModel pair(nullptr);
+    pair.set_measures(measure_from(MeasureKind::figure, 6), measure_from(MeasureKind::figure, 18));
+    QCOMPARE(said(pair, alexander, PairModel::across_column),
+             u"5588, White households, volunteering hours, 2013–2017"_qs);
+    QCOMPARE(said(pair, alexander, PairModel::across_rank_column),
+             u"rank 100 of 102 on White households, volunteering hours, 2013–2017"_qs);
+    QCOMPARE(said(pair, alexander, PairModel::up_column), u"5230, White households, volunteering hours, 2008–2012"_qs);
+    QCOMPARE(said(pair, alexander, PairModel::up_rank_column),
+             u"rank 99 of 102 on White households, volunteering hours, 2008–2012"_qs);
+    pair.set_measures(measure_from(MeasureKind::figure, 6), measure_from(MeasureKind::figure, 6));
+    QCOMPARE(said(pair, alexander, PairModel::up_rank_column),
+             u"rank 100 of 102 on White households, volunteering hours"_qs);
+}
+
+// What a screen reader gets of the real table's cells: Qt names each cell
+// by its accessible text, while the headers keep theirs.
+void TestCompare::tableCellsAreReadWithTheirMeasures()
+{
+    const CompareFixture compare;
+    MEASURE_TITLED(hours, u"volunteering hours per household, 2013"_qs)
+    MEASURE_TITLED(index, u"County social capital index"_qs)
+    compare.window->show_pair(hours, index);
+    CountyTableView *table = compare.table();
+    table->sortByColumn(PairModel::county_column, Qt::AscendingOrder);
+    QAccessibleInterface *view = QAccessible::queryAccessibleInterface(table);
+    QVERIFY(view->text(QAccessible::Description).contains(u"A row reads: the county; its figure across"_qs));
+    QAccessibleTableInterface *cells = view->tableInterface();
+    QVERIFY(cells);
+    QCOMPARE(cells->columnCount(), int(PairModel::column_total));
+    // Adams, then Alexander.
+    QAccessibleInterface *county = cells->cellAt(1, PairModel::county_column);
+    QCOMPARE(county->text(QAccessible::Name), u"Alexander County"_qs);
+    QStringList names;
+    for (int column = PairModel::across_column; column < PairModel::column_total; ++column)
+        names << cells->cellAt(1, column)->text(QAccessible::Name);
+    QCOMPARE(names, (QStringList{u"3.137, All households, volunteering hours per household, 2013–2017"_qs,
+                                 u"rank 101 of 102 on All households, volunteering hours per household"_qs,
+                                 u"-4.139466, County social capital index, JEC, published 2018"_qs,
+                                 u"rank 102 of 102 on County social capital index"_qs}));
+    QCOMPARE(cells->columnDescription(PairModel::across_column), figure_header(measures.at(hours)));
+    QCOMPARE(cells->columnDescription(PairModel::up_rank_column), u"Rank\nup"_qs);
 }
 
 QTEST_MAIN(TestCompare)

@@ -11,6 +11,7 @@
 #include "measure_from.h"
 #include "measures.h"
 #include "pair_model.h"
+#include "spoken_cell_rows.h"
 #include <QStandardItemModel>
 #include <QTest>
 #include <algorithm>
@@ -45,6 +46,8 @@ private slots:
     void noFigureRanksNoneInBothTables();
     void releaseMeasuresSortAsNumbers_data();
     void releaseMeasuresSortAsNumbers();
+    void cellsSayWhatTheyHold_data();
+    void cellsSayWhatTheyHold();
 };
 
 void TestCountyFiguresModel::sortsAsNumbersWithoutFigureLast_data()
@@ -263,6 +266,43 @@ void TestCountyFiguresModel::releaseMeasuresSortAsNumbers()
         }
         QCOMPARE(without_seen, kind == int(MeasureKind::release_change));
     }
+}
+
+void TestCountyFiguresModel::cellsSayWhatTheyHold_data()
+{
+    spoken_cell_rows();
+}
+
+// Read aloud, a row of bare numbers tells neither a figure from a rank nor
+// one measure from another: each cell's accessible text says what it holds,
+// while the cells show what they showed.
+void TestCountyFiguresModel::cellsSayWhatTheyHold()
+{
+    QFETCH(int, kind);
+    QFETCH(int, column);
+    QFETCH(QString, county);
+    QFETCH(QString, figure);
+    QFETCH(QString, rank);
+    const Measure measure = measure_from(MeasureKind(kind), std::size_t(column));
+    const int row = int(county_named(county.toStdString()));
+    CountyFiguresModel model(nullptr);
+    model.set_measure(measure);
+    QCOMPARE(said(model, row, CountyFiguresModel::figure_column), figure);
+    QCOMPARE(said(model, row, CountyFiguresModel::rank_column), rank);
+    // The county and the provenance say what they show.
+    QCOMPARE(said(model, row, CountyFiguresModel::county_column), county + u" County"_qs);
+    QCOMPARE(said(model, row, CountyFiguresModel::provenance_column),
+             model.index(row, CountyFiguresModel::provenance_column).data().toString());
+    // What is said starts with what the cells show, which stays as it was.
+    const QModelIndex shown = model.index(row, CountyFiguresModel::figure_column);
+    if (shown.data(CountyFiguresModel::sort_role).isValid())
+        QVERIFY(figure.startsWith(shown.data().toString() + u", "_qs));
+    else
+        QVERIFY(figure.startsWith(u"no figure, "_qs));
+    const QString shown_rank = model.index(row, CountyFiguresModel::rank_column).data().toString();
+    QCOMPARE(shown_rank == u"none"_qs, rank.startsWith(u"no rank: "_qs));
+    if (shown_rank != u"none"_qs)
+        QVERIFY(rank.startsWith(u"rank "_qs + shown_rank + u" of "_qs));
 }
 
 QTEST_MAIN(TestCountyFiguresModel)

@@ -57,8 +57,8 @@ void TestCountySheet::provenanceSaysWhatIsDerived_data()
     row("Brown, black growth", "Brown", MeasureKind::figure, 33, u"derived: survey figure");
     row("Brown, per household 2013-2017", "Brown", MeasureKind::per_household, 5, u"derived: reference figure");
     row("Brown, per household 2008-2012", "Brown", MeasureKind::per_household, 17, u"derived: estimate");
-    // A measured indicator's provenance is its source and year.
-    row("Cook, JEC index", "Cook", MeasureKind::indicator, 0, u"JEC 2018");
+    // A county index's provenance is its source and year, or for the JEC's when it was published.
+    row("Cook, JEC index", "Cook", MeasureKind::indicator, 0, u"JEC, published 2018");
     row("Cook, Penn State index", "Cook", MeasureKind::indicator, 10, u"NERCRD 2014");
 }
 

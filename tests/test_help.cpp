@@ -5,8 +5,13 @@
 // first asked for, readable from the keyboard, and saying of the figures what
 // the data document measures.
 #include "figure_relations.h"
+#include "figure_words.h"
 #include "help_texts.h"
 #include "measure_correlation.h"
+#include "measure_groups.h"
+#include "modelled_basis.h"
+#include "rank_correlation.h"
+#include "rho_words.h"
 #include "social_capital.h"
 #include "window_fixture.h"
 
@@ -64,7 +69,11 @@ private slots:
     void noTextSaysHouseholdsSpend();
     void dataDocumentIsFoundFromSourceAndInstall();
     void figuresHelpSaysWhatTheMoneyRateIs();
+    void figuresHelpCitesTheCorrelations_data();
     void figuresHelpCitesTheCorrelations();
+    void figuresHelpSaysHowTheCorrelationsAreMade();
+    void socialCapitalDocumentCitesTheProgramsCorrelations();
+    void helpSaysWhatTheCountyIndicesAre();
 
 private:
     QDialog *figures_help() const { return window->root.findChild<QDialog *>(); }
@@ -219,16 +228,112 @@ void TestHelp::figuresHelpRatesAreTheRelations()
     }
 }
 
-// The help says what the modelled hours can and cannot tell, citing the rank
-// correlations as the program works them out.
+void TestHelp::figuresHelpCitesTheCorrelations_data()
+{
+    QTest::addColumn<int>("activity");
+    QTest::addColumn<QString>("index");
+    for (const char16_t *index : {u"County social capital index", u"Penn State social capital index"}) {
+        for (int activity = 0; activity < 3; ++activity) {
+            const QString name = QString::fromUtf16(index);
+            QTest::addRow("activity %d, %s", activity, qPrintable(name)) << activity << name;
+        }
+    }
+}
+
+// The help cites, for each activity's hours per household, the share it
+// follows and each general index, with the index against that share beside
+// it: every ρ and interval as worked out here from the measures' figures.
 void TestHelp::figuresHelpCitesTheCorrelations()
+{
+    QFETCH(int, activity);
+    QFETCH(QString, index);
+    const std::optional<std::size_t> index_found = measure_titled(index);
+    if (!index_found)
+        QSKIP("no such index among the measures");
+    const Measure &measured = measures.at(*index_found);
+    const Measure per_household{ModelledHours{std::size_t(activity), Period::years_2013_2017}};
+    const std::optional<ModelledBasis> share = modelled_basis(per_household);
+    QVERIFY(share);
+    const MeasureValues hours = measure_values(per_household);
+    const MeasureValues index_values = measure_values(measured);
+    const auto cited = [](const QString &a, const QString &b, const std::optional<RankCorrelation> &correlation) {
+        if (!correlation)
+            qFatal("no rank correlation of %s with %s", qPrintable(a), qPrintable(b));
+        return a + u" against "_qs + b + u": "_qs + expected_brief(*correlation);
+    };
+    const QString help = plain(figures_help_html());
+    const QString follows = cited(measure_title(per_household), share->title, rank_correlation(hours, share->values));
+    QVERIFY2(help.contains(follows), qPrintable(follows));
+    const QString against =
+        cited(measure_title(per_household), measure_title(measured), rank_correlation(hours, index_values)) + u"; "_qs +
+        cited(measure_title(measured), share->title, rank_correlation(index_values, share->values));
+    QVERIFY2(help.contains(against), qPrintable(against));
+}
+
+// The help names the interval's method, why it is too narrow, and which
+// figures the ρ come from, and no longer speaks of holding the hours against measures.
+void TestHelp::figuresHelpSaysHowTheCorrelationsAreMade()
 {
     const QString help = plain(figures_help_html());
     QVERIFY(help.contains(u"What the modelled hours can and cannot tell"_qs));
-    const QStringList cited = correlations_summary();
-    QVERIFY(!cited.isEmpty());
-    for (const QString &line : cited)
+    QVERIFY(help.contains(
+        u"approximate 95 % interval: Fisher's z with the Bonett–Wright standard error √(1.06 ⁄ (n − 3))"_qs));
+    QVERIFY(help.contains(u"Neighbouring counties are alike, so the counties are not independent of one another, "
+                          u"and the intervals are too narrow rather than too wide."_qs));
+    QVERIFY(help.contains(u"each rounded to whole hours"_qs));
+    QVERIFY(help.contains(u"not a measure of time use"_qs));
+    QVERIFY(!help.contains(u"hold them against"_qs));
+    // Every line of the program's summary is there.
+    const CorrelationsSummary summary = correlations_summary();
+    const QStringList lines = summary.followed + summary.against_indices + summary.by_size;
+    QCOMPARE(summary.followed.size(), 3);
+    QVERIFY(!summary.by_size.isEmpty());
+    for (const QString &line : lines)
         QVERIFY2(help.contains(line), qPrintable(line));
+}
+
+// docs/social_capital.md lists the help's correlations, each as a line of
+// its own, so that a change to the figures shows there too.
+void TestHelp::socialCapitalDocumentCitesTheProgramsCorrelations()
+{
+    const QStringList document = source_file("docs/social_capital.md").split(u'\n');
+    const CorrelationsSummary summary = correlations_summary();
+    for (const QString &line : summary.followed + summary.against_indices + summary.by_size)
+        QVERIFY2(document.contains(u"- "_qs + line), qPrintable(line));
+    // And names the method of the intervals.
+    QVERIFY(document.join(u' ').contains(u"√(1.06 ⁄ (n − 3)) (the Bonett–Wright standard error"_qs));
+}
+
+// The help says what the county indices are, and how far the two sources
+// agree where they carry a like figure; About's sources say it of the votes.
+void TestHelp::helpSaysWhatTheCountyIndicesAre()
+{
+    const QString help = plain(figures_help_html());
+    const QString about = plain(about_html());
+    QVERIFY(help.contains(u"County indices of social capital"_qs));
+    QVERIFY(help.contains(county_indices_definition()));
+    QVERIFY(county_indices_definition().contains(u"not measurements of time use"_qs));
+    const QStringList agreements = counterparts_summary();
+    QCOMPARE(agreements.size(), 2); // the general indices, the voting figures
+    for (const QString &line : agreements)
+        QVERIFY2(help.contains(line), qPrintable(line));
+    // Worked out over the counties, not typed in: the voting figures' rho as the
+    // rank correlation of their own figures gives it.
+    const std::size_t voting = indicator_of_key("jec_voting").value_or(indicator_count);
+    const std::size_t turnout = indicator_of_key("psu_turnout").value_or(indicator_count);
+    QVERIFY(voting < indicator_count && turnout < indicator_count);
+    const std::optional<RankCorrelation> votes = rank_correlation(indicator_values(voting), indicator_values(turnout));
+    QVERIFY(votes);
+    const RhoWords words = expected_words(*votes);
+    QVERIFY(words.interval);
+    const QString rho = u"ρ = %1 (%2), n = %3"_qs.arg(words.rho, *words.interval).arg(votes->n);
+    QVERIFY2(agreements.at(1).contains(rho), qPrintable(agreements.at(1)));
+    QVERIFY2(agreements.at(1).contains(u"agrees only weakly with"_qs), qPrintable(agreements.at(1)));
+    for (const QString &text : {help, about}) {
+        QVERIFY(text.contains(counterpart_agreement(voting)));
+        // Indices of counts and rates are not called measurements of the counties.
+        QVERIFY(!text.contains(u"Measured social capital"_qs, Qt::CaseInsensitive));
+    }
 }
 
 void TestHelp::aboutNamesVersionLicenceAndSources()

@@ -8,6 +8,7 @@
 #include "county_table.h"
 #include "figure_words.h"
 #include "hours_per_household.h"
+#include "measure_correlation.h"
 #include "measure_from.h"
 #include "measures.h"
 #include "social_capital.h"
@@ -199,11 +200,13 @@ void TestMeasures::measureTexts_data()
         u"All households, volunteering hours per household, 2013–2017", false);
     row("earlier hours per household", MeasureKind::per_household, 19,
         u"All households, civic obligations hours per household, 2008–2012", false);
-    // Standardized on the US counties: above or below their mean.
-    row("JEC index", MeasureKind::indicator, 0, u"County social capital index, JEC 2018", true);
-    row("JEC rate", MeasureKind::indicator, 5, u"Non-religious non-profits, JEC 2018", false);
+    // Indices, centred on the US counties' mean: above or below it. Where the
+    // JEC gives no year of its figures, the title says when it was published.
+    row("JEC index", MeasureKind::indicator, 0, u"County social capital index, JEC, published 2018", true);
+    row("JEC subindex", MeasureKind::indicator, 4, u"Collective efficacy, JEC, published 2018", true);
+    row("JEC rate", MeasureKind::indicator, 5, u"Non-religious non-profits, JEC, published 2018", false);
     row("JEC rate of another year", MeasureKind::indicator, 7, u"Presidential voting rate, JEC 2012 and 2016", false);
-    row("violent crime", MeasureKind::indicator, 9, u"Violent crime, JEC 2018", false);
+    row("violent crime", MeasureKind::indicator, 9, u"Violent crime, JEC, published 2018", false);
     row("Penn State index", MeasureKind::indicator, 10, u"Penn State social capital index, NERCRD 2014", true);
     row("Penn State share", MeasureKind::indicator, 12, u"Voter turnout, NERCRD 2012", false);
     row("release households", MeasureKind::release_households, release_code(0, ReleaseGroup::black),
@@ -232,14 +235,33 @@ void TestMeasures::measuresSayWhatTheyAre_data()
             texts << QString::fromUtf16(text);
         QTest::newRow(name) << int(kind) << column << QString::fromUtf16(unit) << texts;
     };
-    row("JEC index", MeasureKind::indicator, 0, u"standardized index (mean 0)",
-        {u"Joint Economic Committee, Social Capital Project, 2018.", u"first principal component",
-         u"Unit: standardized index (mean 0)", u"higher means more social capital"});
-    row("violent crime: higher is less", MeasureKind::indicator, 9, u"per 100,000 people",
-        {u"Violent crimes reported per 100,000 residents.",
-         u"higher means more violent crime, so less social capital"});
+    // An index says what kind of figure it is; a general index and a voting
+    // figure how far they agree with the other source's (rank correlations
+    // worked out independently from data/social_capital.tsv).
+    row("JEC index", MeasureKind::indicator, 0, u"index",
+        {u"Joint Economic Committee, Social Capital Project, published 2018.",
+         u"or the index excluding collective efficacy where that is unavailable", u"Unit: index;",
+         u"higher means more social capital", u"An index built from counts and rates, not a measurement of time use.",
+         u"Over the Illinois counties it agrees only weakly with Penn State social capital index, NERCRD 2014 "
+         u"(ρ = 0.20 (0.00 to 0.38: no clear relation), n = 102)."});
+    row("Penn State index", MeasureKind::indicator, 10, u"index",
+        {u"first principal component of four factors", u"not scaled to standard deviation 1",
+         u"An index built from counts and rates",
+         u"agrees only weakly with County social capital index, JEC, published 2018 (ρ = 0.20 (0.00 to 0.38: no clear "
+         u"relation), n = 102)."});
+    row("JEC voting", MeasureKind::indicator, 7, u"per cent",
+        {u"Joint Economic Committee, Social Capital Project, figures of 2012 and 2016.",
+         u"the file does not say what it is a share of",
+         u"Over the Illinois counties it agrees only weakly with Voter turnout, NERCRD 2012 (ρ = 0.34 (0.15 to 0.50), "
+         u"n = 102)."});
+    row("Penn State turnout", MeasureKind::indicator, 12, u"share (0 to 1)",
+        {u"names neither the election nor what it is a share of",
+         u"agrees only weakly with Presidential voting rate, JEC 2012 and 2016 (ρ = 0.34 (0.15 to 0.50), n = 102)."});
+    row("violent crime: higher is less", MeasureKind::indicator, 9, u"per 100,000",
+        {u"Violent crimes per 100,000", u"higher means more violent crime, so less social capital"});
     row("Penn State", MeasureKind::indicator, 11, u"per 1,000 people",
-        {u"Penn State Northeast Regional Center for Rural Development, 2014.", u"higher means more social capital"});
+        {u"Penn State Northeast Regional Center for Rural Development, figures of 2014.",
+         u"higher means more social capital"});
     row("hours per household", MeasureKind::per_household, 17, u"hours per household",
         {u"socializing hours over its households", u"only with the mix of race groups", u"Unit: hours per household."});
     row("hours", MeasureKind::figure, 10, u"hours", {u"Unit: hours."});
@@ -282,6 +304,10 @@ void TestMeasures::measuresSayWhatTheyAre()
     const QString description = measure_description(measure);
     for (const QString &text : says)
         QVERIFY2(description.contains(text), qPrintable(description));
+    // Only an index calls itself one, and only a figure with a counterpart gives a correlation.
+    const std::optional<std::size_t> indicator = measure.indicator();
+    QCOMPARE(description.contains(u"An index built from"_qs), indicator && is_index(indicators.at(*indicator)));
+    QCOMPARE(description.contains(u"ρ ="_qs), indicator && counterpart(*indicator).has_value());
     CountyFiguresModel model(nullptr);
     model.set_measure(measure);
     QCOMPARE(model.headerData(CountyFiguresModel::figure_column, Qt::Horizontal, Qt::ToolTipRole).toString(),
@@ -296,14 +322,14 @@ void TestMeasures::measureGroups()
         if (groups.isEmpty() || groups.back() != measure_group(measure))
             groups << measure_group(measure);
     }
-    QCOMPARE(groups,
-             (QStringList{u"Households"_qs, u"Hours, 2013–2017"_qs, u"Hours, 2008–2012"_qs, u"Growth"_qs,
-                          u"Not a growth rate"_qs, u"Money"_qs, u"Hours per household (modelled)"_qs,
-                          u"Households by ACS release"_qs, u"Change of households between ACS releases"_qs,
-                          u"Measured: Joint Economic Committee (2018)"_qs, u"Measured: Penn State NERCRD (2014)"_qs}));
+    QCOMPARE(groups, (QStringList{u"Households"_qs, u"Hours, 2013–2017"_qs, u"Hours, 2008–2012"_qs, u"Growth"_qs,
+                                  u"Not a growth rate"_qs, u"Money"_qs, u"Hours per household (modelled)"_qs,
+                                  u"Households by ACS release"_qs, u"Change of households between ACS releases"_qs,
+                                  u"County indices: Joint Economic Committee (published 2018)"_qs,
+                                  u"County indices: Penn State NERCRD (2014)"_qs}));
     QCOMPARE(measure_group(measure_from(MeasureKind::share, 3)), u"Households"_qs);
     QCOMPARE(measure_group(measure_from(MeasureKind::per_household, 18)), u"Hours per household (modelled)"_qs);
-    QCOMPARE(measure_group(measure_from(MeasureKind::indicator, 12)), u"Measured: Penn State NERCRD (2014)"_qs);
+    QCOMPARE(measure_group(measure_from(MeasureKind::indicator, 12)), u"County indices: Penn State NERCRD (2014)"_qs);
 }
 
 void TestMeasures::measureTexts()

@@ -7,6 +7,7 @@
 #include "colour_scale.h"
 #include "copy_note.h"
 #include "county_figures_model.h"
+#include "figure_words.h"
 #include "map_legend.h"
 #include "measure_chooser.h"
 #include "measures.h"
@@ -429,10 +430,10 @@ void TestOverview::copyTable()
              u"White households, growth rate of socializing hours, 2008–2012 to 2013–2017 (rate a year)"_qs);
     QCOMPARE(header.at(1 + 2 * 38),
              u"Other-races households, money value of civic obligations hours, 2013–2017 (dollars)"_qs);
-    // Then the measured indicators, their source, year and unit in the header.
-    QCOMPARE(header.at(table_cells), u"County social capital index, JEC 2018 (standardized index (mean 0))"_qs);
-    QCOMPARE(header.at(table_cells + 9), u"Violent crime, JEC 2018 (per 100,000 people)"_qs);
-    QCOMPARE(header.back(), u"Voter turnout, NERCRD 2012 (share of voting-age people (0 to 1))"_qs);
+    // Then the county indices and indicators, their source, year and unit in the header.
+    QCOMPARE(header.at(table_cells), u"County social capital index, JEC, published 2018 (index)"_qs);
+    QCOMPARE(header.at(table_cells + 9), u"Violent crime, JEC, published 2018 (per 100,000)"_qs);
+    QCOMPARE(header.back(), u"Voter turnout, NERCRD 2012 (share (0 to 1))"_qs);
 
     // In the table's order: ranked on white households, Cook first.
     const QStringList cook = lines.at(1).split(u'\t');
@@ -523,8 +524,14 @@ void TestOverview::screenReadersReadATable()
     QCOMPARE(cells->columnDescription(CountyFiguresModel::rank_column), u"Rank"_qs);
     // The first row: the most black households, named by its county.
     QCOMPARE(cells->rowDescription(0), u"Cook County"_qs);
+    // Each cell says what it holds, as a row read without its headers must.
+    QStringList said;
+    for (int column = 0; column < cells->columnCount(); ++column)
+        said << cells->cellAt(0, column)->text(QAccessible::Name);
+    QCOMPARE(said, (QStringList{u"Cook County"_qs, u"465032, Black households, 2013–2017"_qs,
+                                u"rank 1 of 102 on Black households"_qs, u"reference figure"_qs}));
+    QVERIFY(table->text(QAccessible::Description).contains(u"A row reads: the county; its figure, then the measure"));
     QAccessibleInterface *figure = cells->cellAt(0, CountyFiguresModel::figure_column);
-    QCOMPARE(figure->text(QAccessible::Name), u"465032"_qs);
     QAccessibleTableCellInterface *cell = figure->tableCellInterface();
     // Qt makes new header cells for each asker and keeps none: the cache frees them here.
     const QList<QAccessibleInterface *> headers = cell->columnHeaderCells() + cell->rowHeaderCells();
@@ -543,9 +550,11 @@ void TestOverview::indicatorInTheTable_data()
     QTest::addColumn<QString>("figure"); // as the source writes it
     QTest::addColumn<QString>("rank");
     QTest::addColumn<QString>("provenance");
-    QTest::newRow("JEC index, Cook") << 0 << u"Cook"_qs << u"-1.238661"_qs << u"96"_qs << u"JEC 2018"_qs;
-    QTest::newRow("JEC index, Hamilton") << 0 << u"Hamilton"_qs << u"1.109008"_qs << u"1"_qs << u"JEC 2018"_qs;
-    QTest::newRow("violent crime, Alexander") << 9 << u"Alexander"_qs << u"1613.3"_qs << u"1"_qs << u"JEC 2018"_qs;
+    QTest::newRow("JEC index, Cook") << 0 << u"Cook"_qs << u"-1.238661"_qs << u"96"_qs << u"JEC, published 2018"_qs;
+    QTest::newRow("JEC index, Hamilton") << 0 << u"Hamilton"_qs << u"1.109008"_qs << u"1"_qs
+                                         << u"JEC, published 2018"_qs;
+    QTest::newRow("violent crime, Alexander")
+        << 9 << u"Alexander"_qs << u"1613.3"_qs << u"1"_qs << u"JEC, published 2018"_qs;
     QTest::newRow("voting, Adams") << 7 << u"Adams"_qs << u"61.22"_qs << u"44"_qs << u"JEC 2012 and 2016"_qs;
     QTest::newRow("Penn State index, Hamilton: to seven digits")
         << 10 << u"Hamilton"_qs << u"2.507761"_qs << u"1"_qs << u"NERCRD 2014"_qs;
@@ -594,14 +603,17 @@ void TestOverview::headingsCannotBeChosen()
         headings << chooser->itemText(row);
         QCOMPARE(item.flags(), Qt::NoItemFlags);
         QCOMPARE(item.data(Qt::AccessibleDescriptionRole).toString(), u"Heading"_qs);
+        // The county indices' headings say what those are; no other heading has a tooltip.
+        const bool indices = chooser->itemText(row).startsWith(u"County indices: "_qs);
+        QCOMPARE(item.data(Qt::ToolTipRole).toString(), indices ? county_indices_definition() : QString());
     }
     // Every measure but those of the releases not chosen.
     QCOMPARE(measures_listed, int(measures.size() - (release_count - 1) * measures_per_release));
-    QCOMPARE(headings,
-             (QStringList{u"Households"_qs, u"Hours, 2013–2017"_qs, u"Hours, 2008–2012"_qs, u"Growth"_qs,
-                          u"Not a growth rate"_qs, u"Money"_qs, u"Hours per household (modelled)"_qs,
-                          u"Households by ACS release"_qs, u"Change of households between ACS releases"_qs,
-                          u"Measured: Joint Economic Committee (2018)"_qs, u"Measured: Penn State NERCRD (2014)"_qs}));
+    QCOMPARE(headings, (QStringList{u"Households"_qs, u"Hours, 2013–2017"_qs, u"Hours, 2008–2012"_qs, u"Growth"_qs,
+                                    u"Not a growth rate"_qs, u"Money"_qs, u"Hours per household (modelled)"_qs,
+                                    u"Households by ACS release"_qs, u"Change of households between ACS releases"_qs,
+                                    u"County indices: Joint Economic Committee (published 2018)"_qs,
+                                    u"County indices: Penn State NERCRD (2014)"_qs}));
     // The keys step over a heading, both ways; above the first measure there is none to choose.
     chooser->setFocus();
     const int last_share = chooser_row(5);
@@ -619,7 +631,7 @@ void TestOverview::headingsCannotBeChosen()
     chooser->setCurrentIndex(indicator_row(0) - 1);
     QCOMPARE(chooser->currentIndex(), indicator_row(0));
     QCOMPARE(overview->table()->model()->headerData(CountyFiguresModel::figure_column, Qt::Horizontal).toString(),
-             u"County social capital index\nJEC 2018"_qs);
+             u"County social capital index\nJEC, published 2018"_qs);
     // show_measure finds a table column's measure among the headings.
     overview->window->show_measure(33);
     QCOMPARE(chooser->currentIndex(), measure_index(33));
@@ -642,8 +654,8 @@ void TestOverview::measureSaysWhatItIs()
     // The legend and what screen readers hear of the map say it too.
     const QString legend = QAccessible::queryAccessibleInterface(overview->window->findChild<MapLegend *>())
                                ->text(QAccessible::Description);
-    QVERIFY2(legend.startsWith(u"Violent crime, JEC 2018 (per 100,000 people; higher means more violent crime, so less "
-                               u"social capital)"),
+    QVERIFY2(legend.startsWith(u"Violent crime, JEC, published 2018 (per 100,000; higher means more violent crime, so "
+                               u"less social capital)"),
              qPrintable(legend));
     QVERIFY(overview->map()->accessibleDescription().contains(description));
     // Hours per household say they are modelled.

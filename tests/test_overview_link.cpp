@@ -225,7 +225,7 @@ void TestOverviewLink::compareOpensFromTheViewMenuAndLooksUp()
     QCOMPARE(compare(), nullptr);
     const auto *bar = window->root.findChild<QMenuBar *>();
     const QList<QAction *> commands = bar->actions().front()->menu()->actions();
-    QCOMPARE(commands.size(), 2);
+    QCOMPARE(commands.size(), 3); // and County Trends, see test_trends
     QCOMPARE(commands.at(1)->text(), u"&Compare Measures"_qs);
     QCOMPARE(commands.at(1)->shortcut(), QKeySequence(u"Ctrl+K"_qs));
 

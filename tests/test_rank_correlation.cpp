@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Drummelow
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Spearman's rank correlation against cases worked by hand.
+// Spearman's rank correlation and its interval against cases worked by hand.
 #include "rank_correlation.h"
 
 #include <QTest>
@@ -23,6 +23,10 @@ private slots:
     void correlation();
     void none_data();
     void none();
+    void interval_data();
+    void interval();
+    void no_interval_data();
+    void no_interval();
 };
 
 void TestRankCorrelation::correlation_data()
@@ -93,6 +97,72 @@ void TestRankCorrelation::none()
     QFETCH(Figures, a);
     QFETCH(Figures, b);
     QVERIFY(!rank_correlation(a, b).has_value());
+}
+
+void TestRankCorrelation::interval_data()
+{
+    QTest::addColumn<double>("rho");
+    QTest::addColumn<qulonglong>("n");
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QTest::addColumn<bool>("spans_zero");
+
+    // se = sqrt(1.06 / 99) = 0.103475, 1.959964 * se = 0.202807; z = atanh(0.46)
+    // = 0.497311; tanh(0.294504) = 0.2863, tanh(0.700118) = 0.6044.
+    QTest::newRow("0.46, 102 counties") << 0.46 << 102ULL << 0.2863 << 0.6044 << false;
+    // se = sqrt(1.06 / 7) = 0.389138, 1.959964 * se = 0.762697; tanh(0.497311 -+ 0.762697).
+    QTest::newRow("0.46, 10 counties: spans 0") << 0.46 << 10ULL << -0.2593 << 0.8511 << true;
+    // z = atanh(-0.3) = -0.309520; tanh(-1.072217) = -0.7903, tanh(0.453177) = 0.4245.
+    QTest::newRow("-0.3, 10 counties") << -0.3 << 10ULL << -0.7903 << 0.4245 << true;
+    // z = atanh(0.95) = 1.831781; tanh(1.628974) = 0.9259, tanh(2.034588) = 0.9664: narrower near 1.
+    QTest::newRow("0.95, 102 counties") << 0.95 << 102ULL << 0.9259 << 0.9664 << false;
+    // z = atanh(-0.12) = -0.120581; tanh(-0.323388) = -0.3126, tanh(0.082226) = 0.0820.
+    QTest::newRow("-0.12, 102 counties: spans 0") << -0.12 << 102ULL << -0.3126 << 0.0820 << true;
+    // The fewest counties with an interval: se = sqrt(1.06) = 1.029563, 1.959964 * se = 2.017906.
+    QTest::newRow("0, 4 counties") << 0.0 << 4ULL << -0.9653 << 0.9653 << true;
+    // z is infinite at a perfect order: the interval is that order alone.
+    QTest::newRow("1, 102 counties") << 1.0 << 102ULL << 1.0 << 1.0 << false;
+    QTest::newRow("-1, 4 counties") << -1.0 << 4ULL << -1.0 << -1.0 << false;
+    // A perfect order rounding carried an ulp past 1.
+    QTest::newRow("a hair above 1") << std::nextafter(1.0, 2.0) << 10ULL << 1.0 << 1.0 << false;
+}
+
+void TestRankCorrelation::interval()
+{
+    QFETCH(double, rho);
+    QFETCH(qulonglong, n);
+    QFETCH(double, low);
+    QFETCH(double, high);
+    QFETCH(bool, spans_zero);
+    const std::optional<RhoInterval> result = rho_interval(rho, n);
+    QVERIFY(result.has_value());
+    const QByteArray got = QByteArray::number(result->low, 'f', 6) + " to " + QByteArray::number(result->high, 'f', 6);
+    QVERIFY2(std::abs(result->low - low) < 5e-5 && std::abs(result->high - high) < 5e-5, got.constData());
+    QVERIFY(result->low <= std::min(rho, 1.0) && std::min(rho, 1.0) <= result->high);
+    QCOMPARE(result->spans_zero(), spans_zero);
+    // The reverse order has the mirrored interval.
+    const std::optional<RhoInterval> reversed = rho_interval(-rho, n);
+    QVERIFY(reversed.has_value());
+    QCOMPARE(reversed->low, -result->high);
+    QCOMPARE(reversed->high, -result->low);
+}
+
+void TestRankCorrelation::no_interval_data()
+{
+    QTest::addColumn<double>("rho");
+    QTest::addColumn<qulonglong>("n");
+    QTest::newRow("3 counties: no standard error") << 0.5 << 3ULL;
+    QTest::newRow("3 counties, perfect order") << 1.0 << 3ULL;
+    QTest::newRow("2 counties") << 1.0 << 2ULL;
+    QTest::newRow("none") << 0.0 << 0ULL;
+    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << 102ULL;
+}
+
+void TestRankCorrelation::no_interval()
+{
+    QFETCH(double, rho);
+    QFETCH(qulonglong, n);
+    QVERIFY(!rho_interval(rho, n).has_value());
 }
 
 QTEST_APPLESS_MAIN(TestRankCorrelation)

@@ -4,7 +4,9 @@
 // Hostile input and a long seeded run of random actions: after every press the
 // 30 cells must equal what an independent model predicts. A second seeded run
 // picks measures, rows and points in the overview and the comparison window,
-// each checked against an independent model of the measures.
+// each checked against an independent model of the measures; a third types,
+// looks up, switches, moves and copies in the trends window, checked against
+// the release file read on its own.
 #include "compare_fixture.h"
 #include "county_figures_model.h"
 #include "measure_model.h"
@@ -12,6 +14,9 @@
 #include "pair_model.h"
 #include "query_model.h"
 #include "rank_correlation.h"
+#include "release_file.h"
+#include "trend_model.h"
+#include "trends_parts.h"
 #include "window_fixture.h"
 
 #include <QApplication>
@@ -21,6 +26,7 @@
 #include <QStandardItemModel>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <random>
 #include <set>
@@ -68,17 +74,44 @@ QString selected_name(const QTableView &view)
     return rows.size() == 1 ? rows.front().data().toString() : QString();
 }
 
-// What the comparison window states of two measures' rank correlation.
+// A figure of a rank correlation as the comparison window writes it: "0.00"
+// for a hair below 0, a real minus sign.
+QString rho_words(double value, int decimals)
+{
+    QString text = QString::number(value, 'f', decimals);
+    if (text.toDouble() == 0)
+        text = QString::number(0.0, 'f', decimals);
+    return text.replace(u'-', QChar(0x2212));
+}
+
+// What the comparison window states of two measures' rank correlation, with
+// its approximate 95 % interval (Fisher's z, standard error sqrt(1.06 / (n - 3))).
 QString correlation_words(const std::optional<RankCorrelation> &correlation)
 {
     if (!correlation)
         return QStringLiteral("No rank correlation: fewer than three counties have a figure on both measures, or one "
                               "of them is the same in every county");
-    QString rho = QString::number(correlation->rho, 'f', 2);
-    if (rho == QStringLiteral("-0.00"))
-        rho = QStringLiteral("0.00");
-    rho.replace(u'-', QChar(0x2212));
-    QString line = QStringLiteral("Spearman's ρ = %1, n = %2 counties").arg(rho).arg(correlation->n);
+    std::vector<double> figures{correlation->rho};
+    if (correlation->n >= 4) {
+        const bool perfect = std::abs(correlation->rho) >= 1;
+        const double z = perfect ? 0 : std::atanh(correlation->rho);
+        const double half = 1.959964 * std::sqrt(1.06 / double(correlation->n - 3));
+        figures.push_back(perfect ? correlation->rho : std::tanh(z - half));
+        figures.push_back(perfect ? correlation->rho : std::tanh(z + half));
+    }
+    // A third decimal for all where two would round one short of ±1 to ±1.00.
+    const int decimals =
+        std::ranges::any_of(figures, [](double v) { return std::abs(v) < 1 && std::abs(v) >= 0.995; }) ? 3 : 2;
+    QString how_sure = QStringLiteral("too few counties for an interval");
+    if (figures.size() == 3) {
+        how_sure = QStringLiteral("95 % interval %1 to %2")
+                       .arg(rho_words(figures[1], decimals), rho_words(figures[2], decimals));
+        if (figures[1] <= 0 && figures[2] >= 0)
+            how_sure += QStringLiteral(": no clear relation");
+    }
+    QString line = QStringLiteral("Spearman's ρ = %1 (%2), n = %3 counties")
+                       .arg(rho_words(correlation->rho, decimals), how_sure)
+                       .arg(correlation->n);
     if (correlation->left_out > 0)
         line += QStringLiteral(" (%1 without a figure left out)").arg(correlation->left_out);
     return line;
@@ -104,6 +137,7 @@ private slots:
     void hostileInput();
     void randomRun();
     void randomOverviewAndCompareRun();
+    void randomTrendsRun();
 
 private:
     // Replaces the entry's text with a paste, as a person would.
@@ -618,6 +652,153 @@ void TestRobustness::randomOverviewAndCompareRun()
         QCOMPARE(kinds_looked_up.size(), std::size_t(7));
     if (actions >= 100) // a short run may draw no point to click
         QVERIFY(points_clicked > actions / 10);
+}
+
+// The trends window beside the window, a random action at a time: a county
+// typed into its own entry (a fragment, loosely spelt, or nothing), a look-up
+// in the window, the index form switched, the highlighted release moved with
+// the chart's keys or a row clicked in the table, the table copied. After
+// each, what it shows is compared with a model: the county the first county
+// name holding the text exactly (or Illinois), figures from the release file.
+void TestRobustness::randomTrendsRun()
+{
+    const quint64 seed = run_seed();
+    const int actions = run_length("VELTRANE_VIEW_ACTIONS", 400);
+    std::mt19937_64 random(seed);
+    const auto pick = [&](int below) { return int(random() % quint64(below)); };
+
+    const ReleaseFile file;
+    const QStringList counties = QueryModel().county_names();
+    window->app.show_trends({});
+    const TrendsParts trends{window->root.findChild<TrendsWindow *>()};
+    QVERIFY(trends.window);
+    QVERIFY(QTest::qWaitForWindowExposed(trends.window));
+    TrendChart *chart = trends.chart();
+    QTableView *table = trends.table();
+
+    std::optional<int> county; // shown: an index into counties, none for Illinois
+    bool index_form = false;
+    std::optional<int> highlighted;
+    int found = 0;
+    int not_found = 0;
+    int copies = 0;
+    const auto find = [&](const QString &typed) -> std::optional<int> {
+        for (int i = 0; i < counties.size(); ++i) {
+            if (counties.at(i).contains(typed))
+                return i;
+        }
+        return std::nullopt;
+    };
+    const auto fragment = [&] {
+        const QString &name = counties.at(pick(int(counties.size())));
+        const int from = pick(int(name.size()));
+        QString text = name.mid(from, 1 + pick(int(name.size()) - from));
+        const int how = pick(6);
+        return how == 0 ? text.toLower() : how == 1 ? QString() : how == 2 ? u"x"_qs + text : text;
+    };
+    // What the window shows against the model; empty when they agree.
+    const auto disagreement = [&]() -> QString {
+        // As indexes, -1 for Illinois: GCC takes a comparison of two optionals for a read of an unset one.
+        const auto index_of = [](TrendSubject subject) { return subject ? int(*subject) : -1; };
+        const int expected = county.value_or(-1);
+        if (index_of(trends.window->subject()) != expected || index_of(chart->subject()) != expected)
+            return u"shows %1, expected %2"_qs.arg(index_of(trends.window->subject())).arg(expected);
+        if (chart->index_form() != index_form)
+            return u"index form %1"_qs.arg(chart->index_form());
+        const std::optional<int> shown_release =
+            chart->highlighted() ? std::optional<int>(int(*chart->highlighted())) : std::nullopt;
+        if (shown_release != highlighted)
+            return u"highlights %1, expected %2"_qs.arg(shown_release.value_or(-1)).arg(highlighted.value_or(-1));
+        for (int check = 0; check < 3; ++check) {
+            const int release = pick(ReleaseFile::releases);
+            const int group = pick(4);
+            const ReleaseFigure figure =
+                county ? file.figure(counties.at(*county), release, group) : file.illinois(release, group);
+            const int column = TrendModel::figure_column(trend_groups.at(std::size_t(group)));
+            if (trends.text(release, column) != ReleaseFile::grouped(figure.count) ||
+                trends.text(release, column + 1) != ReleaseFile::origin_words(figure))
+                return u"release %1, group %2 shows %3 (%4)"_qs.arg(release).arg(group).arg(
+                    trends.text(release, column), trends.text(release, column + 1));
+        }
+        return {};
+    };
+
+    for (int step = 0; step < actions; ++step) {
+        const int kind = pick(100);
+        if (kind < 30) {
+            const QString typed = fragment();
+            trends.entry()->setFocus();
+            QTest::keyClick(trends.entry(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(trends.entry(), Qt::Key_Delete);
+            QTest::keyClicks(trends.entry(), typed);
+            if (QWidget *suggestions = QApplication::activePopupWidget())
+                suggestions->close();
+            QTest::keyClick(trends.entry(), Qt::Key_Return);
+            QCoreApplication::processEvents(); // the look-up waits for a pick from the suggestions
+            const std::optional<int> match = typed.isEmpty() ? std::nullopt : find(typed);
+            if (typed.isEmpty() || match) {
+                county = match;
+                ++found;
+            } else {
+                ++not_found;
+                if (!trends.status()->text().startsWith(u"No county name contains"))
+                    QFAIL(qPrintable(u"seed %1, step %2: \"%3\" found nothing, and the status says \"%4\""_qs.arg(seed)
+                                         .arg(step)
+                                         .arg(typed, trends.status()->text())));
+            }
+        } else if (kind < 45) {
+            const QString typed = fragment();
+            window->type(typed);
+            window->press(buttons[pick(4)]);
+            // A person's click on the button would have closed the suggestions.
+            if (QWidget *suggestions = QApplication::activePopupWidget())
+                suggestions->close();
+            if (const std::optional<int> match = find(typed))
+                county = match;
+        } else if (kind < 52) {
+            trends.index_switch()->click();
+            index_form = !index_form;
+        } else if (kind < 75) {
+            const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End};
+            const Qt::Key key = keys[pick(4)];
+            chart->setFocus();
+            QTest::keyClick(chart, key);
+            const int last = ReleaseFile::releases - 1;
+            if (key == Qt::Key_Home || key == Qt::Key_End)
+                highlighted = key == Qt::Key_Home ? 0 : last;
+            else if (key == Qt::Key_Right)
+                highlighted = highlighted ? std::min(*highlighted + 1, last) : 0;
+            else
+                highlighted = highlighted ? std::max(*highlighted - 1, 0) : last;
+        } else if (kind < 90) {
+            const int row = pick(TrendModel::row_total);
+            const QModelIndex index = table->model()->index(row, pick(TrendModel::column_total));
+            table->scrollTo(index);
+            QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(index).center());
+            highlighted = row < ReleaseFile::releases ? std::optional<int>(row) : std::nullopt;
+        } else {
+            // Ctrl+C is the window's: a person copies with it active.
+            QApplication::setActiveWindow(trends.window);
+            chart->setFocus();
+            QApplication::clipboard()->clear();
+            QTest::keyClick(chart, Qt::Key_C, Qt::ControlModifier);
+            const QStringList lines = QApplication::clipboard()->text().split(u'\n', Qt::SkipEmptyParts);
+            const QString area = county ? counties.at(*county) : u"Illinois"_qs;
+            if (lines.size() != 14 || !lines.at(1).startsWith(area + u'\t'))
+                QFAIL(qPrintable(
+                    u"seed %1, step %2: the copy starts \"%3\""_qs.arg(seed).arg(step).arg(lines.value(1).left(60))));
+            ++copies;
+        }
+        QCoreApplication::processEvents();
+        const QString why = disagreement();
+        QVERIFY2(why.isEmpty(), qPrintable(u"seed %1, trends step %2: %3"_qs.arg(seed).arg(step).arg(why)));
+    }
+    qInfo("seed %llu: %d trends actions, %d found, %d not found, %d copies", seed, actions, found, not_found, copies);
+    if (actions >= 100) {
+        QVERIFY(found > actions / 20);
+        QVERIFY(not_found > 0);
+        QVERIFY(copies > 0);
+    }
 }
 
 QTEST_MAIN(TestRobustness)

@@ -10,6 +10,7 @@
 #include "string_view_printing.h"
 
 #include <QFile>
+#include <QStringList>
 #include <QTest>
 
 #include <charconv>
@@ -87,6 +88,8 @@ class TestSocialCapital : public QObject
 
 private slots:
     void descriptions();
+    void wordsAreTheSources_data();
+    void wordsAreTheSources();
     void figuresAreTheSources_data();
     void figuresAreTheSources();
     void namesJoin_data();
@@ -109,6 +112,49 @@ void TestSocialCapital::descriptions()
         QCOMPARE(indicator.direction == Direction::higher_less, indicator.key == "jec_violent_crime");
         QCOMPARE(indicator.direction_text.starts_with("higher means more social capital"),
                  indicator.direction == Direction::higher_more);
+    }
+}
+
+void TestSocialCapital::wordsAreTheSources_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("year");
+    QTest::addColumn<QStringList>("stated"); // the denominators the source names
+    const auto row = [](const char *key, const char *year, const QStringList &stated = {}) {
+        QTest::newRow(key) << QString::fromLatin1(key) << QString::fromLatin1(year) << stated;
+    };
+    // The committee's file gives a year of the figures only for the voting
+    // rate, and heads its rates "p 1,000", "p 100,000", of nobody named.
+    for (const char *key :
+         {"jec_county_index", "jec_family_unity", "jec_community_health", "jec_institutional_health",
+          "jec_collective_efficacy", "jec_nonprofits", "jec_congregations", "jec_census_response", "jec_violent_crime"})
+        row(key, "published 2018");
+    row("jec_voting", "2012 and 2016");
+    // Penn State divides by population; of turnout it says only "voter turnout".
+    row("psu_index", "2014", {u"people"_qs});
+    row("psu_associations", "2014", {u"people"_qs});
+    row("psu_turnout", "2012");
+}
+
+// Each indicator's year and words are its source's: no year where the source
+// gives only its publication, no denominator the source does not name.
+void TestSocialCapital::wordsAreTheSources()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, year);
+    QFETCH(QStringList, stated);
+    const std::size_t at = indicator_index(key.toStdString());
+    QVERIFY(at < indicator_count);
+    const Indicator &indicator = indicators.at(at);
+    QCOMPARE(QString::fromUtf8(indicator.year), year);
+    if (year.startsWith(u"published"_qs))
+        QVERIFY(QString::fromUtf8(indicator.group).contains(year));
+    const QString words = QString::fromUtf8(indicator.unit) + u' ' + QString::fromUtf8(indicator.definition);
+    for (const QString &denominator :
+         {u"people"_qs, u"residents"_qs, u"population"_qs, u"households"_qs, u"voting-age"_qs, u"adults"_qs,
+          u"citizens"_qs, u"registered"_qs, u"eligible"_qs}) {
+        if (!stated.contains(denominator))
+            QVERIFY2(!words.contains(denominator, Qt::CaseInsensitive), qPrintable(denominator + u": "_qs + words));
     }
 }
 

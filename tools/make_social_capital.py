@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
 # SPDX-FileCopyrightText: 2026 Drummelow
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Writes data/social_capital.tsv, the measured social-capital indicators of
-the 102 counties that Veltrane holds its modelled hours against.
+"""Writes data/social_capital.tsv, the county indices and indicators of
+social capital of the 102 counties that Veltrane holds its modelled hours
+against.
 
-Inputs, in data/sources/social_capital/ (README.md names where they come from):
+Inputs, in data/sources/social_capital/ (README.md there names where they
+come from and what each column is):
   jec_2018.tsv         the Illinois rows of the Joint Economic Committee's
                        county index, its subindices and indicators
+                       (published April 2018)
   penn_state_2014.tsv  the Illinois rows of the Penn State (NERCRD) social
                        capital variables for 2014
 
@@ -24,6 +27,9 @@ library only; `--check` verifies that the committed file is current.
 
 `--extract DIR` writes the extracts afresh from the original spreadsheets in
 DIR, under their original file names; it needs openpyxl (python3-openpyxl).
+The committee's workbook also republishes the Penn State index in its
+"County Benchmarks" sheet; that copy is not extracted, as the Penn State
+file carries the index itself and the copy is not the committee's own work.
 """
 
 import argparse
@@ -54,60 +60,78 @@ JEC_SHEETS = {
         "Mail-back census response rate",
         "Violent Crimes p 100,000",
     ),
-    # The Penn State index as the committee republished it: checked against
-    # the Penn State file's own, not shown twice.
-    "County Benchmarks": ("Penn State index",),
 }
 PENN_STATE_COLUMNS = ("sk2014", "assn2014", "pvote2012")
 
-JEC_GROUP = "Joint Economic Committee (2018)"
+# The committee's file gives a data year only for the voting rate; of the
+# rest it gives only when it was published (April 11, 2018).
+JEC_GROUP = "Joint Economic Committee (published 2018)"
 JEC_SOURCE = "Joint Economic Committee, Social Capital Project"
+PUBLISHED = "published 2018"
 PENN_STATE_GROUP = "Penn State NERCRD (2014)"
 PENN_STATE_SOURCE = "Penn State Northeast Regional Center for Rural Development"
 MORE = ("higher_more", "higher means more social capital")
-INDEX = "standardized index (mean 0)"
+# An index's unit: the program colours such a measure either side of 0.
+INDEX = "index"
+# Two JEC subindices rest partly on such figures, which rank no Illinois
+# county above another (see the columns left out above).
+WIDE_SURVEY = "a survey figure of areas wider than a county, the same for every Illinois county"
 
 # key, name, group, source, year, unit, direction, definition; extract and column.
+# Every definition says what the source's own words say, no more: a rate's
+# denominator only where the source names one.
 INDICATORS = (
-    ("jec_county_index", "County social capital index", JEC_GROUP, JEC_SOURCE, "2018", INDEX, MORE,
-     "The first principal component of the four subindices, standardized across US counties.",
+    ("jec_county_index", "County social capital index", JEC_GROUP, JEC_SOURCE, PUBLISHED, INDEX, MORE,
+     "The index of all four subindices (family unity, community health, institutional health, collective "
+     "efficacy) where they are available, or the index excluding collective efficacy where that is unavailable, "
+     "as the committee's file defines it. Community and institutional health rest partly on survey figures of "
+     "areas wider than a county.",
      JEC, "County-Level Index"),
-    ("jec_family_unity", "Family unity", JEC_GROUP, JEC_SOURCE, "2018", INDEX, MORE,
-     "Subindex of the shares of births to unmarried women, of married women and of children with a single parent.",
+    ("jec_family_unity", "Family unity", JEC_GROUP, JEC_SOURCE, PUBLISHED, INDEX, MORE,
+     "Subindex of the per cent of births to unmarried women, of women currently married and of children with a "
+     "single parent.",
      JEC, "Family Unity"),
-    ("jec_community_health", "Community health", JEC_GROUP, JEC_SOURCE, "2018", INDEX, MORE,
-     "Subindex of non-profits and congregations per 1,000 people and informal civic engagement.",
+    ("jec_community_health", "Community health", JEC_GROUP, JEC_SOURCE, PUBLISHED, INDEX, MORE,
+     "Subindex of non-religious non-profit organizations and religious congregations per 1,000 and of an informal "
+     f"civic engagement subindex, {WIDE_SURVEY}.",
      JEC, "Community Health"),
-    ("jec_institutional_health", "Institutional health", JEC_GROUP, JEC_SOURCE, "2018", INDEX, MORE,
-     "Subindex of presidential voting, mail-back census response and confidence in institutions.",
+    ("jec_institutional_health", "Institutional health", JEC_GROUP, JEC_SOURCE, PUBLISHED, INDEX, MORE,
+     "Subindex of the presidential election voting rate (2012 and 2016), the mail-back census response rate and a "
+     f"confidence in institutions subindex, {WIDE_SURVEY}.",
      JEC, "Institutional Health"),
-    ("jec_collective_efficacy", "Collective efficacy", JEC_GROUP, JEC_SOURCE, "2018", INDEX, MORE,
-     "Subindex built on the violent crime rate, reversed so that less crime scores higher.",
+    ("jec_collective_efficacy", "Collective efficacy", JEC_GROUP, JEC_SOURCE, PUBLISHED, INDEX, MORE,
+     "Subindex of violent crimes per 100,000 alone; its figures fall as the crime rate rises.",
      JEC, "Collective Efficacy"),
-    ("jec_nonprofits", "Non-religious non-profits", JEC_GROUP, JEC_SOURCE, "2018", "per 1,000 people", MORE,
-     "Registered non-religious non-profit organizations per 1,000 residents.",
+    ("jec_nonprofits", "Non-religious non-profits", JEC_GROUP, JEC_SOURCE, PUBLISHED, "per 1,000", MORE,
+     "Non-religious non-profit organizations per 1,000, as the file gives them (\"p 1,000\").",
      JEC, "Non-religious non-profit organizations p 1,000"),
-    ("jec_congregations", "Religious congregations", JEC_GROUP, JEC_SOURCE, "2018", "per 1,000 people", MORE,
-     "Religious congregations per 1,000 residents.",
+    ("jec_congregations", "Religious congregations", JEC_GROUP, JEC_SOURCE, PUBLISHED, "per 1,000", MORE,
+     "Religious congregations per 1,000, as the file gives them (\"p 1,000\").",
      JEC, "Religious congregations p 1,000"),
     ("jec_voting", "Presidential voting rate", JEC_GROUP, JEC_SOURCE, "2012 and 2016", "per cent", MORE,
-     "Votes cast in the 2012 and 2016 presidential elections as a share of the voting-age population, averaged.",
+     "The presidential election voting rate of 2012 and 2016; the file does not say what it is a share of, nor "
+     "how the two elections make one rate.",
      JEC, "Presidential election voting rate, 2012 & 2016"),
-    ("jec_census_response", "Census mail-back response", JEC_GROUP, JEC_SOURCE, "2010", "per cent", MORE,
-     "Share of households that mailed back their 2010 Census form.",
+    ("jec_census_response", "Census mail-back response", JEC_GROUP, JEC_SOURCE, PUBLISHED, "per cent", MORE,
+     "The mail-back census response rate; the file gives no year of the census.",
      JEC, "Mail-back census response rate"),
-    ("jec_violent_crime", "Violent crime", JEC_GROUP, JEC_SOURCE, "2018", "per 100,000 people",
+    ("jec_violent_crime", "Violent crime", JEC_GROUP, JEC_SOURCE, PUBLISHED, "per 100,000",
      ("higher_less", "higher means more violent crime, so less social capital"),
-     "Violent crimes reported per 100,000 residents.",
+     "Violent crimes per 100,000, as the file gives them (\"p 100,000\").",
      JEC, "Violent Crimes p 100,000"),
     ("psu_index", "Penn State social capital index", PENN_STATE_GROUP, PENN_STATE_SOURCE, "2014", INDEX, MORE,
-     "First principal component of associations, voter turnout, census response and non-profits per person.",
+     "sk2014: the first principal component of four factors, each standardized to mean 0 and standard deviation 1: "
+     "associations per 1,000 people, voter turnout, census response and non-profits per 10,000 people. The index "
+     "itself is not scaled to standard deviation 1: over US counties it has mean 0 and standard deviation 1.26.",
      PENN_STATE, "sk2014"),
     ("psu_associations", "Associations", PENN_STATE_GROUP, PENN_STATE_SOURCE, "2014", "per 1,000 people", MORE,
-     "Religious, civic, business, political, professional, labour, sports and leisure bodies per 1,000 people.",
+     "assn2014: establishments of religious, civic and social, business, political, professional and labour "
+     "organizations, bowling centres, fitness and recreational sports centres, golf courses and country clubs, and "
+     "sports teams and clubs, per 1,000 people.",
      PENN_STATE, "assn2014"),
-    ("psu_turnout", "Voter turnout", PENN_STATE_GROUP, PENN_STATE_SOURCE, "2012", "share of voting-age people (0 to 1)",
-     MORE, "Votes cast in the 2012 presidential election as a share of the voting-age population.",
+    ("psu_turnout", "Voter turnout", PENN_STATE_GROUP, PENN_STATE_SOURCE, "2012", "share (0 to 1)", MORE,
+     "pvote2012, \"voter turnout\" in the data dictionary, which names neither the election nor what it is a "
+     "share of.",
      PENN_STATE, "pvote2012"),
 )
 META_ROWS = ("key", "name", "group", "source", "year", "unit", "direction", "direction_text", "definition")
@@ -177,11 +201,6 @@ def build():
     table = counties()
     places = {fips: name for name, fips in table}
     extracts = {name: read_extract(name, places) for name in (JEC, PENN_STATE)}
-    for fips, jec in extracts[JEC].items():
-        republished, own = jec["Penn State index"], extracts[PENN_STATE][fips]["sk2014"]
-        # The committee wrote it to 15 significant digits.
-        if republished != "" and not math.isclose(float(republished), float(own), rel_tol=1e-13, abs_tol=1e-14):
-            sys.exit(f"{places[fips]}: the committee's Penn State index {republished} is not sk2014 {own}")
     lines = []
     for row, name in enumerate(META_ROWS):
         cells = [name, "fips" if row == 0 else ""]

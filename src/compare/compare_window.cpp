@@ -15,6 +15,7 @@
 #include "measure_groups.h"
 #include "measure_list.h"
 #include "measures.h"
+#include "modelled_note.h"
 #include "pair_model.h"
 #include "scatter_plot.h"
 #include "widest_measure.h"
@@ -78,6 +79,14 @@ QWidget *CompareWindow::pair_page()
     plot->setAccessibleName(tr("Scatter plot of the counties"));
     correlation_label = new QLabel(page);
     correlation_label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // With its interval and the counties left out the line runs long: it wraps
+    // rather than hold the window wider than a screen at 200 %.
+    correlation_label->setWordWrap(true);
+    // What a modelled side follows, under the line: a ρ of modelled figures is
+    // no finding about time use. Hidden where neither side is modelled.
+    modelled_label = new QLabel(page);
+    modelled_label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    modelled_label->setWordWrap(true);
 
     pairs = new PairModel(this);
     sorted = new CountySortModel(this);
@@ -86,7 +95,9 @@ QWidget *CompareWindow::pair_page()
     table->setModel(sorted);
     table->setAccessibleName(tr("Counties on both measures"));
     table->setAccessibleDescription(tr("Every county with its figure and rank on the measure across and on the "
-                                       "measure up; Enter looks the county up in the first window"));
+                                       "measure up. A row reads: the county; its figure across, then that measure; "
+                                       "its rank on it; its figure up, then that measure; its rank on it. Enter looks "
+                                       "the county up in the first window"));
     table->sortByColumn(PairModel::county_column, Qt::AscendingOrder);
     // Columns that keep their widths as the measures change: a figure column
     // is as wide as the widest figure of any measure, a rank column as its
@@ -124,6 +135,7 @@ QWidget *CompareWindow::pair_page()
     copy_row->addWidget(pair_note, 1);
     copy_row->addWidget(copy_button);
     layout->addLayout(copy_row, 2, 1);
+    layout->addWidget(modelled_label, 3, 0, 1, 2);
     layout->setColumnStretch(0, 1);
 
     setTabOrder(across_chooser, up_chooser);
@@ -150,13 +162,18 @@ QWidget *CompareWindow::correlations_page()
 {
     auto *page = new QWidget(this);
     const std::vector<std::size_t> measured = measured_measures();
-    auto *about = new QLabel(measured.empty()
-                                 ? tr("There are no measured indicators to hold the modelled measures against.")
-                                 : tr("Spearman's rank correlation ρ of each modelled measure (a row) with each "
-                                      "measured indicator (a column). A cell's tooltip gives the number of counties "
-                                      "ranked. Hours and money values of a race group are its households times fixed "
-                                      "rates, so they rank the counties alike and their rows repeat."),
-                             page);
+    auto *about = new QLabel(
+        measured.empty() ? tr("There are no county indices or indicators to set beside the modelled measures.")
+                         : tr("Spearman's rank correlation ρ of each measure of the table and each change "
+                              "of households between survey releases (a row) with each "
+                              "county index or indicator (a column); a cell's tooltip gives its approximate 95 % "
+                              "interval and the number of counties ranked. The first rows, the households of "
+                              "each race group and their shares of all households, are what the modelled rows "
+                              "follow. Hours per household follow the race mix, so their ρ with an indicator "
+                              "is that indicator's relation to the race mix, not a measure of time use. Hours "
+                              "and money values of a race group are its households times fixed rates, so they "
+                              "rank the counties alike and their rows repeat."),
+        page);
     about->setWordWrap(true);
     correlations = new CorrelationModel(modelled_measures(), measured, this);
     correlation_table = new CorrelationTable(page);
@@ -212,9 +229,15 @@ void CompareWindow::show_chosen()
     }
     const QString correlation = correlation_line(measure_correlation(across, up));
     correlation_label->setText(correlation);
-    plot->setAccessibleDescription(tr("Each county with a figure on both measures as a point: %1 across, %2 up. %3. "
-                                      "The table beside the plot holds the same figures.")
-                                       .arg(measure_title(across), measure_title(up), correlation));
+    const QString notes = modelled_notes(across, up);
+    modelled_label->setText(notes);
+    modelled_label->setVisible(!notes.isEmpty());
+    QString description = tr("Each county with a figure on both measures as a point: %1 across, %2 up. %3. "
+                             "The table beside the plot holds the same figures.")
+                              .arg(measure_title(across), measure_title(up), correlation);
+    if (!notes.isEmpty())
+        description += u' ' + QString(notes).replace(u'\n', u' ');
+    plot->setAccessibleDescription(description);
 }
 
 void CompareWindow::mark_looked_up(std::size_t county)

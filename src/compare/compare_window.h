@@ -6,7 +6,8 @@
 // Any two measures of the counties against each other. Two choosers pick the
 // measure across and the measure up; a scatter plot of the counties and a
 // table of their two figures and ranks stand side by side, their selections
-// linked, under the two measures' rank correlation. Choosing a county (a click
+// linked, over the two measures' rank correlation and, for a modelled measure,
+// what it follows. Choosing a county (a click
 // on a point, Enter on the plot or in the table, a double click in the table)
 // emits county_chosen, for whoever shows counties to look it up. A second tab holds the rank
 // correlation of every modelled measure with every measured indicator.
@@ -57,6 +58,7 @@ private:
     QComboBox *up_chooser = nullptr;
     ScatterPlot *plot = nullptr;
     QLabel *correlation_label = nullptr;
+    QLabel *modelled_label = nullptr; // what a modelled side follows
     PairModel *pairs = nullptr;
     CountySortModel *sorted = nullptr;
     CountyTableView *table = nullptr;

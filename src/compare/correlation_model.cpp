@@ -25,6 +25,12 @@ std::size_t counties_with_both(const MeasureValues &a, const MeasureValues &b)
     return count;
 }
 
+// A plain number for a spreadsheet, "NA" for none.
+QString number_or_na(const std::optional<double> &value)
+{
+    return value ? QString::number(*value, 'g', 15) : Figures::tr("NA");
+}
+
 } // namespace
 
 CorrelationModel::CorrelationModel(std::vector<std::size_t> rows, std::vector<std::size_t> columns, QObject *parent)
@@ -66,14 +72,19 @@ QString CorrelationModel::sheet() const
     QStringList header{tr("Measure")};
     for (const std::size_t measure : column_measures) {
         const QString title = measure_title(measures.at(measure));
-        header << tr("%1, ρ").arg(title) << tr("%1, n").arg(title);
+        header << tr("%1, ρ").arg(title) << tr("%1, ρ 95 % low").arg(title) << tr("%1, ρ 95 % high").arg(title)
+               << tr("%1, n").arg(title);
     }
     lines << header.join(u'\t');
     for (int row = 0; row < rowCount(); ++row) {
         QStringList cells_text{measure_title(measures.at(row_measures.at(std::size_t(row))))};
         for (int column = 0; column < columnCount(); ++column) {
             const Cell &shown = cell(row, column);
-            cells_text << (shown.correlation ? QString::number(shown.correlation->rho, 'g', 15) : Figures::tr("NA"))
+            const std::optional<RhoInterval> interval =
+                shown.correlation ? rho_interval(shown.correlation->rho, shown.correlation->n) : std::nullopt;
+            cells_text << number_or_na(shown.correlation ? std::optional(shown.correlation->rho) : std::nullopt)
+                       << number_or_na(interval ? std::optional(interval->low) : std::nullopt)
+                       << number_or_na(interval ? std::optional(interval->high) : std::nullopt)
                        << QString::number(shown.counties);
         }
         lines << cells_text.join(u'\t');

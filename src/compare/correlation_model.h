@@ -12,7 +12,8 @@
 #include <vector>
 
 // Rank correlations of measures in rows with measures in columns (indices
-// into measures), worked out once: each cell shows ρ, its tooltip ρ and n. A
+// into measures), worked out once: each cell shows ρ, its tooltip ρ with its
+// approximate 95 % interval and n. A
 // cell without ρ says why: a measure with the same figure in every county
 // ranks none above another, and fewer than three counties rank nothing.
 // Column titles come in lines, the name over the source; row titles as a
@@ -28,8 +29,9 @@ public:
     // The counties with a figure on both measures: n, those ranked where there is a ρ.
     std::size_t counties(int row, int column) const;
     // For a spreadsheet, tab-separated: a header "Measure", then each column
-    // measure's title followed by ", ρ" and by ", n"; a line per row measure,
-    // its title, then each ρ ("NA" where there is none) and n.
+    // measure's title followed by ", ρ", ", ρ 95 % low", ", ρ 95 % high" and
+    // ", n"; a line per row measure, its title, then each ρ, the ends of its
+    // interval ("NA" where there is none) and n.
     QString sheet() const;
 
     int rowCount(const QModelIndex &parent = {}) const override;

@@ -5,6 +5,7 @@
 
 #include "county_figures_model.h"
 #include "figure_words.h"
+#include "spoken_cell.h"
 
 #include <algorithm>
 
@@ -90,6 +91,7 @@ QVariant PairModel::data(const QModelIndex &index, int role) const
     const auto county = std::size_t(index.row());
     switch (role) {
     case Qt::DisplayRole: return display(county, index.column());
+    case Qt::AccessibleTextRole: return spoken(county, index.column());
     case CountyFiguresModel::sort_role: return sort_value(county, index.column());
     case CountyFiguresModel::county_role: return QVariant::fromValue(qulonglong(county));
     case Qt::TextAlignmentRole:
@@ -108,6 +110,16 @@ QVariant PairModel::display(std::size_t county, int column) const
     if (is_rank(column))
         return rank_text(side.ranks.at(county));
     return measure_text(side.measure, county);
+}
+
+QVariant PairModel::spoken(std::size_t county, int column) const
+{
+    const Side &side = sides.at(side_of(column));
+    const Measure &beside = sides.at(1 - side_of(column)).measure;
+    const CellMeaning meaning = column == county_column ? CellMeaning::county
+                                : is_rank(column)       ? CellMeaning::rank
+                                                        : CellMeaning::figure;
+    return spoken_cell(meaning, side.measure, side.ranks, county, beside);
 }
 
 QVariant PairModel::sort_value(std::size_t county, int column) const

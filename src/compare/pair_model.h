@@ -15,7 +15,8 @@
 // across and its rank on it, its figure up and its rank on that (1 for the
 // greatest; no rank without a figure). Its roles are the overview table's,
 // so that the same view and sorting serve: a sort role with numbers, and
-// the county's index on every cell.
+// the county's index on every cell. A cell's accessible text says which
+// measure a figure or rank is of, as a row read aloud needs.
 class PairModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -46,6 +47,8 @@ private:
     void set_side(Side &side, const Measure &measure);
     QVariant sort_value(std::size_t county, int column) const;
     QVariant display(std::size_t county, int column) const;
+    // What a screen reader says of the cell, each figure and rank with its measure.
+    QVariant spoken(std::size_t county, int column) const;
 
     std::array<Side, 2> sides{Side{{TableFigure{1}}}, Side{{TableFigure{2}}}};
 };

@@ -68,3 +68,17 @@ std::optional<RankCorrelation> rank_correlation(std::span<const std::optional<do
         return std::nullopt;
     return RankCorrelation{xy / std::sqrt(xx * yy), n, a.size() - n};
 }
+
+std::optional<RhoInterval> rho_interval(double rho, std::size_t n)
+{
+    if (n < 4 || std::isnan(rho))
+        return std::nullopt;
+    if (std::abs(rho) >= 1) {
+        const double perfect = std::copysign(1.0, rho);
+        return RhoInterval{perfect, perfect};
+    }
+    constexpr double z_975 = 1.959964; // the normal distribution's 97.5th percentile
+    const double se = std::sqrt(1.06 / static_cast<double>(n - 3));
+    const double z = std::atanh(rho);
+    return RhoInterval{std::tanh(z - z_975 * se), std::tanh(z + z_975 * se)};
+}

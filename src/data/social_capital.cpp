@@ -40,3 +40,12 @@ std::array<std::optional<double>, county_count> indicator_values(std::size_t ind
         values[county] = indicator_value(indicator, county);
     return values;
 }
+
+std::optional<std::size_t> indicator_of_key(std::string_view key)
+{
+    for (std::size_t indicator = 0; indicator < indicators.size(); ++indicator) {
+        if (indicators[indicator].key == key)
+            return indicator;
+    }
+    return std::nullopt;
+}

@@ -5,6 +5,7 @@
 
 #include "county_provenance.h"
 #include "figure_words.h"
+#include "spoken_cell.h"
 
 #include <algorithm>
 
@@ -57,6 +58,7 @@ QVariant CountyFiguresModel::data(const QModelIndex &index, int role) const
     const auto county = std::size_t(index.row());
     switch (role) {
     case Qt::DisplayRole: return display(county, index.column());
+    case Qt::AccessibleTextRole: return spoken(county, index.column());
     case sort_role: return sort_value(county, index.column());
     case county_role: return qulonglong(county);
     case Qt::TextAlignmentRole:
@@ -74,6 +76,17 @@ QVariant CountyFiguresModel::display(std::size_t county, int column) const
     case figure_column: return measure_text(shown, county);
     case rank_column: return rank_text(ranks.at(county));
     case provenance_column: return measure_provenance(shown, county);
+    default: return {};
+    }
+}
+
+QVariant CountyFiguresModel::spoken(std::size_t county, int column) const
+{
+    switch (column) {
+    case county_column: return spoken_cell(CellMeaning::county, shown, ranks, county);
+    case figure_column: return spoken_cell(CellMeaning::figure, shown, ranks, county);
+    case rank_column: return spoken_cell(CellMeaning::rank, shown, ranks, county);
+    case provenance_column: return spoken_cell(CellMeaning::provenance, shown, ranks, county);
     default: return {};
     }
 }

@@ -15,7 +15,9 @@
 // The 102 counties, in table order, with one measure: the county, its figure,
 // its rank among the counties (1 for the greatest, whichever way means more
 // social capital; counties without a figure have none) and where the figure
-// comes from. The figure's header tells, as a tooltip, what the figures are. Each cell has a sort role that
+// comes from. The figure's header tells, as a tooltip, what the figures are.
+// Each cell's accessible text says what it holds ("rank 17 of 102 on ..."),
+// for a screen reader that reads a row without its headers. Each cell has a sort role that
 // sorts as a reader expects: names in the table's filing order, figures and
 // ranks as numbers, provenance from published to estimated; no figure is an
 // empty sort value.
@@ -42,6 +44,8 @@ public:
 
 private:
     QVariant display(std::size_t county, int column) const;
+    // What a screen reader says of the cell: what the figure or rank is of, as well as the number.
+    QVariant spoken(std::size_t county, int column) const;
     QVariant sort_value(std::size_t county, int column) const;
 
     Measure shown{TableFigure{1}};

@@ -7,6 +7,36 @@
 
 #include "figure_words.h"
 #include "measure_groups.h"
+#include "modelled_basis.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <array>
+#include <string_view>
+#include <utility>
+
+namespace {
+
+// By key: the JEC's figure, then Penn State's like one.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 2> counterpart_keys{{
+    {"jec_county_index", "psu_index"},
+    {"jec_voting", "psu_turnout"},
+}};
+
+// "… agrees only weakly with … (ρ = 0.20, n = 102)", or none without a correlation.
+std::optional<std::pair<QString, QString>> agreement(std::size_t indicator, std::size_t other)
+{
+    const std::optional<RankCorrelation> correlation =
+        measure_correlation({IndicatorFigure{indicator}}, {IndicatorFigure{other}});
+    if (!correlation)
+        return std::nullopt;
+    return std::pair{
+        Figures::tr("%1 %2").arg(agreement_words(correlation->rho), measure_title({IndicatorFigure{other}})),
+        correlation_brief(correlation)};
+}
+
+} // namespace
 
 std::optional<RankCorrelation> measure_correlation(const Measure &a, const Measure &b)
 {
@@ -15,14 +45,50 @@ std::optional<RankCorrelation> measure_correlation(const Measure &a, const Measu
     return rank_correlation(x, y);
 }
 
+namespace {
+
+// Two decimals, or three where two would round a figure short of ±1 to a perfect order.
+int decimals_for(double value)
+{
+    return std::abs(value) < 1 && std::abs(QString::number(value, 'f', 2).toDouble()) == 1 ? 3 : 2;
+}
+
+QString signed_text(double value, int decimals)
+{
+    QString text = QString::number(value, 'f', decimals);
+    if (text.toDouble() == 0)
+        text = QString::number(0.0, 'f', decimals);
+    if (text.startsWith(u'-'))
+        text.replace(0, 1, QChar(0x2212)); // a real minus sign
+    return text;
+}
+
+// ρ and its interval in words, all to the decimals the most exacting of the three asks.
+struct RhoWords {
+    QString rho;
+    std::optional<QString> interval; // "0.29 to 0.60", "−0.05 to 0.33: no clear relation"
+};
+
+RhoWords rho_words(const RankCorrelation &correlation)
+{
+    const std::optional<RhoInterval> interval = rho_interval(correlation.rho, correlation.n);
+    int decimals = decimals_for(correlation.rho);
+    if (interval)
+        decimals = std::max({decimals, decimals_for(interval->low), decimals_for(interval->high)});
+    RhoWords words{signed_text(correlation.rho, decimals), std::nullopt};
+    if (interval) {
+        const QString range =
+            Figures::tr("%1 to %2").arg(signed_text(interval->low, decimals), signed_text(interval->high, decimals));
+        words.interval = interval->spans_zero() ? Figures::tr("%1: no clear relation").arg(range) : range;
+    }
+    return words;
+}
+
+} // namespace
+
 QString rho_text(double rho)
 {
-    QString text = QString::number(rho, 'f', 2);
-    if (text == QStringLiteral("-0.00"))
-        text = QStringLiteral("0.00");
-    if (text.startsWith(u'-'))
-        text.replace(0, 1, QChar(0x2212));
-    return text;
+    return signed_text(rho, decimals_for(rho));
 }
 
 QString correlation_line(const std::optional<RankCorrelation> &correlation)
@@ -30,8 +96,10 @@ QString correlation_line(const std::optional<RankCorrelation> &correlation)
     if (!correlation)
         return Figures::tr("No rank correlation: fewer than three counties have a figure on both measures, or "
                            "one of them is the same in every county");
-    QString line =
-        Figures::tr("Spearman's ρ = %1, n = %2 counties").arg(rho_text(correlation->rho)).arg(correlation->n);
+    const RhoWords words = rho_words(*correlation);
+    const QString how_sure = words.interval ? Figures::tr("95 % interval %1").arg(*words.interval)
+                                            : Figures::tr("too few counties for an interval");
+    QString line = Figures::tr("Spearman's ρ = %1 (%2), n = %3 counties").arg(words.rho, how_sure).arg(correlation->n);
     if (correlation->left_out == 0)
         return line;
     return Figures::tr("%1 (%2 without a figure left out)").arg(line).arg(correlation->left_out);
@@ -41,27 +109,107 @@ QString correlation_brief(const std::optional<RankCorrelation> &correlation)
 {
     if (!correlation)
         return Figures::tr("no rank correlation");
-    return Figures::tr("ρ = %1, n = %2").arg(rho_text(correlation->rho)).arg(correlation->n);
+    const RhoWords words = rho_words(*correlation);
+    return Figures::tr("ρ = %1 (%2), n = %3")
+        .arg(words.rho, words.interval.value_or(Figures::tr("no interval")))
+        .arg(correlation->n);
 }
 
-QStringList correlations_summary()
+namespace {
+
+// "A against B: ρ = 0.46 (0.29 to 0.60), n = 102".
+QString against(const QString &a, const QString &b, const std::optional<RankCorrelation> &correlation)
 {
-    // The modelled hours per household (2013–2017) and two modelled figures
-    // that follow the number of households, against the two general indices.
-    std::vector<Measure> modelled;
-    for (std::size_t activity = 0; activity < activity_count; ++activity)
-        modelled.push_back({ModelledHours{activity, Period::years_2013_2017}});
-    modelled.push_back({TableFigure{figure_column(Block::hours, 0, 1)}});
-    modelled.push_back({TableFigure{figure_column(Block::households, 0)}});
-    QStringList lines;
+    return Figures::tr("%1 against %2: %3").arg(a, b, correlation_brief(correlation));
+}
+
+// The measured general indices of social capital: those whose key ends in "_index".
+std::vector<Measure> general_indices()
+{
+    std::vector<Measure> list;
     for (const std::size_t measured : measured_measures()) {
         const Measure &index = measures.at(measured);
-        if (!indicators.at(index.indicator().value_or(0)).key.ends_with("_index"))
+        if (indicators.at(index.indicator().value_or(0)).key.ends_with("_index"))
+            list.push_back(index);
+    }
+    return list;
+}
+
+} // namespace
+
+CorrelationsSummary correlations_summary()
+{
+    CorrelationsSummary summary;
+    for (std::size_t activity = 0; activity < activity_count; ++activity) {
+        const Measure per_household{ModelledHours{activity, Period::years_2013_2017}};
+        const std::optional<ModelledBasis> share = modelled_basis(per_household);
+        if (!share)
             continue;
-        for (const Measure &model : modelled) {
-            lines << Figures::tr("%1 against %2: %3")
-                         .arg(measure_title(model), measure_title(index),
-                              correlation_brief(measure_correlation(model, index)));
+        summary.followed << against(measure_title(per_household), share->title,
+                                    basis_correlation(per_household, *share));
+        for (const Measure &index : general_indices()) {
+            summary.against_indices << Figures::tr("%1; %2").arg(
+                against(measure_title(per_household), measure_title(index), measure_correlation(per_household, index)),
+                against(measure_title(index), share->title, rank_correlation(measure_values(index), share->values)));
+        }
+    }
+    // White households, and their volunteering hours, which follow them.
+    const Measure households{TableFigure{figure_column(Block::households, 0)}};
+    const Measure hours{TableFigure{figure_column(Block::hours, 0, 1)}};
+    for (const Measure &index : general_indices()) {
+        for (const Measure &count : {hours, households})
+            summary.by_size << against(measure_title(count), measure_title(index), measure_correlation(count, index));
+    }
+    return summary;
+}
+
+std::optional<std::size_t> counterpart(std::size_t indicator)
+{
+    if (indicator >= indicators.size())
+        return std::nullopt;
+    const std::string_view key = indicators.at(indicator).key;
+    for (const auto &[first, second] : counterpart_keys) {
+        if (key == first)
+            return indicator_of_key(second);
+        if (key == second)
+            return indicator_of_key(first);
+    }
+    return std::nullopt;
+}
+
+QString agreement_words(double rho)
+{
+    if (rho >= 0.7)
+        return Figures::tr("agrees closely with");
+    if (rho >= 0.4)
+        return Figures::tr("agrees moderately with");
+    if (rho >= 0)
+        return Figures::tr("agrees only weakly with");
+    return Figures::tr("runs against");
+}
+
+QString counterpart_agreement(std::size_t indicator)
+{
+    const std::optional<std::size_t> other = counterpart(indicator);
+    if (!other)
+        return {};
+    const auto found = agreement(indicator, *other);
+    if (!found)
+        return {};
+    return Figures::tr("Over the Illinois counties it %1 (%2).").arg(found->first, found->second);
+}
+
+QStringList counterparts_summary()
+{
+    QStringList lines;
+    for (const auto &[first, second] : counterpart_keys) {
+        const std::optional<std::size_t> jec = indicator_of_key(first);
+        const std::optional<std::size_t> penn_state = indicator_of_key(second);
+        if (!jec || !penn_state)
+            continue;
+        if (const auto found = agreement(*jec, *penn_state)) {
+            lines << Figures::tr("%1 %2 over the Illinois counties (%3)")
+                         .arg(measure_title({IndicatorFigure{*jec}}), found->first, found->second);
         }
     }
     return lines;

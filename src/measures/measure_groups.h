@@ -5,7 +5,7 @@
 
 // The measures fall in two groups: modelled ones (households times fixed
 // rates, and everything worked out from those) and measured indicators of
-// social capital to hold them against.
+// social capital to set beside them.
 
 #include "measures.h"
 

@@ -3,6 +3,7 @@
 
 #include "measure_list.h"
 
+#include "figure_words.h"
 #include "measures.h"
 
 #include <QComboBox>
@@ -37,6 +38,9 @@ void list_measures(QComboBox &chooser, std::span<const std::size_t> listed)
             heading->setFlags(Qt::NoItemFlags);
             heading->setFont(bold);
             heading->setAccessibleDescription(MeasureList::tr("Heading"));
+            // What the county indices are, for whoever stops at their heading.
+            if (measure.indicator())
+                heading->setToolTip(county_indices_definition());
             items->appendRow(heading);
         }
         chooser.addItem(measure_title(measure), measure_data(index));

@@ -8,6 +8,7 @@
 #include "figure_words.h"
 #include "growth_rates.h"
 #include "hours_per_household.h"
+#include "measure_correlation.h"
 #include "release_measures.h"
 #include "social_capital.h"
 
@@ -97,11 +98,6 @@ std::optional<Block> origin_words_block(const Measure &measure)
     case MeasureKind::release_change: return Block::growth;
     default: return measure.block();
     }
-}
-
-bool is_standardized(std::size_t indicator)
-{
-    return indicators.at(indicator).unit.starts_with("standardized index");
 }
 
 // Two decimals below 10, one below 100, none above: enough to tell counties
@@ -224,29 +220,31 @@ std::optional<Measure> in_release(const Measure &measure, std::size_t release)
 
 QString measure_group(const Measure &measure)
 {
-    return std::visit(
-        each_kind{
-            [](const TableFigure &figure) -> QString {
-                const ColumnMeaning meaning = column_meaning(figure.column).value_or(ColumnMeaning{});
-                switch (meaning.block) {
-                case Block::households: return Figures::tr("Households");
-                case Block::hours: return Figures::tr("Hours, %1").arg(period_name(Period::years_2013_2017));
-                case Block::earlier_hours: return Figures::tr("Hours, %1").arg(period_name(Period::years_2008_2012));
-                case Block::growth:
-                    if (counts_no_hours_now(meaning.race, meaning.activity.value_or(0)))
-                        return Figures::tr("Not a growth rate");
-                    return Figures::tr("Growth");
-                case Block::money: return Figures::tr("Money");
-                }
-                return {};
-            },
-            [](const HouseholdShare &) { return Figures::tr("Households"); },
-            [](const ModelledHours &) { return Figures::tr("Hours per household (modelled)"); },
-            [](const IndicatorFigure &measured) {
-                return Figures::tr("Measured: %1").arg(QString::fromUtf8(indicators.at(measured.indicator).group));
-            },
-            [](const ReleaseSource auto &release) { return release_group_heading(release); }},
-        measure.source);
+    return std::visit(each_kind{[](const TableFigure &figure) -> QString {
+                                    const ColumnMeaning meaning =
+                                        column_meaning(figure.column).value_or(ColumnMeaning{});
+                                    switch (meaning.block) {
+                                    case Block::households: return Figures::tr("Households");
+                                    case Block::hours:
+                                        return Figures::tr("Hours, %1").arg(period_name(Period::years_2013_2017));
+                                    case Block::earlier_hours:
+                                        return Figures::tr("Hours, %1").arg(period_name(Period::years_2008_2012));
+                                    case Block::growth:
+                                        if (counts_no_hours_now(meaning.race, meaning.activity.value_or(0)))
+                                            return Figures::tr("Not a growth rate");
+                                        return Figures::tr("Growth");
+                                    case Block::money: return Figures::tr("Money");
+                                    }
+                                    return {};
+                                },
+                                [](const HouseholdShare &) { return Figures::tr("Households"); },
+                                [](const ModelledHours &) { return Figures::tr("Hours per household (modelled)"); },
+                                [](const IndicatorFigure &measured) {
+                                    const QString group = QString::fromUtf8(indicators.at(measured.indicator).group);
+                                    return Figures::tr("County indices: %1").arg(group);
+                                },
+                                [](const ReleaseSource auto &release) { return release_group_heading(release); }},
+                      measure.source);
 }
 
 QString measure_name(const Measure &measure)
@@ -311,7 +309,12 @@ QString measure_description(const Measure &measure)
                                          "between counties only with the mix of race groups. Unit: %2.")
                           .arg(activity_name(hours.activity), hours_per_household_unit());
                   },
-                  [](const IndicatorFigure &measured) { return indicator_description(measured.indicator); },
+                  [](const IndicatorFigure &measured) {
+                      // Where the other source has a like figure, how far the two agree.
+                      const QString agreement = counterpart_agreement(measured.indicator);
+                      const QString said = indicator_description(measured.indicator);
+                      return agreement.isEmpty() ? said : said + u' ' + agreement;
+                  },
                   [](const ReleaseSource auto &release) { return release_measure_description(release); }},
         measure.source);
 }
@@ -319,7 +322,7 @@ QString measure_description(const Measure &measure)
 bool is_diverging(const Measure &measure)
 {
     if (const std::optional<std::size_t> indicator = measure.indicator())
-        return is_standardized(*indicator);
+        return is_index(indicators.at(*indicator));
     return (measure.kind() == MeasureKind::figure && measure.block() == Block::growth) ||
            measure.kind() == MeasureKind::release_change;
 }

@@ -7,9 +7,9 @@
 // county, and the words for each. Each figure column of the table, and for
 // the household counts also their share of the county's households (a map of
 // raw counts only shows where people live); the modelled hours per household
-// of each activity and period, all race groups together; and the measured
-// social capital indicators, to hold the modelled hours against; and each
-// race group's households in every ACS 5-year release, their share and their
+// of each activity and period, all race groups together; the county
+// indices of social capital, to set beside the modelled hours; and each race
+// group's households in every ACS 5-year release, their share and their
 // change between releases that share no year. Each measure names its source
 // by kind; a new measure is one entry in measures and one case for its kind.
 // Its figures and ranks are in measure_values.h.
@@ -42,7 +42,7 @@ struct ModelledHours {
     Period period = Period::years_2013_2017;
     friend bool operator==(const ModelledHours &, const ModelledHours &) = default;
 };
-// A measured indicator: its index in indicators (social_capital.h).
+// A county index or indicator of social capital: its index in indicators (social_capital.h).
 struct IndicatorFigure {
     std::size_t indicator = 0;
     friend bool operator==(const IndicatorFigure &, const IndicatorFigure &) = default;
@@ -136,7 +136,7 @@ std::optional<Measure> in_release(const Measure &measure, std::size_t release);
 
 // The heading a chooser lists a measure under, shared by its neighbours in
 // measures: "Households", "Hours, 2013–2017", "Growth", "Hours per household
-// (modelled)", "Measured: Joint Economic Committee (2018)".
+// (modelled)", "County indices: Joint Economic Committee (published 2018)".
 QString measure_group(const Measure &measure);
 
 // "Black households, volunteering hours"; "White households, share of all
@@ -144,21 +144,22 @@ QString measure_group(const Measure &measure);
 // crime"; "Yearly change of black households".
 QString measure_name(const Measure &measure);
 // "2013–2017", "2008–2012" or, for growth rates, "2008–2012 to 2013–2017";
-// for an indicator its source and year: "JEC 2018"; for a release "ACS
-// 2005–2009", set apart from the table's own period; for a change between
-// releases "ACS 2005–2009 to 2013–2017".
+// for an indicator its source and year: "NERCRD 2014", "JEC, published 2018";
+// for a release "ACS 2005–2009", set apart from the table's own period; for a
+// change between releases "ACS 2005–2009 to 2013–2017".
 QString measure_period(const Measure &measure);
 // The two together, as a chooser or a column header shows them.
 QString measure_title(const Measure &measure);
 // What the figures count: "hours", "share of all households", "hours per household", "per 1,000 people".
 QString measure_unit(const Measure &measure);
 // Where the figures come from, what they mean, their unit and, for an
-// indicator, which way is more social capital: for a caption and tooltips.
+// indicator, which way is more social capital and how far it agrees with the
+// other source's like figure: for a caption and tooltips.
 QString measure_description(const Measure &measure);
 
-// Growth rates, changes between releases and the standardized indices
-// (centred on the US counties' mean of 0) have a sign worth showing; every
-// other measure runs up from 0.
+// Growth rates, changes between releases and the indices (centred on the US
+// counties' mean of 0) have a sign worth showing; every other measure runs up
+// from 0.
 bool is_diverging(const Measure &measure);
 
 // The county's figure as a number; none where the table has "NA" or an indicator no figure.
@@ -175,7 +176,7 @@ QString format_measure_value(const Measure &measure, double value);
 // "survey figure", "estimate" or "reference figure"; for hours, growth, money,
 // hours per household and changes between releases "derived: survey figure"
 // and so on (the poorest of the race groups' for hours per household, of the
-// two releases' for a change); an indicator's source and year: "JEC 2018".
+// two releases' for a change); an indicator's source and year: "JEC, published 2018".
 QString measure_provenance(const Measure &measure, std::size_t county);
 // The origin of a county's figure of a measure from the table or the releases; none for an indicator.
 std::optional<Origin> measure_origin(const Measure &measure, std::size_t county);

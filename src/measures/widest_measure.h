@@ -13,7 +13,7 @@ class QFontMetrics;
 
 // The measure whose figures, as the tables write them, run widest.
 const Measure &widest_figures(const QFontMetrics &metrics);
-// The measure whose provenance ("derived: estimate", "JEC 2018") runs widest.
+// The measure whose provenance ("derived: estimate", "JEC, published 2018") runs widest.
 const Measure &widest_provenance(const QFontMetrics &metrics);
 // The measure whose figure header's longest line runs widest.
 const Measure &widest_header(const QFontMetrics &metrics);

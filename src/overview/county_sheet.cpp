@@ -26,7 +26,7 @@ QString county_sheet(std::span<const std::size_t> counties)
     for (const std::size_t column : columns) {
         header << figure_title_with_unit(column) << Figures::tr("%1, provenance").arg(figure_title(column));
     }
-    // "Violent crime, JEC 2018 (per 100,000 people)": the source and year are the provenance.
+    // "Violent crime, JEC, published 2018 (per 100,000)": the source and year are the provenance.
     for (const std::size_t indicator : measured) {
         const Measure measure{IndicatorFigure{indicator}};
         header << Figures::tr("%1 (%2)").arg(measure_title(measure), measure_unit(measure));

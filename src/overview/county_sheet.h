@@ -15,7 +15,8 @@
 // "-0.02", "NA"), is followed by a column saying where it comes from; the
 // headers name the figure, its period and its unit: "County", "White
 // households, 2013–2017 (households)", "White households, 2013–2017,
-// provenance", ... After them, the measured indicators as their sources write
-// them, each header with the source, year and unit: "Violent crime, JEC 2018
-// (per 100,000 people)". Every line ends in a newline.
+// provenance", ... After them, the county indices and indicators of social
+// capital as their sources write them, each header with the source, year and
+// unit: "Violent crime, JEC, published 2018 (per 100,000)". Every line ends in
+// a newline.
 QString county_sheet(std::span<const std::size_t> counties);

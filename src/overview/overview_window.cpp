@@ -137,8 +137,10 @@ void OverviewWindow::build_table()
     table = new CountyTableView(this);
     table->setModel(sorted);
     table->setAccessibleName(tr("Counties"));
-    table->setAccessibleDescription(tr("Every county with the measure's figure, its rank and its provenance; "
-                                       "Enter looks the county up in the first window"));
+    table->setAccessibleDescription(tr("Every county with the measure's figure, its rank and its provenance. A row "
+                                       "reads: the county; its figure, then the measure; its rank of the counties "
+                                       "with a figure; where the figure comes from. Enter looks the county up in the "
+                                       "first window"));
     table->sortByColumn(CountyFiguresModel::rank_column, Qt::AscendingOrder);
     // Wide enough for every measure's header, figures and provenance: the
     // view measures a column's cells at some cost each, so it measures only

@@ -42,7 +42,7 @@ public:
 
     // The map and table on the measure of a figure column (1-51, not a separator).
     void show_measure(std::size_t table_column);
-    // The measure shown, as its chooser names it: "County social capital index, JEC 2018".
+    // The measure shown, as its chooser names it: "County social capital index, JEC, published 2018".
     QString shown_measure_title() const;
     // Outlines the county the first window showed last.
     void mark_looked_up(std::size_t county);

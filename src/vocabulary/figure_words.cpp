@@ -189,16 +189,35 @@ QString indicator_source_year(std::size_t indicator)
     const Indicator &measured = indicators.at(indicator);
     // The sources' own short names, as their publications cite them.
     const QString source = measured.key.starts_with("psu_") ? Figures::tr("NERCRD") : Figures::tr("JEC");
-    return Figures::tr("%1 %2").arg(source, QString::fromUtf8(measured.year));
+    const QString year = QString::fromUtf8(measured.year);
+    // A year of the figures follows the source as in a citation; a
+    // publication, all the JEC gives of most figures, after a comma.
+    if (is_data_year(measured.year))
+        return Figures::tr("%1 %2").arg(source, year);
+    return Figures::tr("%1, %2").arg(source, year);
 }
 
 QString indicator_description(std::size_t indicator)
 {
     const Indicator &measured = indicators.at(indicator);
-    return Figures::tr("%1, %2. %3 Unit: %4; %5.")
-        .arg(QString::fromUtf8(measured.source), QString::fromUtf8(measured.year),
-             QString::fromUtf8(measured.definition), QString::fromUtf8(measured.unit),
-             QString::fromUtf8(measured.direction_text));
+    const QString year = QString::fromUtf8(measured.year);
+    QString text = Figures::tr("%1, %2. %3 Unit: %4; %5.")
+                       .arg(QString::fromUtf8(measured.source),
+                            is_data_year(measured.year) ? Figures::tr("figures of %1").arg(year) : year,
+                            QString::fromUtf8(measured.definition), QString::fromUtf8(measured.unit),
+                            QString::fromUtf8(measured.direction_text));
+    if (is_index(measured))
+        text += Figures::tr(" An index built from counts and rates, not a measurement of time use.");
+    return text;
+}
+
+QString county_indices_definition()
+{
+    return Figures::tr(
+        "The county indices of social capital are composite indices (principal components) of county counts and "
+        "rates; some of those counts and rates are listed with them. Some indices are built partly on survey "
+        "figures of areas wider than a county, the same for every Illinois county: the JEC's community health and "
+        "institutional health, and so its county index. They are not measurements of time use.");
 }
 
 QString stored_text(std::string_view text)

@@ -72,14 +72,19 @@ QString hours_per_household_name(std::size_t activity);
 // The unit of those: "hours per household".
 QString hours_per_household_unit();
 
-// A measured indicator's (an index into indicators) name as its source gives
-// it: "County social capital index".
+// A county index's or indicator's (an index into indicators) name as its
+// source gives it: "County social capital index".
 QString indicator_name(std::size_t indicator);
-// Its source and the year of its figures, in a few words: "JEC 2018", "NERCRD 2014".
+// Its source and the year of its figures, in a few words: "NERCRD 2014",
+// "JEC 2012 and 2016"; where the source gives no such year, when it was
+// published: "JEC, published 2018".
 QString indicator_source_year(std::size_t indicator);
-// Its source in full, its year, definition, unit and direction: what a reader
-// needs to take the figures for what they are.
+// Its source in full, its year, definition, unit and direction, and for an
+// index what kind of figure it is: what a reader needs to take the figures
+// for what they are.
 QString indicator_description(std::size_t indicator);
+// What the county indices of social capital are, and are not, in a few sentences.
+QString county_indices_definition();
 
 // A stored text of the table as the toolkit's string.
 QString stored_text(std::string_view text);

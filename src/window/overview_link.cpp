@@ -12,6 +12,7 @@
 #include "lookup_status.h"
 #include "main_window.h"
 #include "overview_window.h"
+#include "trends_window.h"
 
 #include <QPushButton>
 #include <QWidget>
@@ -80,4 +81,6 @@ void Projapp::county_found(std::size_t county)
         overview->mark_looked_up(county);
     if (compare != nullptr)
         compare->mark_looked_up(county);
+    if (trends != nullptr)
+        trends->show_county(county);
 }

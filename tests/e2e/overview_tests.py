@@ -9,6 +9,7 @@ open_overview() and close_first_window(); for the input tests also click_at,
 key, focus_overview and clipboard."""
 
 import csv
+import math
 import os
 
 import pyatspi
@@ -65,6 +66,23 @@ def spearman(xs, ys):
     return cov / (sum((a - mx) ** 2 for a in rx) * sum((b - my) ** 2 for b in ry)) ** 0.5
 
 
+def volunteering_per_household():
+    """Each county's modelled volunteering hours per household, 2013–2017, in the table's order,
+    worked out here from its households by race."""
+    with open(TABLE, newline="") as table:
+        rows = list(csv.reader(table, delimiter="\t"))[2:]
+    figures = {}
+    for row in rows:
+        households = [int(row[c]) for c in (1, 2, 3)]
+        figures[row[0]] = sum(h * r for h, r in zip(households, VOLUNTEERING)) / sum(households)
+    return figures
+
+
+def rank_of(figures, name):
+    """A county's competition rank, 1 for the greatest figure."""
+    return 1 + sum(figure > figures[name] for figure in figures.values())
+
+
 def map_points():
     """Each county's label point and the box of every outline, in map units."""
     labels, xs, ys = {}, [], []
@@ -119,7 +137,9 @@ class OverviewTests:
         self.assertEqual(o.table.nColumns, 4)
         self.assertEqual(o.table.getColumnDescription(1), "White households\n2013–2017")
         cook = county_row("Cook County, Illinois")
-        self.assertEqual(o.rows(2)[0], ("Cook County", cook[1], "1", "reference figure"))
+        # Each cell says what it holds: the figure with its measure, the rank with what it is of.
+        self.assertEqual(o.rows(2)[0], ("Cook County", f"{cook[1]}, White households, 2013–2017",
+                                        "rank 1 of 102 on White households", "reference figure"))
         self.assertEqual(o.table.getRowDescription(0), "Cook County")
         self.assertIn("The table beside the map holds the same figures", o.map.description)
 
@@ -141,21 +161,82 @@ class OverviewInputTests:
 
     def test_compare_reads_rank_correlation(self):
         """Modelled volunteering hours per household against the JEC county index:
-        ρ and n as worked out here from the data files."""
+        ρ, its interval and n as worked out here from the data files, and the
+        note of what the hours follow."""
         p = self.program
         frame = self.open_compare()
         line = wait_for("the correlation", lambda: next(
             (n.name for n in walk(frame) if n.getRole() == pyatspi.ROLE_LABEL and n.name.startswith("Spearman's ρ")),
             None))
-        with open(TABLE, newline="") as table:
-            rows = list(csv.reader(table, delimiter="\t"))[2:]
-        per_household = []
-        for row in rows:
-            households = [int(row[c]) for c in (1, 2, 3)]
-            per_household.append(sum(h * r for h, r in zip(households, VOLUNTEERING)) / sum(households))
-        index = [float(measured_row(row[0])[measured_keys().index("jec_county_index")]) for row in rows]
-        rho = spearman(per_household, index)
-        self.assertEqual(line, f"Spearman's ρ = {rho:.2f}, n = 102 counties".replace("-", "−"))
+        per_household = volunteering_per_household()
+        index = [float(measured_row(name)[measured_keys().index("jec_county_index")]) for name in per_household]
+        rho = spearman(list(per_household.values()), index)
+        # Its approximate 95 % interval: Fisher's z with the Bonett–Wright standard error.
+        half = 1.959964 * math.sqrt(1.06 / (102 - 3))
+        low, high = math.tanh(math.atanh(rho) - half), math.tanh(math.atanh(rho) + half)
+        clear = "" if low > 0 or high < 0 else ": no clear relation"
+        self.assertEqual(line, f"Spearman's ρ = {rho:.2f} (95 % interval {low:.2f} to {high:.2f}{clear}), "
+                               f"n = 102 counties".replace("-", "−"))
+        # Under it, read as a label too: what the modelled side follows, and what its ρ is not.
+        note = wait_for("what the modelled side follows", lambda: next(
+            (n.name for n in walk(frame) if n.getRole() == pyatspi.ROLE_LABEL and n.name.startswith("The measure ")),
+            None))
+        self.assertTrue(note.startswith("The measure across, “All households, volunteering hours per household, "
+                                        "2013–2017”, is modelled"), note)
+        self.assertIn("“White households, share of all households, 2013–2017”", note)
+        self.assertTrue(note.endswith("not a measure of time use."), note)
+
+    def compare_table(self, frame):
+        node = wait_for("Compare's table", lambda: next(
+            (n for n in walk(frame) if n.getRole() == pyatspi.ROLE_TABLE and n.name == "Counties on both measures"),
+            None))
+        return node.queryTable()
+
+    def test_compare_row_says_its_measures_and_ranks(self):
+        """A row of Compare's table as a screen reader gets it: each figure with its measure, each
+        rank with what it is of. Modelled volunteering hours per household against the JEC county
+        index, Alexander's figures and ranks worked out here from the data files."""
+        frame = self.open_compare()
+        table = self.compare_table(frame)
+        self.assertEqual(table.nColumns, 5)
+        # Sorted by county: Adams, then Alexander.
+        wait_for("Alexander's row", lambda: table.getAccessibleAt(1, 0).name == "Alexander County")
+        said = [table.getAccessibleAt(1, column).name for column in range(5)]
+        hours = volunteering_per_household()
+        column = measured_keys().index("jec_county_index")
+        index = {name: float(measured_row(name)[column]) for name in hours}
+        alexander = "Alexander County, Illinois"
+        # The index's source and year, as its column's header has them under its name.
+        period = table.getColumnDescription(3).split("\n")[-1]
+        self.assertEqual(said, [
+            "Alexander County",
+            f"{hours[alexander]:.3f}, All households, volunteering hours per household, 2013–2017",
+            f"rank {rank_of(hours, alexander)} of 102 on All households, volunteering hours per household",
+            f"{measured_row(alexander)[column]}, County social capital index, {period}",
+            f"rank {rank_of(index, alexander)} of 102 on County social capital index"])
+        # The headers say what they said.
+        self.assertEqual(table.getColumnDescription(2), "Rank\nacross")
+        self.assertEqual(table.getColumnDescription(4), "Rank\nup")
+
+    def test_compare_rho_line_is_read(self):
+        """The rank correlation's line under the plot is on the accessibility bus, shown in the
+        window, named by its text; the plot's description says it too."""
+        frame = self.open_compare()
+        # The line itself, not the note under it of what the modelled side follows, which cites a ρ too.
+        line = wait_for("the ρ line", lambda: next(
+            (n for n in walk(frame) if n.getRole() == pyatspi.ROLE_LABEL and n.name.startswith("Spearman's ρ =")),
+            None))
+        self.assertIn("n =", line.name)
+        self.assertTrue(line.getState().contains(pyatspi.STATE_SHOWING))
+        # What a screen reader says on reaching the plot holds it too.
+        plot = next(n for n in walk(frame) if n.name == "Scatter plot of the counties")
+        self.assertIn(line.name, plot.description)
+        box = line.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        window = frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        self.assertGreater(box.width, 0)
+        self.assertGreater(box.height, 0)
+        self.assertTrue(window.x <= box.x and box.x + box.width <= window.x + window.width, (box, window))
+        self.assertTrue(window.y <= box.y and box.y + box.height <= window.y + window.height, (box, window))
 
     def test_measured_index_of_cook_and_hamilton(self):
         p = self.program
@@ -167,8 +248,10 @@ class OverviewInputTests:
         wait_for("the table on it", lambda: o.rows(1)[0][3].startswith("JEC"))
         values = {r[0]: r[1] for r in o.rows(102)}
         column = measured_keys().index("jec_county_index")
-        self.assertEqual(values["Cook County"], measured_row("Cook County, Illinois")[column])
-        self.assertEqual(values["Hamilton County"], measured_row("Hamilton County, Illinois")[column])
+        # Each figure as its source writes it, then the measure chosen.
+        for county in ("Cook County", "Hamilton County"):
+            figure = measured_row(county + ", Illinois")[column]
+            self.assertEqual(values[county], f"{figure}, {o.chooser.name}")
 
     def test_growth_measure_tells_counties_apart(self):
         """Shown on the map from the growth panel's button: white socializing growth, ranked by the
@@ -182,11 +265,15 @@ class OverviewInputTests:
         wait_for("white socializing growth", lambda: o.chooser.name.startswith(
             "White households, growth rate of socializing hours"))
         rows = o.rows(102)
-        figures = {r[1] for r in rows}
+        said = ", " + o.chooser.name
+        self.assertTrue(all(r[1].endswith(said) for r in rows), rows)
+        figures = {r[1].removesuffix(said) for r in rows}
         ranks = {r[2] for r in rows}
         self.assertGreaterEqual(len(figures), 20)
         self.assertGreaterEqual(len(ranks), 20)
         self.assertTrue(all(f.endswith("% a year)") for f in figures), figures)
+        on = " of 102 on White households, growth rate of socializing hours"
+        self.assertTrue(all(r.startswith("rank ") and on in r for r in ranks), ranks)
 
     def open_with_the_key(self):
         p = self.program
@@ -204,7 +291,9 @@ class OverviewInputTests:
         p.key("Down", "Down", "Down", "Down")
         wait_for("the measure", lambda: o.chooser.name == "Black households, share of all households, 2013–2017")
         wait_for("the table on it", lambda: o.table.getColumnDescription(1).startswith("Black households,\nshare"))
-        self.assertEqual(o.rows(1)[0][:3], ("Alexander County", "36.9 %", "1"))
+        self.assertEqual(o.rows(1)[0][:3], ("Alexander County",
+                                            "36.9 %, Black households, share of all households, 2013–2017",
+                                            "rank 1 of 102 on Black households, share of all households"))
 
         # Sorted by name with a click on its header, then the other way with another.
         county_header = o.table.getColumnHeader(0)

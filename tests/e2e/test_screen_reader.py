@@ -17,6 +17,7 @@ import unittest
 import program
 import test_e2e
 from test_e2e import xdotool
+from trends_tests import release_rows
 
 TABLE = os.path.join(os.path.dirname(__file__), "..", "..", "data", "county_table.tsv")
 UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{", re.DOTALL)
@@ -109,7 +110,8 @@ class ScreenReader(unittest.TestCase):
         self.press_key("shift+Tab", "Lake County selected.")
 
     def test_overview_table_row_is_read(self):
-        """The overview's table is read as a table: a row in full, a column by its header."""
+        """The overview's table is read as a table: a row in full, each figure with its measure
+        and the rank with what it is of; a column by its header."""
         dupage = county_row("DuPage County, Illinois")
         self.press_key("ctrl+m", "Measure: combo box.")
         self.press_key("Tab", "table with 102 rows 4 columns.")
@@ -117,16 +119,19 @@ class ScreenReader(unittest.TestCase):
         mark = self.press_key("Down", "survey figure.")
         said = self.orca.said_since(mark)
         start = said.index("DuPage County.")
-        self.assertEqual(said[start:start + 4], ["DuPage County.", f"{dupage[1]}.", "2.", "survey figure."])
+        self.assertEqual(said[start:start + 4], ["DuPage County.", f"{dupage[1]}, White households, 2013–2017.",
+                                                 "rank 2 of 102 on White households.", "survey figure."])
         mark = self.orca.mark()
         xdotool("key", "Right")  # onto the figure: its column's header, then the figure
         self.orca.wait_until("Orca to name the column", lambda said: any(" column header " in s for s in said), mark)
         header = next(s for s in self.orca.said_since(mark) if " column header " in s)
-        self.assertEqual(" ".join(header.split()), f"White households 2013–2017 column header {dupage[1]}.")
+        self.assertEqual(" ".join(header.split()),
+                         f"White households 2013–2017 column header {dupage[1]}, White households, 2013–2017.")
 
     def test_compare_table_row_is_read_with_both_figures(self):
         """Compare's table, the plot's alternative: a row is read in full, the county with its
-        figure and rank on both measures."""
+        figure and rank on both measures, each named with its measure: the numbers alone would
+        not tell a figure from a rank, nor one measure from the other."""
         mark = self.orca.mark()
         xdotool("key", "ctrl+k")
         self.orca.wait_until("Orca to name the first chooser", lambda said: any("Across" in s for s in said), mark)
@@ -136,14 +141,47 @@ class ScreenReader(unittest.TestCase):
                              mark)
         mark = self.orca.mark()
         xdotool("key", "Down")  # the second row, by county name: Alexander
-        self.orca.wait_until("Orca to read Alexander's row",
-                             lambda said: "Alexander County." in said and any(s.endswith("102.") for s in said), mark)
+        self.orca.wait_until("Orca to read Alexander's row", lambda said: "Alexander County." in said and any(
+            s.startswith("rank 102 of 102 on") for s in said), mark)
         said = self.orca.said_since(mark)
         start = said.index("Alexander County.")
         row = said[start:start + 5]
         self.assertEqual(row[0], "Alexander County.")
-        self.assertEqual(row[3], "−4.139466.".replace("−", "-"))  # the JEC county index as its source writes it
-        self.assertEqual(row[4], "102.")  # its rank up: the lowest index
+        self.assertEqual(row[1], "3.137, All households, volunteering hours per household, 2013–2017.")
+        self.assertEqual(row[2], "rank 101 of 102 on All households, volunteering hours per household.")
+        # The JEC county index as its source writes it, then its name and source.
+        self.assertTrue(row[3].startswith("−4.139466, County social capital index, ".replace("−", "-")), row)
+        self.assertEqual(row[4], "rank 102 of 102 on County social capital index.")  # the lowest index
+
+    def test_trends_table_row_is_read(self):
+        """The trends, opened with their key on the county looked up: a row of the table is read cell by
+        cell, each cell whole, what it is with its release and origin."""
+        rows = release_rows("Alexander County, Illinois")
+        self.type("Alexander County")
+        self.press_key("Tab", "Population by Race push button.")
+        mark = self.orca.mark()
+        xdotool("key", "space")
+        found = "notification Alexander County, Illinois, 2013–2017: White households"
+        self.orca.wait_until("Orca to say the figures", lambda said: any(s.startswith(found) for s in said), mark)
+        # The trends open with the focus in their own entry, holding the county's name.
+        mark = self.orca.mark()
+        xdotool("key", "ctrl+t")
+        self.orca.wait_until("Orca to read the trends' entry", lambda said: any("Alexander County" in s for s in said),
+                             mark)
+        mark = self.orca.mark()
+        xdotool("key", "Tab", "Tab", "Tab")  # the index switch, the chart, the table
+        self.orca.wait_until("Orca to name the table", lambda said: any("table with 13 rows" in s for s in said), mark)
+        mark = self.orca.mark()
+        xdotool("key", "Down")  # the second release: 2006–2010
+        second = rows[1]
+        black = f"{int(second['black']):,} black households, 2006–2010, {second['black_origin']} figure."
+        self.orca.wait_to_say(black, mark)
+        said = self.orca.said_since(mark)
+        start = said.index("Release 2006–2010.")
+        self.assertEqual(said[start:start + 3], [
+            "Release 2006–2010.", f"{int(second['all']):,} all households, 2006–2010, survey figure.",
+            "survey figure."])
+        self.assertIn(black, said[start:])
 
     def test_failed_lookup_says_so_and_offers_the_county(self):
         self.type("saint clair")

@@ -7,6 +7,7 @@
 #include "figure_texts.h"
 #include "figure_words.h"
 #include "measure_correlation.h"
+#include "social_capital.h"
 
 #include <QStringList>
 
@@ -30,7 +31,9 @@ QString rates_table(const QString &caption, const HoursPerHousehold &rates)
 // Where the figures come from, each source with the commit it was taken at.
 QString sources_html()
 {
-    return Figures::tr(
+    // The one figure of the JEC's with a year of its own, and how it holds against Penn State's.
+    const QString voting = counterpart_agreement(indicator_of_key("jec_voting").value_or(indicator_count));
+    const QString sources = Figures::tr(
         "<h4>Sources</h4><ul>"
         "<li>Households by race of the householder, all 102 counties, both periods: US Census Bureau, "
         "American Community Survey 5-year estimates, tables B25003, B25003B, B25003H, B25003I and "
@@ -46,38 +49,102 @@ QString sources_html()
         "Statistics.</li>"
         "<li>County outlines (the overview map): US Census Bureau cartographic boundaries cb_2018_us_county_5m, "
         "public domain, from hairym/usageojson (commit eab2bbe2b9a0).</li>"
-        "<li>Measured social capital, 2018 (the overview's JEC indices and indicators): Joint Economic "
-        "Committee, Social Capital Project, \"The Geography of Social Capital in America\", SCP Report No. "
-        "1-18, April 2018, public domain, from acarilli/hsc-covid-project (commit b4afd5147405).</li>"
-        "<li>Measured social capital, 2014 (the overview's NERCRD index, associations and voter turnout): Penn "
-        "State Northeast Regional Center for Rural Development, social capital variables for 2014, from "
-        "mkezer/EDLD651-Final-Project (commit a8c933e9e63b). Cited as the centre asks: Rupasingha, A., Goetz, "
-        "S. J., & Freshwater, D. (2006, with updates). The production of social capital in US counties. "
-        "Journal of Socio-Economics, 35, 83-101. doi:10.1016/j.socec.2005.11.001.</li>"
+        "<li>County indices of social capital, published 2018 (the overview's JEC indices and indicators): "
+        "Joint Economic Committee, Social Capital Project, \"The Geography of Social Capital in America\", "
+        "SCP Report No. 1-18, April 2018, public domain, from acarilli/hsc-covid-project (commit "
+        "b4afd5147405). Of its figures only the presidential voting rate gives a year (2012 and 2016). %1</li>"
+        "<li>County indices of social capital, 2014 (the overview's NERCRD index and associations, and "
+        "voter turnout of 2012): Penn State Northeast Regional Center for Rural Development, social capital "
+        "variables for 2014, from mkezer/EDLD651-Final-Project (commit a8c933e9e63b). Cited as the centre "
+        "asks: Rupasingha, A., Goetz, S. J., & Freshwater, D. (2006, with updates). The production of "
+        "social capital in US counties. Journal of Socio-Economics, 35, 83-101. "
+        "doi:10.1016/j.socec.2005.11.001.</li>"
         "</ul><p>The full list, with complete commit numbers, is in the README of the source code. How the "
         "estimates are made and how well they do is in docs/data.md in the source, installed as "
         "/usr/share/doc/veltrane/data.md.</p>");
+    return sources.arg(voting.toHtmlEscaped());
 }
 
-// What the modelled hours can and cannot tell, with the rank correlations the
-// program works out against the measured indices (none are typed in here).
+// What the county indices are, and how far the two sources agree where they
+// carry a like figure, as the program works it out.
+QString county_indices_html()
+{
+    QString html = Figures::tr("<h4>County indices of social capital</h4><p>%1 Where the two sources carry a like "
+                               "figure, this is how far they agree:</p><ul>")
+                       .arg(county_indices_definition().toHtmlEscaped());
+    for (const QString &line : counterparts_summary())
+        html += QStringLiteral("<li>%1.</li>").arg(line.toHtmlEscaped());
+    return html + QStringLiteral("</ul>");
+}
+
+// A list of lines, escaped for HTML.
+QString html_list(const QStringList &lines)
+{
+    QString html = QStringLiteral("<ul>");
+    for (const QString &line : lines)
+        html += QStringLiteral("<li>%1</li>").arg(line.toHtmlEscaped());
+    return html + QStringLiteral("</ul>");
+}
+
+// What the modelled hours follow, and so what their rank correlations with the
+// county indices say, with every ρ the program works out (none are typed in here).
 QString modelled_against_measured_html()
 {
+    const CorrelationsSummary summary = correlations_summary();
     QString html = Figures::tr(
         "<h4>What the modelled hours can and cannot tell</h4>"
-        "<p>The hours are modelled: households × fixed minutes per household of each race group. A county's "
-        "hours follow its number of households and its race mix, and its hours per household follow its race "
-        "mix alone; nothing in them is measured in the county. To hold them against what is measured, the "
-        "overview (View ▸ Overview of All Counties) also shows county indices of social capital of the Joint "
-        "Economic Committee (JEC, 2018) and of Penn State's rural development centre (NERCRD, 2014), and View ▸ "
-        "Compare Measures sets any two measures against each other. Spearman's rank correlation ρ over the "
-        "counties (1: the same order, 0: no relation, −1: the reverse order; n: the counties ranked):</p><ul>");
-    for (const QString &line : correlations_summary())
-        html += QStringLiteral("<li>%1</li>").arg(line.toHtmlEscaped());
-    html += Figures::tr("</ul><p>A correlation between a modelled and a measured figure shows how alike two "
-                        "orders of the counties are, not that one causes the other; figures that follow the "
-                        "number of households rank the counties by their size.</p>");
+        "<p>The hours are modelled: households × fixed minutes per household of each race group; nothing in them "
+        "is measured in the county. So a race group's hours and money values follow its number of households, and "
+        "a county's hours per household, a mean of the fixed minutes over its race mix, follow its race mix alone. "
+        "The overview (View ▸ Overview of All Counties) also shows county indices of social capital of "
+        "the Joint Economic Committee (JEC, published 2018) and of Penn State's rural development centre (NERCRD, "
+        "2014), and "
+        "View ▸ Compare Measures sets any two measures against each other. The figures below are Spearman's rank "
+        "correlations ρ over the counties (1: the same order, 0: no relation, −1: the reverse order; n: the "
+        "counties ranked), each with its approximate 95 % interval: Fisher's z with the Bonett–Wright standard "
+        "error √(1.06 ⁄ (n − 3)).</p>"
+        "<p>Each activity's hours per household, against the share of the race group whose order they follow "
+        "most closely:</p>");
+    html += html_list(summary.followed);
+    html += Figures::tr("<p>So the correlation of hours per household with a county index is that index's "
+                        "relation to the race mix, not a measure of time use: beside each, the index's own ρ with "
+                        "the share the hours follow.</p>");
+    html += html_list(summary.against_indices);
+    html += Figures::tr("<p>Hours and money values of a race group rank the counties as its households do, by the "
+                        "size of that group:</p>");
+    html += html_list(summary.by_size);
+    html += Figures::tr(
+        "<p>A correlation shows how alike two orders of the counties are, not that one causes the other. The ρ "
+        "come from the figures as the program stores them: a county's hours per household are the stored hours of "
+        "its three race groups, each rounded to whole hours (Alexander's white socializing hours, a reference "
+        "figure, are 2489.2 as given), over its households (the stored counts for 2013–2017; for 2008–2012 the "
+        "households those hours give back), and "
+        "the indices are as their sources publish them. Neighbouring counties are alike, so the counties are not "
+        "independent of one another, and "
+        "the intervals are too narrow rather than too wide.</p>");
     return html;
+}
+
+// The households of the nine survey releases, as the trends show them, and
+// why only releases that share no year are compared.
+QString survey_releases_html()
+{
+    return Figures::tr(
+        "<h4>Trends across the survey releases</h4>"
+        "<p>View ▸ County Trends (Ctrl+T), or Show Trend in a panel's or figure's menu, shows a county's "
+        "households by race in each of the nine ACS 5-year releases from 2005–2009 to 2013–2017, each at the "
+        "middle year of its five years of sample, and Illinois as a whole. All and black households are survey "
+        "figures in every release. Only 2008–2012 and 2013–2017 split white from other races as above; in the "
+        "other seven releases both are estimates within the same bounds, drawn as a band between them. Hours "
+        "and money values are modelled for 2008–2012 and 2013–2017 alone: the other releases give households "
+        "only.</p>"
+        "<p>Consecutive releases share four of their five years of sample, so two of them rest mostly on the "
+        "same sample and their difference is no change between two times. The trends compare only releases that share "
+        "no year: "
+        "2005–2009 with 2013–2017 (8 years between their middles) and 2008–2012 with 2013–2017 (5 years), as "
+        "the continuous rate ln(later ÷ earlier) ÷ years and as per cent a year; \"NA\" where a group has no "
+        "households in one of the two. The sources give no margins of error, so no change is shown as "
+        "significant.</p>");
 }
 
 } // namespace
@@ -159,6 +226,8 @@ QString figures_help_html()
                         "<p>The seven reference rows are kept exactly as given, including three figures written "
                         "unlike the rest: Alexander's \"2489.2\", Bond's \"9,563\" and Boone's \"28,103\" white "
                         "socializing hours. Copies write every figure as a plain number.</p>");
+    html += county_indices_html();
+    html += survey_releases_html();
     html += modelled_against_measured_html();
     return html + sources_html();
 }

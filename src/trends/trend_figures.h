@@ -1,0 +1,39 @@
+// SPDX-FileCopyrightText: 2026 Drummelow
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The figures a trend is drawn from: one subject's households by race group
+// in each survey release, and their changes between releases that share no
+// year. The subject is a county or Illinois as a whole; this is the one place
+// that tells them apart.
+
+#include "survey_releases.h"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+
+// A county (an index into geo), or none for Illinois as a whole.
+using TrendSubject = std::optional<std::size_t>;
+
+// The groups in the order the chart, the table and the copy give them.
+inline constexpr std::array<ReleaseGroup, release_group_count> trend_groups{ReleaseGroup::all, ReleaseGroup::white,
+                                                                            ReleaseGroup::black, ReleaseGroup::other};
+
+// A group's households in a release (an index into survey_releases).
+ReleaseHouseholds trend_households(TrendSubject subject, std::size_t release, ReleaseGroup group);
+
+// The continuous annual rate of a change (an index into release_changes);
+// none where the group has no households in one of its releases.
+std::optional<double> trend_change_rate(TrendSubject subject, std::size_t change, ReleaseGroup group);
+
+// The poorer origin of the two figures a change is worked out from.
+Origin trend_change_origin(TrendSubject subject, std::size_t change, ReleaseGroup group);
+
+// A count of a group's households (a figure or a bound) as an index of its
+// first release's figure (= 100); none where it had no households then.
+std::optional<double> trend_index(TrendSubject subject, ReleaseGroup group, double households);
+
+// Whether any release of the group is an estimate.
+bool has_estimates(TrendSubject subject, ReleaseGroup group);

@@ -1,0 +1,64 @@
+// SPDX-FileCopyrightText: 2026 Drummelow
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The words and numbers of a trend: releases by their years, groups by the
+// vocabulary's names, households with thousands separators for reading and
+// without for copying, origins in the vocabulary's words with an estimate's
+// bounds, and changes as a rate and as per cent a year.
+
+#include "release_words.h"
+#include "trend_figures.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+// The translation context of the trends' texts.
+class Trends
+{
+    Q_DECLARE_TR_FUNCTIONS(Trends)
+};
+
+// A release by its years, "2005–2009", is the vocabulary's release_span.
+// "2005–2009 to 2013–2017".
+QString change_span(std::size_t change);
+// "All households", "White households", "Black households", "Other-races households".
+QString group_name(ReleaseGroup group);
+// "Alexander County, Illinois", or "Illinois" as a whole.
+QString subject_name(TrendSubject subject);
+
+// "1,366" to read, "1366" to copy.
+QString households_text(std::uint32_t households);
+QString households_copy(std::uint32_t households);
+
+// Where a figure comes from: "survey figure", "reference figure", or
+// "estimate, 1,234 to 1,260" with the bounds the survey figures set.
+QString origin_text(const ReleaseHouseholds &households);
+
+// A continuous annual rate to four decimals, signed: "−0.0524", "+0.0123";
+// "NA" for none. To copy: "-0.0524".
+QString rate_text(std::optional<double> rate);
+QString rate_copy(std::optional<double> rate);
+// The same rate as per cent a year to one decimal: "−5.1 %"; "NA" for none.
+// To copy: "-5.1".
+QString percent_text(std::optional<double> rate);
+QString percent_copy(std::optional<double> rate);
+
+// Figures as wide as any subject's: Illinois's households, the widest rates
+// and per cents a year. What a column of figures is made wide enough for.
+QStringList widest_figure_texts();
+
+// One origin text of each form an origin column may hold, an estimate's
+// with five-digit bounds: what the column is made wide enough for. The few
+// larger counties' and Illinois's estimates wrap onto a second line.
+QStringList widest_origin_texts();
+
+// Where a change comes from: "derived: survey figure" (the poorer of its two
+// figures), or for no rate why there is none: "NA: none in 2005–2009".
+QString change_origin_text(TrendSubject subject, std::size_t change, ReleaseGroup group);

@@ -1,0 +1,40 @@
+// SPDX-FileCopyrightText: 2026 Drummelow
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The parts of a trends window, wherever it was made.
+#include "county_entry.h"
+#include "trend_chart.h"
+#include "trends_window.h"
+
+#include <QAbstractItemModel>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+
+struct TrendsParts {
+    TrendsWindow *window = nullptr;
+
+    CountyEntry *entry() const { return window->findChild<CountyEntry *>(); }
+    QCheckBox *index_switch() const { return window->findChild<QCheckBox *>(); }
+    TrendChart *chart() const { return window->findChild<TrendChart *>(); }
+    QTableView *table() const { return window->findChild<QTableView *>(); }
+    QPushButton *copy_button() const { return window->findChild<QPushButton *>(); }
+    // Beside the entry: which county the trend shows, or that none was found.
+    QLabel *status() const
+    {
+        for (QLabel *label : window->findChildren<QLabel *>()) {
+            if (label->accessibleDescription() == u"Which county the trend shows")
+                return label;
+        }
+        qFatal("no status beside the entry");
+    }
+    // A cell as the table shows it, and as a screen reader reads it.
+    QString text(int row, int column) const { return table()->model()->index(row, column).data().toString(); }
+    QString spoken(int row, int column) const
+    {
+        return table()->model()->index(row, column).data(Qt::AccessibleTextRole).toString();
+    }
+};
