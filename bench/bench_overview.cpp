@@ -3,8 +3,9 @@
 
 // Prints how long the overview takes to open (made, shown and painted once,
 // from the window's command to the end of the map's first paint) and to
-// redraw its map (the median of many repaints), on four measures (one of
-// them a measured indicator) and two window sizes.
+// redraw its map (the median of many repaints), on five measures (one of
+// them a change between survey releases, one a measured indicator) and two
+// window sizes.
 #include "county_map.h"
 #include "main_window.h"
 #include "measures.h"
@@ -48,7 +49,8 @@ void redrawing()
     std::printf("map repaint, median of 201, selected and looked-up counties outlined\n");
     std::printf("  %-62s %12s %12s\n", "", "as opened", "1600 x 1200");
     const std::size_t first_indicator = measure_count - indicator_count;
-    for (const std::size_t measure : {std::size_t(0), std::size_t(4), std::size_t(24), first_indicator}) {
+    const std::size_t change = index_of_measure({ChangeBetweenReleases{0, ReleaseGroup::black}}).value_or(0);
+    for (const std::size_t measure : {std::size_t(0), std::size_t(4), std::size_t(24), change, first_indicator}) {
         chooser->setCurrentIndex(chooser->findData(QVariant::fromValue(qulonglong(measure))));
         std::vector<double> at_size;
         for (const QSize size : {overview->sizeHint(), QSize(1600, 1200)}) {

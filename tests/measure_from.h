@@ -7,17 +7,31 @@
 
 #include <cstddef>
 
+// A release (or a change between releases) and a race group in one number, as
+// measure_from takes them: 4 × release + group, where group is 0 for all
+// households, then white, black, other races.
+constexpr std::size_t release_code(std::size_t release_or_change, ReleaseGroup group)
+{
+    return release_group_count * release_or_change + std::size_t(group);
+}
+
 // A measure by its kind and the table column it reads: a figure's own, a
 // share's count, the white households' hours of an activity for hours per
-// household (5-7 or 17-19); for an indicator, its index.
+// household (5-7 or 17-19); for an indicator, its index; for a measure of the
+// releases, its release_code.
 inline Measure measure_from(MeasureKind kind, std::size_t column)
 {
+    const std::size_t release = column / release_group_count;
+    const auto group = ReleaseGroup(column % release_group_count);
     switch (kind) {
     case MeasureKind::figure: return {TableFigure{column}};
     case MeasureKind::share: return {HouseholdShare{column - 1}};
     case MeasureKind::per_household:
         return {ModelledHours{(column - 5) % 12, column >= 17 ? Period::years_2008_2012 : Period::years_2013_2017}};
     case MeasureKind::indicator: return {IndicatorFigure{column}};
+    case MeasureKind::release_households: return {HouseholdsInRelease{release, group}};
+    case MeasureKind::release_share: return {ShareInRelease{release, group}};
+    case MeasureKind::release_change: return {ChangeBetweenReleases{release, group}};
     }
     return {};
 }

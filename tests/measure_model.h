@@ -7,12 +7,15 @@
 // measure: each county's figure as a number and as text, and its rank. It
 // reads the table and the social capital figures from their source files
 // itself; only the figures worked out in plain C++ (unrounded growth rates,
-// hours per household) come from those functions, as nothing in a file holds them.
+// hours per household) come from those functions, as nothing in a file holds
+// them. The releases' shares and changes it works out from their households
+// (release_households), each release's years taken from survey_releases.
 #include "figure_columns.h"
 #include "growth_rates.h"
 #include "hours_per_household.h"
 #include "measures.h"
 #include "social_capital.h"
+#include "survey_releases.h"
 
 #include <QFile>
 #include <QLocale>
@@ -81,6 +84,18 @@ public:
                 return std::nullopt;
             return *count / households;
         }
+        case MeasureKind::release_households: {
+            const auto &counted = std::get<HouseholdsInRelease>(measure.source);
+            return double(release_households(county, counted.release, counted.group).count);
+        }
+        case MeasureKind::release_share: {
+            const auto &share = std::get<ShareInRelease>(measure.source);
+            const double all = release_households(county, share.release, ReleaseGroup::all).count;
+            if (all == 0)
+                return std::nullopt;
+            return release_households(county, share.release, share.group).count / all;
+        }
+        case MeasureKind::release_change: return release_change(measure, county);
         case MeasureKind::figure: break;
         }
         if (worked_out_rate(measure))
@@ -114,11 +129,22 @@ public:
         }
         case MeasureKind::per_household:
             return figure ? english.toString(*figure, 'f', 3) : QStringLiteral("no figure");
-        case MeasureKind::share: {
+        case MeasureKind::share:
+        case MeasureKind::release_share: {
             if (!figure)
                 return QStringLiteral("NA");
             const double percent = *figure * 100;
             return QString::number(percent, 'f', percent < 1 ? 2 : 1) + QStringLiteral(" %");
+        }
+        case MeasureKind::release_households:
+            return figure ? english.toString(qlonglong(*figure)) : QStringLiteral("NA");
+        case MeasureKind::release_change: {
+            if (!figure)
+                return QStringLiteral("NA");
+            QString rate = QString::number(*figure, 'f', 4);
+            if (rate == QStringLiteral("-0.0000"))
+                rate = QStringLiteral("0.0000");
+            return QStringLiteral("%1 (%2 a year)").arg(rate, yearly_change(*figure));
         }
         case MeasureKind::figure: break;
         }
@@ -128,11 +154,7 @@ public:
         if (!worked_out_rate(measure) || !figure)
             return stored;
         // The stored rate, and the yearly change the unrounded one stands for.
-        const double percent = std::expm1(*figure) * 100;
-        QString change = QString::number(percent, 'f', std::abs(percent) < 0.05 ? 2 : 1);
-        if (change.startsWith(u'-'))
-            change.replace(0, 1, QChar(0x2212));
-        return QStringLiteral("%1 (%2 % a year)").arg(stored, change);
+        return QStringLiteral("%1 (%2 a year)").arg(stored, yearly_change(*figure));
     }
 
     // Competition ranking from the greatest; none without a figure.
@@ -148,6 +170,32 @@ public:
     }
 
 private:
+    // A continuous rate a year as the change in per cent it stands for: "−5.1 %".
+    static QString yearly_change(double rate)
+    {
+        const double percent = std::expm1(rate) * 100;
+        QString change = QString::number(percent, 'f', std::abs(percent) < 0.05 ? 2 : 1);
+        if (change.startsWith(u'-'))
+            change.replace(0, 1, QChar(0x2212));
+        return change + QStringLiteral(" %");
+    }
+
+    // ln(later ÷ earlier) over the years between the releases' middle years;
+    // none where the group has no households in one of them.
+    static std::optional<double> release_change(const Measure &measure, std::size_t county)
+    {
+        const auto &change = std::get<ChangeBetweenReleases>(measure.source);
+        const ReleaseChange &between = release_changes.at(change.change);
+        const double earlier = release_households(county, between.earlier, change.group).count;
+        const double later = release_households(county, between.later, change.group).count;
+        if (earlier == 0 || later == 0)
+            return std::nullopt;
+        const SurveyRelease &from = survey_releases.at(between.earlier);
+        const SurveyRelease &to = survey_releases.at(between.later);
+        const double years = (to.first_year + to.last_year - from.first_year - from.last_year) / 2.0;
+        return std::log(later / earlier) / years;
+    }
+
     static QList<QStringList> rows_of(const QString &file_name, int skipped)
     {
         QFile file(QStringLiteral(VELTRANE_DATA_DIR "/") + file_name);

@@ -30,7 +30,9 @@ struct OverviewParts {
 
     CountyMap *map() const { return window->findChild<CountyMap *>(); }
     CountyTableView *table() const { return window->findChild<CountyTableView *>(); }
-    QComboBox *chooser() const { return window->findChild<QComboBox *>(); }
+    // The measure's chooser, and beside it the release's, for a measure of one release.
+    QComboBox *chooser() const { return chooser_named(u"Measure"); }
+    QComboBox *release_chooser() const { return chooser_named(u"Release"); }
     QPushButton *copy_button() const { return window->findChild<QPushButton *>(); }
 
     // Where a county's label point is drawn: inside it, whatever its shape.
@@ -45,6 +47,15 @@ struct OverviewParts {
         for (int row = 0; row < model->rowCount(); ++row)
             texts << model->index(row, column).data().toString();
         return texts;
+    }
+
+    QComboBox *chooser_named(QStringView name) const
+    {
+        for (QComboBox *chooser : window->findChildren<QComboBox *>()) {
+            if (chooser->accessibleName() == name)
+                return chooser;
+        }
+        qFatal("no chooser named %s", qPrintable(name.toString()));
     }
 
     // The table row that shows a county.

@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <array>
+#include <numeric>
 
 namespace {
 
@@ -94,6 +95,13 @@ void measure_pair_rows()
         << u"volunteering hours per household"_qs << u"County social capital index"_qs;
     QTest::newRow("hours per household against violent crime")
         << u"volunteering hours per household"_qs << u"Violent crime"_qs;
+    QTest::newRow("a release's households against their change since")
+        << u"Black households, ACS 2005"_qs << u"Yearly change of black households, ACS 2005"_qs;
+    QTest::newRow("a change against the county index")
+        << u"Yearly change of all households, ACS 2008"_qs << u"County social capital index"_qs;
+    QTest::newRow("an early release's share against the table's")
+        << u"White households, share of all households, ACS 2007"_qs
+        << u"White households, share of all households, 2013"_qs;
 }
 
 // Notes each cell a view has the style draw and each chooser's title: where,
@@ -220,6 +228,7 @@ private slots:
     void choosersShowTheirTitles();
     void copiedTableReadsBackAsNumbers_data();
     void copiedTableReadsBackAsNumbers();
+    void choosersListEveryMeasureUnderHeadings();
     void correlationCellsAreRankCorrelations();
     void windowCorrelationsAreModelledAgainstMeasured();
     void correlationTableShowsItsTexts();
@@ -492,7 +501,7 @@ void TestCompare::opensOnModelledAgainstMeasured()
         QCOMPARE(across, u"White households, socializing hours, 2013–2017"_qs);
     const std::vector<std::size_t> measured = measured_measures();
     QCOMPARE(up, measure_title(measures.at(measured.empty() ? 1 : measured.front())));
-    QVERIFY(!is_measured(measures.at(std::size_t(choosers.at(0)->currentIndex()))));
+    QVERIFY(!is_measured(measures.at(std::size_t(choosers.at(0)->currentData().toULongLong()))));
 }
 
 void TestCompare::clickSelectsAndLooksUp()
@@ -619,6 +628,10 @@ void TestCompare::figureCellsHoldTheirText_data()
     QTest::newRow("indicator against household count") << u"Violent crime"_qs << u"Other-races households, 2013"_qs;
     QTest::newRow("growth rate against indicator")
         << u"Other-races households, growth rate of volunteering"_qs << u"County social capital index"_qs;
+    QTest::newRow("a release's households against a change")
+        << u"All households, ACS 2013"_qs << u"Yearly change of other-races households, ACS 2005"_qs;
+    QTest::newRow("a release's share against an indicator")
+        << u"Other-races households, share of all households, ACS 2009"_qs << u"Violent crime"_qs;
 }
 
 // A figure or a rank cut short would read as another number: 70 as 7.
@@ -707,6 +720,10 @@ void TestCompare::copiedTableReadsBackAsNumbers_data()
         << u"Black households, growth rate of socializing"_qs << u"County social capital index"_qs
         << u"Black households, growth rate of socializing hours, 2008–2012 to 2013–2017 (rate a year)"_qs
         << u"County social capital index, JEC, published 2018 (index)"_qs;
+    QTest::newRow("a change against a release's households, with counties left out")
+        << u"Yearly change of black households, ACS 2008"_qs << u"Black households, ACS 2008"_qs
+        << u"Yearly change of black households, ACS 2008–2012 to 2013–2017 (rate a year)"_qs
+        << u"Black households, ACS 2008–2012 (households)"_qs;
 }
 
 void TestCompare::copiedTableReadsBackAsNumbers()
@@ -756,6 +773,57 @@ void TestCompare::copiedTableReadsBackAsNumbers()
         without += std::size_t(left_out);
     }
     QCOMPARE(without, correlation_of(a, b)->left_out);
+}
+
+// Each chooser lists every measure once, under the headings of their groups,
+// which cannot be chosen: the keys step over them.
+void TestCompare::choosersListEveryMeasureUnderHeadings()
+{
+    const CompareFixture compare;
+    const auto choosers = compare.window->findChildren<QComboBox *>();
+    QCOMPARE(choosers.size(), 2);
+    for (QComboBox *chooser : choosers) {
+        QStringList headings;
+        std::vector<std::size_t> listed;
+        for (int row = 0; row < chooser->count(); ++row) {
+            const QModelIndex item = chooser->model()->index(row, 0);
+            if (!chooser->itemData(row).isValid()) {
+                headings << chooser->itemText(row);
+                QCOMPARE(item.flags(), Qt::NoItemFlags);
+                QCOMPARE(item.data(Qt::AccessibleDescriptionRole).toString(), u"Heading"_qs);
+                continue;
+            }
+            const auto measure = std::size_t(chooser->itemData(row).toULongLong());
+            listed.push_back(measure);
+            QCOMPARE(chooser->itemText(row), measure_title(measures.at(measure)));
+            QCOMPARE(chooser->itemData(row, Qt::ToolTipRole).toString(), measure_description(measures.at(measure)));
+        }
+        std::vector<std::size_t> every(measures.size());
+        std::iota(every.begin(), every.end(), std::size_t(0));
+        QCOMPARE(listed, every);
+        QStringList groups;
+        for (const Measure &measure : measures) {
+            if (groups.isEmpty() || groups.back() != measure_group(measure))
+                groups << measure_group(measure);
+        }
+        QCOMPARE(headings, groups);
+    }
+    // Down from the last measure of the hours per household goes past the
+    // heading of the releases to their first measure, and the plot follows.
+    QComboBox *across = choosers.at(0);
+    const std::size_t last_per_household = *index_of_measure({ModelledHours{2, Period::years_2008_2012}});
+    compare.window->show_pair(last_per_household, 0);
+    across->setFocus();
+    QTest::keyClick(across, Qt::Key_Down);
+    QCOMPARE(across->currentIndex(), across->findData(QVariant::fromValue(qulonglong(last_per_household))) + 2);
+    QCOMPARE(across->currentText(), u"All households, ACS 2005–2009"_qs);
+    QVERIFY(compare.plot()->accessibleDescription().contains(u"All households, ACS 2005–2009 across"));
+    QTest::keyClick(across, Qt::Key_Up);
+    QCOMPARE(across->currentText(), measure_title(measures.at(last_per_household)));
+    // A heading set by a program shows its first measure.
+    across->setCurrentIndex(across->findData(QVariant::fromValue(qulonglong(last_per_household))) + 1);
+    QCOMPARE(across->currentText(), u"All households, ACS 2005–2009"_qs);
+    QVERIFY(compare.plot()->accessibleDescription().contains(u"All households, ACS 2005–2009 across"));
 }
 
 void TestCompare::correlationCellsAreRankCorrelations()
@@ -844,6 +912,14 @@ void TestCompare::windowCorrelationsAreModelledAgainstMeasured()
     const std::vector<std::size_t> modelled = modelled_measures();
     QCOMPARE(model->rowCount(), int(modelled.size()));
     QCOMPARE(model->columnCount(), int(measured.size()));
+    // The changes between releases are held against the measured; the households
+    // and shares of single releases, which rank the counties as the table's own
+    // households do, are not, so as not to bury the rest in nine copies.
+    const auto changes = std::ranges::count_if(
+        modelled, [](std::size_t index) { return measures.at(index).kind() == MeasureKind::release_change; });
+    QCOMPARE(std::size_t(changes), release_change_count * release_group_count);
+    QVERIFY(std::ranges::none_of(modelled, [](std::size_t index) { return measures.at(index).release().has_value(); }));
+    QCOMPARE(modelled.size(), measures.size() - measured.size() - release_count * measures_per_release);
     for (int row = 0; row < model->rowCount(); ++row) {
         for (int column = 0; column < model->columnCount(); ++column) {
             const auto expected = correlation_of(modelled.at(std::size_t(row)), measured.at(std::size_t(column)));

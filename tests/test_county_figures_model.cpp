@@ -44,6 +44,8 @@ private slots:
     void countiesSortInFilingOrder();
     void measureChangeKeepsRowsAndSorts();
     void noFigureRanksNoneInBothTables();
+    void releaseMeasuresSortAsNumbers_data();
+    void releaseMeasuresSortAsNumbers();
     void cellsSayWhatTheyHold_data();
     void cellsSayWhatTheyHold();
 };
@@ -216,6 +218,54 @@ void TestCountyFiguresModel::noFigureRanksNoneInBothTables()
     QCOMPARE(pair.index(int(calhoun), PairModel::up_rank_column).data().toString(), u"none"_qs);
     // Cook has a figure on both, and a rank.
     QCOMPARE(pair.index(int(county_named("Cook")), PairModel::across_rank_column).data().toString(), u"1"_qs);
+}
+
+void TestCountyFiguresModel::releaseMeasuresSortAsNumbers_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("code");
+    QTest::newRow("households") << int(MeasureKind::release_households) << int(release_code(2, ReleaseGroup::white));
+    QTest::newRow("share") << int(MeasureKind::release_share) << int(release_code(6, ReleaseGroup::black));
+    QTest::newRow("change, some without")
+        << int(MeasureKind::release_change) << int(release_code(0, ReleaseGroup::black));
+}
+
+// The releases' figures sort as numbers, whatever their text ("1,366", "0.4 %",
+// "-0.0524 (−5.1 % a year)"); counties without one ("NA") come last either
+// way, keep the table's order and rank nowhere.
+void TestCountyFiguresModel::releaseMeasuresSortAsNumbers()
+{
+    QFETCH(int, kind);
+    QFETCH(int, code);
+    CountyFiguresModel model(nullptr);
+    model.set_measure(measure_from(MeasureKind(kind), std::size_t(code)));
+    CountySortModel sorted(nullptr);
+    sorted.setSourceModel(&model);
+    for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+        sorted.sort(CountyFiguresModel::figure_column, order);
+        std::optional<double> before;
+        int last_without = -1;
+        bool without_seen = false;
+        for (int row = 0; row < sorted.rowCount(); ++row) {
+            const auto county = std::size_t(sorted.index(row, 0).data(CountyFiguresModel::county_role).toULongLong());
+            const std::optional<double> value = model.value(county);
+            const QString rank = sorted.index(row, CountyFiguresModel::rank_column).data().toString();
+            if (!value) {
+                QCOMPARE(sorted.index(row, CountyFiguresModel::figure_column).data().toString(), u"NA"_qs);
+                QCOMPARE(rank, u"none"_qs);
+                QVERIFY(int(county) > last_without);
+                last_without = int(county);
+                without_seen = true;
+                continue;
+            }
+            QVERIFY2(!without_seen, "a figure after a county without one");
+            if (before)
+                QVERIFY(order == Qt::AscendingOrder ? *value >= *before : *value <= *before);
+            before = value;
+            QVERIFY(rank.toInt() >= 1);
+        }
+        QCOMPARE(without_seen, kind == int(MeasureKind::release_change));
+    }
 }
 
 void TestCountyFiguresModel::cellsSayWhatTheyHold_data()

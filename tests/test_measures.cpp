@@ -12,6 +12,7 @@
 #include "measure_from.h"
 #include "measures.h"
 #include "social_capital.h"
+#include "survey_releases.h"
 #include <QTest>
 #include <algorithm>
 #include <cmath>
@@ -24,6 +25,9 @@ class TestMeasures : public QObject
 
 private slots:
     void everyFigureColumnIsAMeasure();
+    void everyReleaseIsMeasured();
+    void titlesAreDistinct();
+    void measuresInAnotherRelease();
     void measureTexts_data();
     void measureTexts();
     void measuresSayWhatTheyAre_data();
@@ -42,6 +46,10 @@ private slots:
     void growthPercent();
     void growthRatesTellCountiesApart_data();
     void growthRatesTellCountiesApart();
+    void releaseFiguresAreTheReleases();
+    void releaseChanges_data();
+    void releaseChanges();
+    void latestReleaseIsTheTables();
 };
 
 void TestMeasures::everyFigureColumnIsAMeasure()
@@ -90,10 +98,85 @@ void TestMeasures::everyFigureColumnIsAMeasure()
             QCOMPARE(measure.block(), std::optional(earlier ? Block::earlier_hours : Block::hours));
             break;
         }
-        case MeasureKind::indicator: QCOMPARE(measure.block(), std::optional<Block>()); break;
+        case MeasureKind::indicator:
+        case MeasureKind::release_households:
+        case MeasureKind::release_share:
+        case MeasureKind::release_change: QCOMPARE(measure.block(), std::optional<Block>()); break;
         }
-        QCOMPARE(measure.from_table(), measure.kind() != MeasureKind::indicator);
+        QCOMPARE(measure.from_table(), measure.kind() == MeasureKind::figure || measure.kind() == MeasureKind::share ||
+                                           measure.kind() == MeasureKind::per_household);
     }
+}
+
+// Each race group's households in each release, the race groups' shares (all
+// households' would be the whole everywhere) and the changes of each between
+// the releases that share no year: each once, each release's together.
+void TestMeasures::everyReleaseIsMeasured()
+{
+    std::set<std::pair<std::size_t, ReleaseGroup>> counts;
+    std::set<std::pair<std::size_t, ReleaseGroup>> shares;
+    std::set<std::pair<std::size_t, ReleaseGroup>> changes;
+    std::vector<std::size_t> release_order; // of the counts and shares, as listed
+    for (const Measure &measure : measures) {
+        if (const auto *counted = std::get_if<HouseholdsInRelease>(&measure.source)) {
+            QVERIFY(counts.insert({counted->release, counted->group}).second);
+            release_order.push_back(counted->release);
+        }
+        if (const auto *share = std::get_if<ShareInRelease>(&measure.source)) {
+            QVERIFY(shares.insert({share->release, share->group}).second);
+            release_order.push_back(share->release);
+        }
+        if (const auto *change = std::get_if<ChangeBetweenReleases>(&measure.source))
+            QVERIFY(changes.insert({change->change, change->group}).second);
+        QCOMPARE(measure.release().has_value(),
+                 measure.kind() == MeasureKind::release_households || measure.kind() == MeasureKind::release_share);
+    }
+    QCOMPARE(counts.size(), release_count * release_group_count);
+    QCOMPARE(shares.size(), release_count * (release_group_count - 1));
+    QVERIFY(std::ranges::none_of(shares, [](const auto &share) { return share.second == ReleaseGroup::all; }));
+    QCOMPARE(changes.size(), release_change_count * release_group_count);
+    QVERIFY(std::ranges::is_sorted(release_order));
+    QCOMPARE(release_change_count, std::size_t(2));
+}
+
+// A chooser finds a measure by its title, and Compare lists them all in one
+// list: no two measures have one title, nor one header.
+void TestMeasures::titlesAreDistinct()
+{
+    std::set<QString> titles;
+    std::set<QString> headers;
+    for (const Measure &measure : measures) {
+        QVERIFY2(titles.insert(measure_title(measure)).second, qPrintable(measure_title(measure)));
+        QVERIFY2(headers.insert(figure_header(measure)).second, qPrintable(figure_header(measure)));
+    }
+    // The table's households of 2013-2017 and the latest release's: the same years, two titles.
+    QCOMPARE(measure_title({TableFigure{2}}), u"Black households, 2013–2017"_qs);
+    QCOMPARE(measure_title({HouseholdsInRelease{release_2013_2017, ReleaseGroup::black}}),
+             u"Black households, ACS 2013–2017"_qs);
+}
+
+void TestMeasures::measuresInAnotherRelease()
+{
+    const Measure black_share{ShareInRelease{release_2013_2017, ReleaseGroup::black}};
+    QCOMPARE(in_release(black_share, 0), std::optional(Measure{ShareInRelease{0, ReleaseGroup::black}}));
+    const Measure all{HouseholdsInRelease{2, ReleaseGroup::all}};
+    QCOMPARE(in_release(all, release_2008_2012), std::optional(Measure{HouseholdsInRelease{3, ReleaseGroup::all}}));
+    // Only a measure of one release has one in another, and only in a release there is.
+    QCOMPARE(in_release(all, release_count), std::nullopt);
+    QCOMPARE(in_release({ChangeBetweenReleases{0, ReleaseGroup::all}}, 0), std::nullopt);
+    QCOMPARE(in_release({TableFigure{2}}, 0), std::nullopt);
+    // Each of them in the catalogue, where index_of_measure finds it.
+    for (std::size_t index = 0; index < measures.size(); ++index) {
+        QCOMPARE(index_of_measure(measures.at(index)), std::optional(index));
+        for (std::size_t release = 0; release < release_count; ++release) {
+            if (const std::optional<Measure> same = in_release(measures.at(index), release)) {
+                QVERIFY(index_of_measure(*same));
+                QCOMPARE(same->release(), std::optional(release));
+                QCOMPARE(same->kind(), measures.at(index).kind());
+            }
+        }
+    }
+    QCOMPARE(index_of_measure({TableFigure{4}}), std::nullopt); // a separator column
 }
 
 void TestMeasures::measureTexts_data()
@@ -126,6 +209,17 @@ void TestMeasures::measureTexts_data()
     row("violent crime", MeasureKind::indicator, 9, u"Violent crime, JEC, published 2018", false);
     row("Penn State index", MeasureKind::indicator, 10, u"Penn State social capital index, NERCRD 2014", true);
     row("Penn State share", MeasureKind::indicator, 12, u"Voter turnout, NERCRD 2012", false);
+    row("release households", MeasureKind::release_households, release_code(0, ReleaseGroup::black),
+        u"Black households, ACS 2005–2009", false);
+    row("release, all households", MeasureKind::release_households, release_code(5, ReleaseGroup::all),
+        u"All households, ACS 2010–2014", false);
+    row("release share", MeasureKind::release_share, release_code(8, ReleaseGroup::other),
+        u"Other-races households, share of all households, ACS 2013–2017", false);
+    // A change has a sign.
+    row("change since 2005-2009", MeasureKind::release_change, release_code(0, ReleaseGroup::black),
+        u"Yearly change of black households, ACS 2005–2009 to 2013–2017", true);
+    row("change since 2008-2012", MeasureKind::release_change, release_code(1, ReleaseGroup::all),
+        u"Yearly change of all households, ACS 2008–2012 to 2013–2017", true);
 }
 
 void TestMeasures::measuresSayWhatTheyAre_data()
@@ -172,6 +266,29 @@ void TestMeasures::measuresSayWhatTheyAre_data()
         {u"socializing hours over its households", u"only with the mix of race groups", u"Unit: hours per household."});
     row("hours", MeasureKind::figure, 10, u"hours", {u"Unit: hours."});
     row("share", MeasureKind::share, 2, u"share of all households", {u"black households over all its households"});
+    row("release households, black: survey figures", MeasureKind::release_households,
+        release_code(1, ReleaseGroup::black), u"households",
+        {u"black households in the American Community Survey's 5-year release 2006–2010", u": survey figures.",
+         u"Unit: households."});
+    row("release households, white: estimates", MeasureKind::release_households, release_code(1, ReleaseGroup::white),
+        u"households",
+        {u": estimates within the bounds the survey figures set, as no source here splits the race groups"});
+    row("release households, white in a period of the table", MeasureKind::release_households,
+        release_code(release_2008_2012, ReleaseGroup::white), u"households",
+        {u"survey or reference figures where a source splits the race groups, else estimates within the bounds"});
+    row("release households, black in a period of the table", MeasureKind::release_households,
+        release_code(release_2013_2017, ReleaseGroup::black), u"households",
+        {u": survey figures, or the reference figures given with the program"});
+    row("release share", MeasureKind::release_share, release_code(2, ReleaseGroup::other), u"share of all households",
+        {u"other-races households over all its households", u"release 2007–2011", u"estimates within the bounds"});
+    row("change", MeasureKind::release_change, release_code(0, ReleaseGroup::black), u"rate a year",
+        {u"from the American Community Survey's 5-year release 2005–2009 to 2013–2017", u"continuous rate a year",
+         u"÷ 8 years",
+         u"Between releases that share no year of sample; without margins of error, no change is shown as "
+         u"significant",
+         u"Unit: rate a year."});
+    row("change over five years", MeasureKind::release_change, release_code(1, ReleaseGroup::white), u"rate a year",
+        {u"÷ 5 years", u"from the American Community Survey's 5-year release 2008–2012 to 2013–2017"});
 }
 
 // Where a reader looks (the caption, the chooser's tooltips, the column header's
@@ -207,6 +324,7 @@ void TestMeasures::measureGroups()
     }
     QCOMPARE(groups, (QStringList{u"Households"_qs, u"Hours, 2013–2017"_qs, u"Hours, 2008–2012"_qs, u"Growth"_qs,
                                   u"Not a growth rate"_qs, u"Money"_qs, u"Hours per household (modelled)"_qs,
+                                  u"Households by ACS release"_qs, u"Change of households between ACS releases"_qs,
                                   u"County indices: Joint Economic Committee (published 2018)"_qs,
                                   u"County indices: Penn State NERCRD (2014)"_qs}));
     QCOMPARE(measure_group(measure_from(MeasureKind::share, 3)), u"Households"_qs);
@@ -282,6 +400,13 @@ void TestMeasures::noFigureSaysSo()
     const Measure hours = measure_from(MeasureKind::per_household, 5);
     QCOMPARE(measure_value(hours, county_count), std::nullopt);
     QCOMPARE(measure_text(hours, county_count), u"no figure"_qs);
+    // The releases have none past the last county either, as the table's growth rates say: "NA".
+    for (const MeasureKind kind :
+         {MeasureKind::release_households, MeasureKind::release_share, MeasureKind::release_change}) {
+        const Measure release = measure_from(kind, release_code(0, ReleaseGroup::black));
+        QCOMPARE(measure_value(release, county_count), std::nullopt);
+        QCOMPARE(measure_text(release, county_count), u"NA"_qs);
+    }
 }
 
 void TestMeasures::hoursPerHousehold_data()
@@ -372,6 +497,17 @@ void TestMeasures::formattedValues_data()
     QTest::newRow("index just below 0") << indicator << 10 << -0.001 << QStringLiteral("0.00");
     QTest::newRow("rate just below 0") << indicator << 7 << -0.004 << QStringLiteral("0.00");
     QTest::newRow("rate below 0") << indicator << 7 << -0.04 << QStringLiteral("-0.04");
+    const auto black = int(release_code(0, ReleaseGroup::black));
+    QTest::newRow("release households") << int(MeasureKind::release_households) << black << 1366.0
+                                        << QStringLiteral("1,366");
+    QTest::newRow("release share") << int(MeasureKind::release_share) << black << 0.3694 << QStringLiteral("36.9 %");
+    QTest::newRow("release share below 1 %")
+        << int(MeasureKind::release_share) << black << 0.00056 << QStringLiteral("0.06 %");
+    // A legend's or an axis's change: four decimals at most, no trailing zeros, no "-0".
+    const int change = int(MeasureKind::release_change);
+    QTest::newRow("change") << change << black << -0.052434 << QStringLiteral("-0.0524");
+    QTest::newRow("change on a step") << change << black << 0.01 << QStringLiteral("0.01");
+    QTest::newRow("change just below 0") << change << black << -0.00001 << QStringLiteral("0");
 }
 
 void TestMeasures::formattedValues()
@@ -436,6 +572,106 @@ void TestMeasures::growthRatesTellCountiesApart()
     QVERIFY2(int(texts.size()) >= at_least, qPrintable(QString::number(texts.size())));
     QVERIFY2(int(ranks.size()) >= at_least, qPrintable(QString::number(ranks.size())));
     qInfo("%zu distinct figures and %zu ranks, from %zu stored rates", texts.size(), ranks.size(), stored.size());
+}
+
+// The model holds each release's households and shares as release_households
+// gives them, says where each comes from, and shows them as the table shows counts.
+void TestMeasures::releaseFiguresAreTheReleases()
+{
+    CountyFiguresModel model(nullptr);
+    for (std::size_t release = 0; release < release_count; ++release) {
+        for (const ReleaseGroup group :
+             {ReleaseGroup::all, ReleaseGroup::white, ReleaseGroup::black, ReleaseGroup::other}) {
+            model.set_measure({HouseholdsInRelease{release, group}});
+            for (std::size_t county = 0; county < county_count; ++county) {
+                const ReleaseHouseholds households = release_households(county, release, group);
+                QCOMPARE(model.value(county), std::optional(double(households.count)));
+                const QModelIndex figure = model.index(int(county), CountyFiguresModel::figure_column);
+                QCOMPARE(figure.data().toString(), QLocale(QLocale::English).toString(qlonglong(households.count)));
+                QCOMPARE(model.index(int(county), CountyFiguresModel::provenance_column).data().toString(),
+                         origin_name(households.origin));
+                // All and black households are counted in every release: survey or reference figures.
+                if (group == ReleaseGroup::all || group == ReleaseGroup::black)
+                    QVERIFY(households.origin != Origin::estimate);
+            }
+        }
+        // The race groups' shares make the whole of every county that has households.
+        for (std::size_t county = 0; county < county_count; ++county) {
+            double sum = 0;
+            for (const ReleaseGroup group : {ReleaseGroup::white, ReleaseGroup::black, ReleaseGroup::other}) {
+                const Measure share{ShareInRelease{release, group}};
+                sum += measure_value(share, county).value();
+                QCOMPARE(measure_provenance(share, county),
+                         origin_name(release_households(county, release, group).origin));
+            }
+            QVERIFY2(std::abs(sum - 1) < 1e-12, qPrintable(county_short_name(county)));
+        }
+    }
+}
+
+void TestMeasures::releaseChanges_data()
+{
+    QTest::addColumn<QString>("county");
+    QTest::addColumn<int>("change");
+    QTest::addColumn<int>("group");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("provenance");
+    // 1,366 black households in 2005-2009 and 898 in 2013-2017: ln(898 ÷ 1,366) ÷ 8.
+    QTest::newRow("Alexander, black, over 8 years") << u"Alexander"_qs << 0 << int(ReleaseGroup::black)
+                                                    << u"-0.0524 (−5.1 % a year)"_qs << u"derived: survey figure"_qs;
+}
+
+// A change is the continuous rate a year between its releases, to four
+// decimals beside the yearly change in per cent, and as good as the poorer of
+// its two counts; "NA" where the group has no households in one of them.
+void TestMeasures::releaseChanges()
+{
+    QFETCH(QString, county);
+    QFETCH(int, change);
+    QFETCH(int, group);
+    QFETCH(QString, text);
+    QFETCH(QString, provenance);
+    const std::size_t index = county_named(county.toStdString());
+    const Measure measure{ChangeBetweenReleases{std::size_t(change), ReleaseGroup(group)}};
+    QCOMPARE(measure_text(measure, index), text);
+    QCOMPARE(measure_provenance(measure, index), provenance);
+
+    // Every county's: the rate of release_change_rate, hatched as an estimate where either count is one.
+    int without = 0;
+    for (std::size_t c = 0; c < county_count; ++c) {
+        for (std::size_t between = 0; between < release_change_count; ++between) {
+            const Measure each{ChangeBetweenReleases{between, ReleaseGroup::black}};
+            const std::optional<double> rate = release_change_rate(c, between, ReleaseGroup::black);
+            QCOMPARE(measure_value(each, c), rate);
+            if (!rate) {
+                QCOMPARE(measure_text(each, c), u"NA"_qs);
+                ++without;
+            } else {
+                QVERIFY(measure_text(each, c).endsWith(growth_percent(*rate) + u" a year)"_qs));
+            }
+            const ReleaseChange &releases = release_changes.at(between);
+            const Origin poorer = std::max(release_households(c, releases.earlier, ReleaseGroup::white).origin,
+                                           release_households(c, releases.later, ReleaseGroup::white).origin);
+            QCOMPARE(measure_origin({ChangeBetweenReleases{between, ReleaseGroup::white}}, c), std::optional(poorer));
+        }
+    }
+    // Some counties had no black households in one of the releases.
+    QVERIFY(without > 0);
+}
+
+// The latest release is the table's period: its total and black households
+// are the same survey figures.
+void TestMeasures::latestReleaseIsTheTables()
+{
+    for (std::size_t county = 0; county < county_count; ++county) {
+        const Measure black{HouseholdsInRelease{release_2013_2017, ReleaseGroup::black}};
+        QCOMPARE(measure_value(black, county), measure_value({TableFigure{2}}, county));
+        double table_total = 0;
+        for (std::size_t race = 0; race < race_count; ++race)
+            table_total += measure_value({TableFigure{1 + race}}, county).value();
+        QCOMPARE(measure_value({HouseholdsInRelease{release_2013_2017, ReleaseGroup::all}}, county),
+                 std::optional(table_total));
+    }
 }
 
 QTEST_MAIN(TestMeasures)

@@ -9,6 +9,7 @@
 #include "county_figures_model.h"
 #include "figure_words.h"
 #include "map_legend.h"
+#include "measure_chooser.h"
 #include "measures.h"
 #include "overview_fixture.h"
 #include "screen_reader_notice.h"
@@ -28,14 +29,26 @@
 
 namespace {
 
-// The chooser's row of a measure: its index in measures after the group
-// headings before it.
+// The chooser's row of a measure, as the window opens on the latest release:
+// its place among the measures listed after the group headings before it.
+// Of the measures of single releases, only the latest release's are listed.
 int chooser_row(std::size_t measure)
 {
-    int headings = 0;
-    for (std::size_t index = 0; index <= measure; ++index)
-        headings += int(index == 0 || measure_group(measures.at(index)) != measure_group(measures.at(index - 1)));
-    return int(measure) + headings;
+    const std::size_t latest = release_count - 1;
+    int row = 0;
+    QString group;
+    for (std::size_t index = 0; index <= measure; ++index) {
+        if (measures.at(index).release().value_or(latest) != latest)
+            continue;
+        if (measure_group(measures.at(index)) != group) {
+            group = measure_group(measures.at(index));
+            ++row;
+        }
+        if (index == measure)
+            return row;
+        ++row;
+    }
+    return -1;
 }
 
 // The chooser's row of the measure of a table column's figure.
@@ -102,6 +115,10 @@ private slots:
     void indicatorInTheTable();
     void headingsCannotBeChosen();
     void measureSaysWhatItIs();
+    void releaseBesideTheMeasure();
+    void releaseChooserByKeyboard();
+    void cutTitleGivenWholeForEachRelease();
+    void changesBetweenReleases();
 
 private:
     std::unique_ptr<OverviewFixture> overview;
@@ -590,9 +607,11 @@ void TestOverview::headingsCannotBeChosen()
         const bool indices = chooser->itemText(row).startsWith(u"County indices: "_qs);
         QCOMPARE(item.data(Qt::ToolTipRole).toString(), indices ? county_indices_definition() : QString());
     }
-    QCOMPARE(measures_listed, int(measures.size()));
+    // Every measure but those of the releases not chosen.
+    QCOMPARE(measures_listed, int(measures.size() - (release_count - 1) * measures_per_release));
     QCOMPARE(headings, (QStringList{u"Households"_qs, u"Hours, 2013–2017"_qs, u"Hours, 2008–2012"_qs, u"Growth"_qs,
                                     u"Not a growth rate"_qs, u"Money"_qs, u"Hours per household (modelled)"_qs,
+                                    u"Households by ACS release"_qs, u"Change of households between ACS releases"_qs,
                                     u"County indices: Joint Economic Committee (published 2018)"_qs,
                                     u"County indices: Penn State NERCRD (2014)"_qs}));
     // The keys step over a heading, both ways; above the first measure there is none to choose.
@@ -645,6 +664,162 @@ void TestOverview::measureSaysWhatItIs()
     chooser->setCurrentIndex(modelled);
     QCOMPARE(chooser->currentText(), u"All households, volunteering hours per household, 2008–2012"_qs);
     QVERIFY(chooser->itemData(modelled, Qt::ToolTipRole).toString().contains(u"only with the mix of race groups"));
+}
+
+// A race group's households and shares by release: the measure in its chooser,
+// the release beside it, and the map, table, legend and what screen readers
+// hear all on that release's figures.
+void TestOverview::releaseBesideTheMeasure()
+{
+    QComboBox *chooser = overview->chooser();
+    QComboBox *release = overview->release_chooser();
+    // Opened on the table's households, which have no release to choose.
+    QVERIFY(!release->isEnabled());
+    QStringList spans;
+    for (int row = 0; row < release->count(); ++row)
+        spans << release->itemText(row);
+    QCOMPARE(spans, (QStringList{u"2005–2009"_qs, u"2006–2010"_qs, u"2007–2011"_qs, u"2008–2012"_qs, u"2009–2013"_qs,
+                                 u"2010–2014"_qs, u"2011–2015"_qs, u"2012–2016"_qs, u"2013–2017"_qs}));
+    QCOMPARE(release->currentText(), u"2013–2017"_qs);
+
+    const int black_row = chooser_row(*index_of_measure({HouseholdsInRelease{release_2013_2017, ReleaseGroup::black}}));
+    chooser->setCurrentIndex(black_row);
+    QVERIFY(release->isEnabled());
+    QCOMPARE(chooser->currentText(), u"Black households, ACS 2013–2017"_qs);
+    release->setCurrentIndex(0);
+    // The same row, on the release chosen.
+    QCOMPARE(chooser->currentIndex(), black_row);
+    QCOMPARE(chooser->currentText(), u"Black households, ACS 2005–2009"_qs);
+    QCOMPARE(overview->window->shown_measure_title(), u"Black households, ACS 2005–2009"_qs);
+    const std::size_t alexander = county_named("Alexander");
+    const QStringList figures = overview->column_texts(CountyFiguresModel::figure_column);
+    const int row = overview->row_of(alexander);
+    QCOMPARE(
+        figures.at(row),
+        QLocale(QLocale::English).toString(qlonglong(release_households(alexander, 0, ReleaseGroup::black).count)));
+    QCOMPARE(overview->column_texts(CountyFiguresModel::provenance_column).at(row), u"survey figure"_qs);
+    QCOMPARE(overview->table()->model()->headerData(CountyFiguresModel::figure_column, Qt::Horizontal).toString(),
+             u"Black households\nACS 2005–2009"_qs);
+    const QString description = measure_description({HouseholdsInRelease{0, ReleaseGroup::black}});
+    QVERIFY(description.contains(u"release 2005–2009"));
+    const auto labels = overview->window->findChildren<QLabel *>();
+    QVERIFY(std::ranges::any_of(labels, [&](const QLabel *label) { return label->text() == description; }));
+    QCOMPARE(chooser->itemData(black_row, Qt::ToolTipRole).toString(), description);
+    QVERIFY(overview->map()->accessibleDescription().contains(u"Black households, ACS 2005–2009"));
+    const QString legend = QAccessible::queryAccessibleInterface(overview->window->findChild<MapLegend *>())
+                               ->text(QAccessible::Description);
+    QVERIFY2(legend.startsWith(u"Black households, ACS 2005–2009\n"), qPrintable(legend));
+    // Every race group's households and shares follow the release; no other measure does.
+    for (int listed = 0; listed < chooser->count(); ++listed) {
+        const QString title = chooser->itemText(listed);
+        if (title.contains(u"ACS 20") && !title.contains(u" to "))
+            QVERIFY2(title.endsWith(u"ACS 2005–2009"), qPrintable(title));
+    }
+    QCOMPARE(chooser->findText(u"White households, share of all households, ACS 2005–2009"_qs),
+             chooser_row(*index_of_measure({ShareInRelease{release_2013_2017, ReleaseGroup::white}})));
+
+    // Another measure: the release stays, but is not for it.
+    overview->window->show_measure(2);
+    QVERIFY(!release->isEnabled());
+    QCOMPARE(chooser->currentText(), u"Black households, 2013–2017"_qs);
+    QCOMPARE(overview->column_texts(CountyFiguresModel::figure_column).at(overview->row_of(alexander)),
+             QString::fromLatin1(county_row(alexander).at(2)));
+    chooser->setCurrentIndex(black_row);
+    QVERIFY(release->isEnabled());
+    QCOMPARE(chooser->currentText(), u"Black households, ACS 2005–2009"_qs);
+    // A county chosen on a release is looked up as a measure no panel holds.
+    overview->click_county(alexander);
+    QCOMPARE(overview->looked_up, (std::vector<OverviewFixture::LookedUp>{{alexander, std::nullopt}}));
+}
+
+// Tab goes from the measure to its release where it has one, and on to the
+// table; the release is named by its label, which Alt+R reaches.
+void TestOverview::releaseChooserByKeyboard()
+{
+    QComboBox *chooser = overview->chooser();
+    QComboBox *release = overview->release_chooser();
+    QCOMPARE(QApplication::focusWidget(), chooser);
+    QTest::keyClick(chooser, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), overview->table()); // no release for the table's households
+    chooser->setFocus();
+    chooser->setCurrentIndex(chooser_row(*index_of_measure({ShareInRelease{release_2013_2017, ReleaseGroup::other}})));
+    QTest::keyClick(chooser, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), release);
+    QTest::keyClick(release, Qt::Key_Up);
+    QCOMPARE(release->currentText(), u"2012–2016"_qs);
+    QCOMPARE(chooser->currentText(), u"Other-races households, share of all households, ACS 2012–2016"_qs);
+    QTest::keyClick(release, Qt::Key_Home);
+    QCOMPARE(chooser->currentText(), u"Other-races households, share of all households, ACS 2005–2009"_qs);
+    QTest::keyClick(release, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), overview->table());
+    QTest::keyClick(overview->table(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), release);
+    // The label names it for screen readers, and its mnemonic reaches it.
+    const auto labels = QAccessible::queryAccessibleInterface(release)->relations(QAccessible::Label);
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels.front().first->text(QAccessible::Name), u"Release:"_qs);
+    QCOMPARE(release->accessibleName(), u"Release"_qs);
+    chooser->setFocus();
+    QTest::keyClick(overview->window, Qt::Key_R, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), release);
+}
+
+// A title too long for the chooser ends in "…", and its tooltip gives it whole:
+// the title of the release chosen, which replaces the last on the same row.
+void TestOverview::cutTitleGivenWholeForEachRelease()
+{
+    auto *chooser = qobject_cast<MeasureChooser *>(overview->chooser());
+    QVERIFY(chooser);
+    chooser->setFixedWidth(chooser->fontMetrics().horizontalAdvance(u"Other-races households"_qs));
+    QApplication::processEvents();
+    chooser->setCurrentIndex(chooser_row(*index_of_measure({ShareInRelease{release_2013_2017, ReleaseGroup::other}})));
+    QVERIFY(chooser->shown_text().endsWith(u'…'));
+    QCOMPARE(chooser->toolTip(), u"Other-races households, share of all households, ACS 2013–2017"_qs);
+    overview->release_chooser()->setCurrentIndex(2);
+    QCOMPARE(chooser->toolTip(), u"Other-races households, share of all households, ACS 2007–2011"_qs);
+    // A title that fits has no tooltip of its own.
+    chooser->setFixedWidth(chooser->fontMetrics().horizontalAdvance(chooser->currentText()) * 2);
+    QApplication::processEvents();
+    QCOMPARE(chooser->toolTip(), QString());
+}
+
+// A change between releases is coloured on the diverging scale, its legend in
+// per cent a year, and counties without a figure grey.
+void TestOverview::changesBetweenReleases()
+{
+    const std::size_t index = *index_of_measure({ChangeBetweenReleases{0, ReleaseGroup::black}});
+    overview->chooser()->setCurrentIndex(chooser_row(index));
+    QVERIFY(!overview->release_chooser()->isEnabled());
+    QCOMPARE(overview->chooser()->currentText(), u"Yearly change of black households, ACS 2005–2009 to 2013–2017"_qs);
+    const QString legend = QAccessible::queryAccessibleInterface(overview->window->findChild<MapLegend *>())
+                               ->text(QAccessible::Description);
+    QVERIFY2(legend.contains(u" a year\n"), qPrintable(legend));
+    const QImage drawn = overview->map()->grab().toImage();
+    const std::vector<std::size_t> labelled = overview->map()->labelled();
+    int grey = 0;
+    int steepest = 0;
+    std::optional<double> least;
+    for (std::size_t county = 0; county < county_count; ++county) {
+        if (const std::optional<double> rate = measure_value(measures.at(index), county))
+            least = std::min(least.value_or(*rate), *rate);
+    }
+    for (std::size_t county = 0; county < county_count; ++county) {
+        // Survey figures throughout: no county is hatched, and the label point shows the fill.
+        const bool named = std::ranges::count(labelled, county) > 0;
+        const QPoint above = overview->inside(county) - QPoint(0, named ? overview->map()->fontMetrics().height() : 0);
+        if (overview->map()->county_at(above) != county)
+            continue;
+        const std::optional<double> rate = measure_value(measures.at(index), county);
+        if (!rate) {
+            QCOMPARE(drawn.pixelColor(above), MapLegend::no_figure_colour());
+            ++grey;
+        } else if (*rate == least) {
+            QCOMPARE(drawn.pixelColor(above), diverging_colour(-1));
+            ++steepest;
+        }
+    }
+    QVERIFY(grey > 0);
+    QCOMPARE(steepest, 1);
 }
 
 QTEST_MAIN(TestOverview)

@@ -184,6 +184,9 @@ void TestOverviewLink::lookUpUnderEveryMeasure()
     window->press(9);
     window->app.show_overview({});
     const QString title = measure_title(measures.at(std::size_t(measure)));
+    // A measure of one release is listed once its release is chosen beside the measure.
+    if (const std::optional<std::size_t> release = measures.at(std::size_t(measure)).release())
+        OverviewParts{overview()}.release_chooser()->setCurrentIndex(int(*release));
     auto *chooser = overview()->findChild<QComboBox *>();
     chooser->setCurrentIndex(chooser->findText(title));
     QCOMPARE(chosen_measure(), title);

@@ -301,12 +301,47 @@ void TestRobustness::randomOverviewAndCompareRun()
     int shown_button = 5; // the panel a look-up on a measure no panel holds shows: households until one is shown
     int looked_up = 0;
     QComboBox *chooser = overview.chooser();
+    QComboBox *release_chooser = overview.release_chooser();
     const QAbstractItemModel *figures = overview.table()->model();
     const QAbstractItemModel *pairs = compare.table()->model();
     const auto compare_choosers = compare.window->findChildren<QComboBox *>();
     QCOMPARE(compare_choosers.size(), 2);
 
-    // The chooser lists the measures in order under headings that cannot be chosen.
+    // The chooser lists the measures in order under headings that cannot be
+    // chosen, of the measures of single releases those of the release chosen beside it.
+    std::size_t release = release_count - 1;
+    const auto of_release = [](const Measure &measure) -> std::optional<std::size_t> {
+        if (const auto *counted = std::get_if<HouseholdsInRelease>(&measure.source))
+            return counted->release;
+        if (const auto *share = std::get_if<ShareInRelease>(&measure.source))
+            return share->release;
+        return std::nullopt;
+    };
+    const auto listed = [&] {
+        std::vector<std::size_t> indices;
+        for (std::size_t index = 0; index < measures.size(); ++index) {
+            if (of_release(measures.at(index)).value_or(release) == release)
+                indices.push_back(index);
+        }
+        return indices;
+    };
+    // The same measure in another release: the same kind of the same race group.
+    const auto in_release = [&](std::size_t index, std::size_t other) {
+        const Measure &measure = measures.at(index);
+        if (!of_release(measure))
+            return index;
+        const auto group = [](const Measure &m) {
+            if (const auto *counted = std::get_if<HouseholdsInRelease>(&m.source))
+                return counted->group;
+            return std::get<ShareInRelease>(m.source).group;
+        };
+        for (std::size_t candidate = 0; candidate < measures.size(); ++candidate) {
+            const Measure &same = measures.at(candidate);
+            if (same.kind() == measure.kind() && of_release(same) == other && group(same) == group(measure))
+                return candidate;
+        }
+        return index;
+    };
     const auto *chooser_items = qobject_cast<const QStandardItemModel *>(chooser->model());
     QVERIFY(chooser_items);
     std::vector<int> measure_rows;
@@ -314,12 +349,13 @@ void TestRobustness::randomOverviewAndCompareRun()
         if (chooser_items->item(row)->isEnabled())
             measure_rows.push_back(row);
     }
-    QCOMPARE(measure_rows.size(), measures.size());
-    const auto measure_at_row = [&](int row) {
+    QCOMPARE(measure_rows.size(), listed().size());
+    const auto place_at_row = [&](int row) {
         return std::size_t(std::ranges::lower_bound(measure_rows, row) - measure_rows.begin());
     };
 
-    std::size_t shown = 0; // the overview's measure, an index into measures
+    std::size_t shown = 0;       // the overview's measure, an index into measures
+    std::size_t shown_place = 0; // its place among the measures listed
     std::array<std::size_t, 2> pair{};
     MeasureModel::Values shown_values{};
     std::array<MeasureModel::Values, 2> pair_values{};
@@ -425,37 +461,69 @@ void TestRobustness::randomOverviewAndCompareRun()
     for (std::size_t county = 0; county < county_count; ++county)
         every_county.at(county) = county;
 
+    const int keys[] = {Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_Home, Qt::Key_End};
+    // Where a key moves in a list of so many: a step, or to either end.
+    const auto moved = [](std::size_t at, std::size_t count, int key) {
+        if (key == Qt::Key_Down || key == Qt::Key_PageDown)
+            return std::min(at + 1, count - 1);
+        if (key == Qt::Key_Up || key == Qt::Key_PageUp)
+            return at == 0 ? 0 : at - 1;
+        return key == Qt::Key_Home ? std::size_t(0) : count - 1;
+    };
+    const auto choose_release = [&](std::size_t other) {
+        release = other;
+        shown = in_release(shown, release);
+    };
+    int next_kind = 0;
+    // Chooses a measure one of several ways; true when it picked its kind first.
     const auto choose_overview_measure = [&] {
-        const int keys[] = {Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_Home, Qt::Key_End};
-        const int way = pick(4);
+        const int way = pick(5);
         if (way == 0) {
             // A row picked in the list; a heading cannot be, so the measure after it stands for it.
-            const int row = measure_rows.at(measure_at_row(pick(chooser->count())));
+            const int row = measure_rows.at(place_at_row(pick(chooser->count())));
             chooser->setCurrentIndex(row);
-            shown = measure_at_row(row);
+            shown_place = place_at_row(row);
         } else if (way == 1) {
-            // A measure of a kind picked first, so that the few of a kind (hours
-            // per household, indicators) are shown as often as the table's figures.
-            const auto kind = MeasureKind(pick(4));
+            // A measure of each kind in turn, so that the few of a kind (hours
+            // per household, indicators, changes between releases) are shown as
+            // often as the table's figures; one of another release is its
+            // release's measure in the list, then its release beside it.
+            const auto kind = MeasureKind(next_kind);
+            next_kind = (next_kind + 1) % 7;
             std::vector<std::size_t> of_kind;
             for (std::size_t index = 0; index < measures.size(); ++index) {
                 if (measures.at(index).kind() == kind)
                     of_kind.push_back(index);
             }
-            shown = of_kind.at(std::size_t(pick(int(of_kind.size()))));
-            chooser->setCurrentIndex(measure_rows.at(shown));
+            const std::size_t wanted = of_kind.at(std::size_t(pick(int(of_kind.size()))));
+            const std::vector<std::size_t> now_listed = listed();
+            shown_place = std::size_t(std::ranges::find(now_listed, in_release(wanted, release)) - now_listed.begin());
+            chooser->setCurrentIndex(measure_rows.at(shown_place));
+            if (const std::optional<std::size_t> its_release = of_release(measures.at(wanted))) {
+                release_chooser->setCurrentIndex(int(*its_release));
+                release = *its_release;
+            }
+            shown = listed().at(shown_place);
+            return true;
+        } else if (way == 2 && of_release(measures.at(shown)) && release_chooser->isEnabled()) {
+            // Another release beside a measure of one, with the keyboard or the mouse.
+            if (pick(2) == 0) {
+                const int key = keys[pick(6)];
+                QTest::keyClick(release_chooser, Qt::Key(key));
+                choose_release(moved(release, release_count, key));
+            } else {
+                const auto other = std::size_t(pick(int(release_count)));
+                release_chooser->setCurrentIndex(int(other));
+                choose_release(other);
+            }
+            return false;
         } else {
             const int key = keys[pick(6)];
             QTest::keyClick(chooser, Qt::Key(key));
-            const std::size_t last = measures.size() - 1;
-            if (key == Qt::Key_Down || key == Qt::Key_PageDown)
-                shown = std::min(shown + 1, last);
-            else if (key == Qt::Key_Up || key == Qt::Key_PageUp)
-                shown = shown == 0 ? 0 : shown - 1;
-            else
-                shown = key == Qt::Key_Home ? 0 : last;
+            shown_place = moved(shown_place, measure_rows.size(), key);
         }
-        shown_values = model.values(measures.at(shown));
+        shown = listed().at(shown_place);
+        return false;
     };
     const auto show_random_pair = [&] {
         const int way = pick(3);
@@ -463,9 +531,11 @@ void TestRobustness::randomOverviewAndCompareRun()
             pair = {std::size_t(pick(int(measures.size()))), std::size_t(pick(int(measures.size())))};
             compare.window->show_pair(pair[0], pair[1]);
         } else {
+            // Picked in a chooser, whose rows are the measures' under headings.
             const std::size_t side = std::size_t(way - 1);
             pair.at(side) = std::size_t(pick(int(measures.size())));
-            compare_choosers.at(qsizetype(side))->setCurrentIndex(int(pair.at(side)));
+            QComboBox *side_chooser = compare_choosers.at(qsizetype(side));
+            side_chooser->setCurrentIndex(side_chooser->findData(QVariant::fromValue(qulonglong(pair.at(side)))));
         }
         for (std::size_t side = 0; side < 2; ++side)
             pair_values.at(side) = model.values(measures.at(pair.at(side)));
@@ -489,9 +559,20 @@ void TestRobustness::randomOverviewAndCompareRun()
         const int kind = pick(100);
         QString why;
         if (kind < 20) {
-            choose_overview_measure();
+            const bool by_kind = choose_overview_measure();
+            shown_values = model.values(measures.at(shown));
             QCoreApplication::processEvents();
             why = overview_disagreement(every_county);
+            // The release beside the measure is there to choose for a measure of one release only.
+            if (why.isEmpty() && release_chooser->isEnabled() != of_release(measures.at(shown)).has_value())
+                why = release_chooser->isEnabled() ? QStringLiteral("the release chooser is enabled")
+                                                   : QStringLiteral("the release chooser is disabled");
+            // A measure picked by its kind has a county looked up on it at once, so that every kind has.
+            if (why.isEmpty() && by_kind) {
+                const auto county = std::size_t(pick(int(county_count)));
+                overview.click_county(county);
+                why = overview_look_up_disagreement(county);
+            }
         } else if (kind < 28) {
             const int column = pick(CountyFiguresModel::column_total);
             overview.table()->sortByColumn(column, pick(2) ? Qt::AscendingOrder : Qt::DescendingOrder);
@@ -565,8 +646,10 @@ void TestRobustness::randomOverviewAndCompareRun()
           figures_checked, looked_up, points_clicked);
     QVERIFY(figures_checked > actions);
     QVERIFY(looked_up > actions / 10);
-    if (actions >= 400) // under every kind of measure: figures, shares, hours per household, indicators
-        QCOMPARE(kinds_looked_up.size(), std::size_t(4));
+    // Under every kind of measure: figures, shares, hours per household, indicators, and the releases'
+    // households, shares and changes.
+    if (actions >= 400)
+        QCOMPARE(kinds_looked_up.size(), std::size_t(7));
     if (actions >= 100) // a short run may draw no point to click
         QVERIFY(points_clicked > actions / 10);
 }

@@ -13,6 +13,7 @@
 #include "measure_chooser.h"
 #include "measure_correlation.h"
 #include "measure_groups.h"
+#include "measure_list.h"
 #include "measures.h"
 #include "modelled_note.h"
 #include "pair_model.h"
@@ -28,6 +29,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <numeric>
+#include <vector>
 
 CompareWindow::CompareWindow(QWidget *parent)
     : QWidget(parent, Qt::Window)
@@ -57,19 +60,14 @@ QWidget *CompareWindow::pair_page()
     auto *page = new QWidget(this);
     auto *across_label = new QLabel(tr("Across (&x):"), page);
     auto *up_label = new QLabel(tr("&Up (y):"), page);
+    // A chooser takes the window's width, a line each.
     across_chooser = new MeasureChooser(page);
     up_chooser = new MeasureChooser(page);
-    // Titles run long: a chooser takes the window's width, a line each, rather
-    // than ask for the longest, which would make the window wider than a screen at 200 %.
-    constexpr int shortest_title = 24;
-    for (QComboBox *chooser : {across_chooser, up_chooser}) {
-        chooser->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        chooser->setMinimumContentsLength(shortest_title);
-    }
-    for (const Measure &measure : measures) {
-        across_chooser->addItem(measure_title(measure));
-        up_chooser->addItem(measure_title(measure));
-    }
+    // Every measure, under the headings of their groups: more than a hundred titles.
+    std::vector<std::size_t> every(measures.size());
+    std::iota(every.begin(), every.end(), std::size_t(0));
+    list_measures(*across_chooser, every);
+    list_measures(*up_chooser, every);
     across_chooser->setAccessibleName(tr("Measure across"));
     across_chooser->setAccessibleDescription(tr("The measure the plot shows across, on its x axis"));
     up_chooser->setAccessibleName(tr("Measure up"));
@@ -166,7 +164,8 @@ QWidget *CompareWindow::correlations_page()
     const std::vector<std::size_t> measured = measured_measures();
     auto *about = new QLabel(
         measured.empty() ? tr("There are no county indices or indicators to set beside the modelled measures.")
-                         : tr("Spearman's rank correlation ρ of each measure of the table (a row) with each "
+                         : tr("Spearman's rank correlation ρ of each measure of the table and each change "
+                              "of households between survey releases (a row) with each "
                               "county index or indicator (a column); a cell's tooltip gives its approximate 95 % "
                               "interval and the number of counties ranked. The first rows, the households of "
                               "each race group and their shares of all households, are what the modelled rows "
@@ -205,15 +204,22 @@ void CompareWindow::show_pair(std::size_t across, std::size_t up)
 {
     const QSignalBlocker across_blocked(across_chooser);
     const QSignalBlocker up_blocked(up_chooser);
-    across_chooser->setCurrentIndex(int(across));
-    up_chooser->setCurrentIndex(int(up));
+    across_chooser->setCurrentIndex(row_listing(*across_chooser, across));
+    up_chooser->setCurrentIndex(row_listing(*up_chooser, up));
     show_chosen();
 }
 
 void CompareWindow::show_chosen()
 {
-    const Measure &across = measures.at(std::size_t(across_chooser->currentIndex()));
-    const Measure &up = measures.at(std::size_t(up_chooser->currentIndex()));
+    for (QComboBox *chooser : {across_chooser, up_chooser}) {
+        // A heading, chosen by a program rather than a user: its first measure.
+        if (!listed_measure(*chooser, chooser->currentIndex()) && chooser->currentIndex() + 1 < chooser->count()) {
+            chooser->setCurrentIndex(chooser->currentIndex() + 1);
+            return;
+        }
+    }
+    const Measure &across = measures.at(listed_measure(*across_chooser, across_chooser->currentIndex()).value_or(0));
+    const Measure &up = measures.at(listed_measure(*up_chooser, up_chooser->currentIndex()).value_or(0));
     plot->set_measures(across, up);
     pairs->set_measures(across, up);
     // ... and at least as wide as its header.

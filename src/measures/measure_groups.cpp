@@ -14,7 +14,7 @@ std::vector<std::size_t> modelled_measures()
 {
     std::vector<std::size_t> list;
     for (std::size_t index = 0; index < measures.size(); ++index) {
-        if (!is_measured(measures.at(index)))
+        if (!is_measured(measures.at(index)) && !measures.at(index).release())
             list.push_back(index);
     }
     return list;

@@ -9,6 +9,7 @@
 #include "growth_rates.h"
 #include "hours_per_household.h"
 #include "measure_correlation.h"
+#include "release_measures.h"
 #include "social_capital.h"
 
 #include <QLocale>
@@ -17,7 +18,7 @@
 #include <cmath>
 #include <variant>
 
-static_assert(measure_count == 3 + 3 + 4 * 9 + per_household_count + indicator_count);
+static_assert(measure_count == 3 + 3 + 4 * 9 + per_household_count + release_measure_count + indicator_count);
 
 namespace {
 
@@ -49,6 +50,19 @@ constexpr std::array<Measure, measure_count> all_measures()
         for (std::size_t activity = 0; activity < activity_count; ++activity)
             list.at(at++) = {ModelledHours{activity, period}};
     }
+    constexpr std::array groups{ReleaseGroup::all, ReleaseGroup::white, ReleaseGroup::black, ReleaseGroup::other};
+    // All households' share would be the whole in every county.
+    constexpr std::array race_groups{ReleaseGroup::white, ReleaseGroup::black, ReleaseGroup::other};
+    for (std::size_t release = 0; release < release_count; ++release) {
+        for (const ReleaseGroup group : groups)
+            list.at(at++) = {HouseholdsInRelease{release, group}};
+        for (const ReleaseGroup group : race_groups)
+            list.at(at++) = {ShareInRelease{release, group}};
+    }
+    for (std::size_t change = 0; change < release_change_count; ++change) {
+        for (const ReleaseGroup group : groups)
+            list.at(at++) = {ChangeBetweenReleases{change, group}};
+    }
     for (std::size_t indicator = 0; indicator < indicator_count; ++indicator)
         list.at(at++) = {IndicatorFigure{indicator}};
     return list;
@@ -72,6 +86,18 @@ bool works_out_growth(const TableFigure &figure)
 {
     return column_meaning(figure.column).value_or(ColumnMeaning{}).block == Block::growth &&
            figure.column != other_civic_growth_column;
+}
+
+// The block whose words say where a figure comes from: a count of the
+// releases and its share are counts, a change is worked out from counts.
+std::optional<Block> origin_words_block(const Measure &measure)
+{
+    switch (measure.kind()) {
+    case MeasureKind::release_households:
+    case MeasureKind::release_share: return Block::households;
+    case MeasureKind::release_change: return Block::growth;
+    default: return measure.block();
+    }
 }
 
 // Two decimals below 10, one below 100, none above: enough to tell counties
@@ -117,6 +143,15 @@ std::optional<std::size_t> Measure::indicator() const
     return std::nullopt;
 }
 
+std::optional<std::size_t> Measure::release() const
+{
+    if (const auto *counted = std::get_if<HouseholdsInRelease>(&source))
+        return counted->release;
+    if (const auto *share = std::get_if<ShareInRelease>(&source))
+        return share->release;
+    return std::nullopt;
+}
+
 std::optional<Block> Measure::block() const
 {
     return std::visit(
@@ -127,7 +162,8 @@ std::optional<Block> Measure::block() const
                   },
                   [](const HouseholdShare &) -> std::optional<Block> { return Block::households; },
                   [](const ModelledHours &hours) -> std::optional<Block> { return hours_block(hours.period); },
-                  [](const IndicatorFigure &) -> std::optional<Block> { return std::nullopt; }},
+                  [](const IndicatorFigure &) -> std::optional<Block> { return std::nullopt; },
+                  [](const ReleaseSource auto &) -> std::optional<Block> { return std::nullopt; }},
         source);
 }
 
@@ -145,6 +181,9 @@ std::array<std::size_t, 3> Measure::key() const
                                 },
                                 [kind_number](const IndicatorFigure &measured) {
                                     return std::array{kind_number, measured.indicator, std::size_t(0)};
+                                },
+                                [kind_number](const ReleaseSource auto &release) {
+                                    return release_measure_key(kind_number, release);
                                 }},
                       source);
 }
@@ -157,6 +196,25 @@ std::optional<std::size_t> measure_of_column(std::size_t table_column)
         if (measures.at(index).table_column() == table_column)
             return index;
     }
+    return std::nullopt;
+}
+
+std::optional<std::size_t> index_of_measure(const Measure &measure)
+{
+    const auto *const found = std::ranges::find(measures, measure);
+    if (found == measures.end())
+        return std::nullopt;
+    return std::size_t(found - measures.begin());
+}
+
+std::optional<Measure> in_release(const Measure &measure, std::size_t release)
+{
+    if (release >= release_count)
+        return std::nullopt;
+    if (const auto *counted = std::get_if<HouseholdsInRelease>(&measure.source))
+        return Measure{HouseholdsInRelease{release, counted->group}};
+    if (const auto *share = std::get_if<ShareInRelease>(&measure.source))
+        return Measure{ShareInRelease{release, share->group}};
     return std::nullopt;
 }
 
@@ -184,7 +242,8 @@ QString measure_group(const Measure &measure)
                                 [](const IndicatorFigure &measured) {
                                     const QString group = QString::fromUtf8(indicators.at(measured.indicator).group);
                                     return Figures::tr("County indices: %1").arg(group);
-                                }},
+                                },
+                                [](const ReleaseSource auto &release) { return release_group_heading(release); }},
                       measure.source);
 }
 
@@ -196,7 +255,8 @@ QString measure_name(const Measure &measure)
                       return Figures::tr("%1, share of all households").arg(figure_name(households_column(share.race)));
                   },
                   [](const ModelledHours &hours) { return hours_per_household_name(hours.activity); },
-                  [](const IndicatorFigure &measured) { return indicator_name(measured.indicator); }},
+                  [](const IndicatorFigure &measured) { return indicator_name(measured.indicator); },
+                  [](const ReleaseSource auto &release) { return release_measure_name(release); }},
         measure.source);
 }
 
@@ -204,7 +264,10 @@ QString measure_period(const Measure &measure)
 {
     if (const std::optional<std::size_t> indicator = measure.indicator())
         return indicator_source_year(*indicator);
-    return block_period(measure.block().value_or(Block::households));
+    return std::visit(
+        each_kind{[](const ReleaseSource auto &release) { return release_measure_period(release); },
+                  [&measure](const auto &) { return block_period(measure.block().value_or(Block::households)); }},
+        measure.source);
 }
 
 QString measure_title(const Measure &measure)
@@ -219,7 +282,8 @@ QString measure_unit(const Measure &measure)
             [&measure](const TableFigure &) { return block_unit(measure.block().value_or(Block::households)); },
             [](const HouseholdShare &) { return Figures::tr("share of all households"); },
             [](const ModelledHours &) { return hours_per_household_unit(); },
-            [](const IndicatorFigure &measured) { return QString::fromUtf8(indicators.at(measured.indicator).unit); }},
+            [](const IndicatorFigure &measured) { return QString::fromUtf8(indicators.at(measured.indicator).unit); },
+            [](const ReleaseSource auto &release) { return release_measure_unit(release); }},
         measure.source);
 }
 
@@ -250,7 +314,8 @@ QString measure_description(const Measure &measure)
                       const QString agreement = counterpart_agreement(measured.indicator);
                       const QString said = indicator_description(measured.indicator);
                       return agreement.isEmpty() ? said : said + u' ' + agreement;
-                  }},
+                  },
+                  [](const ReleaseSource auto &release) { return release_measure_description(release); }},
         measure.source);
 }
 
@@ -258,7 +323,8 @@ bool is_diverging(const Measure &measure)
 {
     if (const std::optional<std::size_t> indicator = measure.indicator())
         return is_index(indicators.at(*indicator));
-    return measure.kind() == MeasureKind::figure && measure.block() == Block::growth;
+    return (measure.kind() == MeasureKind::figure && measure.block() == Block::growth) ||
+           measure.kind() == MeasureKind::release_change;
 }
 
 std::optional<double> measure_value(const Measure &measure, std::size_t county)
@@ -282,7 +348,8 @@ std::optional<double> measure_value(const Measure &measure, std::size_t county)
                   [county](const ModelledHours &hours) {
                       return modelled_hours_per_household(county, hours.activity, hours.period);
                   },
-                  [county](const IndicatorFigure &measured) { return indicator_value(measured.indicator, county); }},
+                  [county](const IndicatorFigure &measured) { return indicator_value(measured.indicator, county); },
+                  [county](const ReleaseSource auto &release) { return release_measure_value(release, county); }},
         measure.source);
 }
 
@@ -304,23 +371,28 @@ QString measure_text(const Measure &measure, std::size_t county)
                                 [&](const IndicatorFigure &measured) {
                                     return value ? indicator_shown(measured.indicator, county, *value)
                                                  : Figures::tr("no figure");
-                                }},
+                                },
+                                [&](const ReleaseSource auto &source) { return release_measure_text(source, value); }},
                       measure.source);
 }
 
 QString format_measure_value(const Measure &measure, double value)
 {
-    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    // Made once: finding the widest texts formats every county's figure of every measure.
+    static const QLocale english(QLocale::English, QLocale::UnitedStates);
     switch (measure.kind()) {
     // Three decimals: the race mix moves these by hundredths, and two would tie counties by the dozen.
     case MeasureKind::per_household: return english.toString(value, 'f', 3);
     case MeasureKind::indicator: return rounded(value);
-    case MeasureKind::share: {
+    case MeasureKind::release_change: return release_rate_text(value);
+    case MeasureKind::share:
+    case MeasureKind::release_share: {
         // Two significant digits below 1 %, where a tenth is too coarse to tell counties apart.
         const double percent = value * 100;
         return Figures::tr("%1 %").arg(english.toString(percent, 'f', percent < 1 ? 2 : 1));
     }
-    case MeasureKind::figure: break;
+    case MeasureKind::figure:
+    case MeasureKind::release_households: break;
     }
     switch (measure.block().value_or(Block::households)) {
     case Block::growth: {
@@ -357,7 +429,10 @@ std::optional<Origin> measure_origin(const Measure &measure, std::size_t county)
                                     }
                                     return poorest;
                                 },
-                                [](const IndicatorFigure &) -> std::optional<Origin> { return std::nullopt; }},
+                                [](const IndicatorFigure &) -> std::optional<Origin> { return std::nullopt; },
+                                [county](const ReleaseSource auto &release) -> std::optional<Origin> {
+                                    return release_measure_origin(release, county);
+                                }},
                       measure.source);
 }
 
@@ -366,7 +441,7 @@ QString measure_provenance(const Measure &measure, std::size_t county)
     // A count and its share say where the count comes from; hours, growth,
     // money and hours per household that they are worked out from counts.
     const std::optional<Origin> origin = measure_origin(measure, county);
-    const std::optional<Block> block = measure.block();
+    const std::optional<Block> block = origin_words_block(measure);
     if (origin && block)
         return figure_origin_name(*block, *origin);
     return indicator_source_year(measure.indicator().value_or(0));

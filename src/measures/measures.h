@@ -7,13 +7,16 @@
 // county, and the words for each. Each figure column of the table, and for
 // the household counts also their share of the county's households (a map of
 // raw counts only shows where people live); the modelled hours per household
-// of each activity and period, all race groups together; and the county
-// indices of social capital, to set beside the modelled hours. Each measure
-// names its source by kind; a new measure is one entry in measures and one
-// case for its kind. Its figures and ranks are in measure_values.h.
+// of each activity and period, all race groups together; the county
+// indices of social capital, to set beside the modelled hours; and each race
+// group's households in every ACS 5-year release, their share and their
+// change between releases that share no year. Each measure names its source
+// by kind; a new measure is one entry in measures and one case for its kind.
+// Its figures and ranks are in measure_values.h.
 
 #include "county_provenance.h"
 #include "figure_columns.h"
+#include "survey_releases.h"
 
 #include <QString>
 
@@ -44,24 +47,58 @@ struct IndicatorFigure {
     std::size_t indicator = 0;
     friend bool operator==(const IndicatorFigure &, const IndicatorFigure &) = default;
 };
+// A race group's households in a survey release: its index in survey_releases.
+struct HouseholdsInRelease {
+    std::size_t release = 0;
+    ReleaseGroup group = ReleaseGroup::all;
+    friend bool operator==(const HouseholdsInRelease &, const HouseholdsInRelease &) = default;
+};
+// A race group's households in a release as a share of all the county's households in it.
+struct ShareInRelease {
+    std::size_t release = 0;
+    ReleaseGroup group = ReleaseGroup::white;
+    friend bool operator==(const ShareInRelease &, const ShareInRelease &) = default;
+};
+// The change of a race group's households between two releases that share no
+// year, as a continuous rate a year: its index in release_changes.
+struct ChangeBetweenReleases {
+    std::size_t change = 0;
+    ReleaseGroup group = ReleaseGroup::all;
+    friend bool operator==(const ChangeBetweenReleases &, const ChangeBetweenReleases &) = default;
+};
 
 // The kinds of measure, in the order of Measure::source's alternatives.
-enum class MeasureKind : unsigned char { figure, share, per_household, indicator };
+enum class MeasureKind : unsigned char {
+    figure,
+    share,
+    per_household,
+    indicator,
+    release_households,
+    release_share,
+    release_change
+};
 
 struct Measure {
-    std::variant<TableFigure, HouseholdShare, ModelledHours, IndicatorFigure> source;
+    std::variant<TableFigure, HouseholdShare, ModelledHours, IndicatorFigure, HouseholdsInRelease, ShareInRelease,
+                 ChangeBetweenReleases>
+        source;
 
     MeasureKind kind() const { return MeasureKind(source.index()); }
     // The table column the figures are, for a figure of the table; none for any other kind.
     std::optional<std::size_t> table_column() const;
     // The index into indicators, for an indicator; none for any other kind.
     std::optional<std::size_t> indicator() const;
+    // The release, for a race group's households or share in one release; none for any other kind.
+    std::optional<std::size_t> release() const;
     // Whether the figures come from the county table, with their provenance
-    // by race group: every kind but an indicator.
-    bool from_table() const { return kind() != MeasureKind::indicator; }
+    // by race group: figures, shares and hours per household.
+    bool from_table() const
+    {
+        return kind() == MeasureKind::figure || kind() == MeasureKind::share || kind() == MeasureKind::per_household;
+    }
     // The block of the table the figures come from: a figure's own, the
     // households for a share, the hours of its period for hours per
-    // household; none for an indicator.
+    // household; none for an indicator or a measure of the releases.
     std::optional<Block> block() const;
 
     // Two measures are one when they read the same source. Compared by a key
@@ -69,20 +106,33 @@ struct Measure {
     friend bool operator==(const Measure &a, const Measure &b) { return a.key() == b.key(); }
 
 private:
-    // The kind, and the source's numbers: column, race, activity and period, or indicator.
+    // The kind, and the source's numbers: column, race, activity and period,
+    // indicator, or release or change and race group.
     std::array<std::size_t, 3> key() const;
 };
 
 // Every figure column 1-3, 5-15, 17-27, 29-39 and 41-51, with the shares of
 // the counts 1-3 after the counts; then hours per household, 2013-2017 then
-// 2008-2012; then the thirteen indicators; in the order a chooser lists them.
+// 2008-2012; then each release's households of all, white, black and
+// other-races households and the shares of the three race groups, oldest
+// release first; then the changes of the four between releases; then the
+// thirteen indicators; in the order a chooser lists them.
 inline constexpr std::size_t per_household_count = 2 * activity_count;
-inline constexpr std::size_t measure_count = 3 + 3 + 4 * 9 + per_household_count + 13;
+// A release's measures: its households of each group, and of each race group its share.
+inline constexpr std::size_t measures_per_release = release_group_count + (release_group_count - 1);
+inline constexpr std::size_t release_measure_count =
+    release_count * measures_per_release + release_change_count * release_group_count;
+inline constexpr std::size_t measure_count = 3 + 3 + 4 * 9 + per_household_count + release_measure_count + 13;
 extern const std::array<Measure, measure_count> measures;
 
 // The index in measures of the figure a table column holds (not its share
 // nor hours per household); none for column 0 and the empty separator columns.
 std::optional<std::size_t> measure_of_column(std::size_t table_column);
+// The index of a measure in measures; none for one not there.
+std::optional<std::size_t> index_of_measure(const Measure &measure);
+// The same measure in another release (an index into survey_releases), for a
+// measure of one release; none for any other measure.
+std::optional<Measure> in_release(const Measure &measure, std::size_t release);
 
 // The heading a chooser lists a measure under, shared by its neighbours in
 // measures: "Households", "Hours, 2013–2017", "Growth", "Hours per household
@@ -90,10 +140,13 @@ std::optional<std::size_t> measure_of_column(std::size_t table_column);
 QString measure_group(const Measure &measure);
 
 // "Black households, volunteering hours"; "White households, share of all
-// households"; "All households, socializing hours per household"; "Violent crime".
+// households"; "All households, socializing hours per household"; "Violent
+// crime"; "Yearly change of black households".
 QString measure_name(const Measure &measure);
 // "2013–2017", "2008–2012" or, for growth rates, "2008–2012 to 2013–2017";
-// for an indicator its source and year: "NERCRD 2014", "JEC, published 2018".
+// for an indicator its source and year: "NERCRD 2014", "JEC, published 2018";
+// for a release "ACS 2005–2009", set apart from the table's own period; for a
+// change between releases "ACS 2005–2009 to 2013–2017".
 QString measure_period(const Measure &measure);
 // The two together, as a chooser or a column header shows them.
 QString measure_title(const Measure &measure);
@@ -104,25 +157,28 @@ QString measure_unit(const Measure &measure);
 // other source's like figure: for a caption and tooltips.
 QString measure_description(const Measure &measure);
 
-// Growth rates and the indices (centred on the US counties' mean of 0) have
-// a sign worth showing; every other measure runs up from 0.
+// Growth rates, changes between releases and the indices (centred on the US
+// counties' mean of 0) have a sign worth showing; every other measure runs up
+// from 0.
 bool is_diverging(const Measure &measure);
 
 // The county's figure as a number; none where the table has "NA" or an indicator no figure.
 std::optional<double> measure_value(const Measure &measure, std::size_t county);
 // The county's figure as shown: the table's text (money after "$"), a share as
-// "61.2 %", a growth rate with its yearly change: "-0.02 (−2.1 % a year)",
+// "61.2 %", a growth rate with its yearly change: "-0.02 (−2.1 % a year)", a
+// change between releases to four decimals: "-0.0524 (−5.1 % a year)",
 // an indicator as its source writes it (to seven significant digits at most); "no figure"
 // for an indicator or hours per household without one.
 QString measure_text(const Measure &measure, std::size_t county);
 // A number of this measure written as its figures are, for a legend: "1,192,408", "-0.02", "$157", "4.5 %".
 QString format_measure_value(const Measure &measure, double value);
 // Where a county's figure comes from: for a household count or its share
-// "survey figure", "estimate" or "reference figure"; for hours, growth, money
-// and hours per household "derived: survey figure" and so on (the poorest
-// of the race groups' for hours per household); an indicator's source and year: "JEC, published 2018".
+// "survey figure", "estimate" or "reference figure"; for hours, growth, money,
+// hours per household and changes between releases "derived: survey figure"
+// and so on (the poorest of the race groups' for hours per household, of the
+// two releases' for a change); an indicator's source and year: "JEC, published 2018".
 QString measure_provenance(const Measure &measure, std::size_t county);
-// The origin of a county's figure of a measure from the table; none for an indicator.
+// The origin of a county's figure of a measure from the table or the releases; none for an indicator.
 std::optional<Origin> measure_origin(const Measure &measure, std::size_t county);
 // An annual growth rate as the yearly change it stands for: "−2.1 %".
 QString growth_percent(double rate);

@@ -11,16 +11,21 @@
 #include <QHash>
 
 #include <algorithm>
+#include <optional>
+#include <set>
 
 namespace {
 
-// The measure of the widest of the texts, each measured once.
-const Measure &widest_of(const QFontMetrics &metrics, const QHash<QString, const Measure *> &texts)
+// Each distinct text once, with the first measure that has it.
+using DistinctTexts = QHash<QString, const Measure *>;
+
+// The measure of the widest of the texts, each measured once as shown.
+template <class Shown> const Measure &widest_of(const QFontMetrics &metrics, const DistinctTexts &texts, Shown shown)
 {
     const Measure *widest = &measures.front();
     int widest_width = 0;
     for (auto text = texts.cbegin(); text != texts.cend(); ++text) {
-        const int width = metrics.horizontalAdvance(text.key());
+        const int width = metrics.horizontalAdvance(shown(text.key()));
         if (width > widest_width) {
             widest_width = width;
             widest = text.value();
@@ -29,46 +34,83 @@ const Measure &widest_of(const QFontMetrics &metrics, const QHash<QString, const
     return *widest;
 }
 
+const Measure &widest_of(const QFontMetrics &metrics, const DistinctTexts &texts)
+{
+    return widest_of(metrics, texts, [](const QString &text) { return text; });
+}
+
+// The texts depend only on the built-in figures, not on a font: each list is
+// made once a process, when first asked for, and only measured after that.
+
+// Figures come in few shapes ("1,192,408", "$157", "-0.02 (−2.1 % a year)"):
+// each shape once, every digit a 0.
+const DistinctTexts &figure_shapes()
+{
+    static const DistinctTexts shapes = [] {
+        DistinctTexts found;
+        for (const Measure &measure : measures) {
+            for (std::size_t county = 0; county < county_count; ++county) {
+                QString shape = measure_text(measure, county);
+                std::ranges::replace_if(
+                    shape, [](QChar c) { return c.isDigit(); }, u'0');
+                found.insert(shape, &measure);
+            }
+        }
+        return found;
+    }();
+    return shapes;
+}
+
+// A measure's provenance follows from the origin of a county's figure: each
+// origin's words once a measure.
+const DistinctTexts &provenances()
+{
+    static const DistinctTexts found = [] {
+        DistinctTexts texts;
+        for (const Measure &measure : measures) {
+            std::set<std::optional<Origin>> origins;
+            for (std::size_t county = 0; county < county_count; ++county) {
+                if (origins.insert(measure_origin(measure, county)).second)
+                    texts.insert(measure_provenance(measure, county), &measure);
+            }
+        }
+        return texts;
+    }();
+    return found;
+}
+
+const DistinctTexts &header_lines()
+{
+    static const DistinctTexts lines = [] {
+        DistinctTexts found;
+        for (const Measure &measure : measures) {
+            for (const QString &line : figure_header(measure).split(u'\n'))
+                found.insert(line, &measure);
+        }
+        return found;
+    }();
+    return lines;
+}
+
 } // namespace
 
 const Measure &widest_figures(const QFontMetrics &metrics)
 {
-    // Figures come in few shapes ("1,192,408", "$157", "-0.02 (−2.1 % a
-    // year)"): each shape is measured once, its digits all the font's
-    // widest, which holds every figure of that shape.
+    // Each shape with the font's widest digit in every place, which holds every figure of that shape.
     QChar wide_digit = u'0';
     for (char16_t digit = u'1'; digit <= u'9'; ++digit) {
         if (metrics.horizontalAdvance(QChar(digit)) > metrics.horizontalAdvance(wide_digit))
             wide_digit = QChar(digit);
     }
-    QHash<QString, const Measure *> shapes;
-    for (const Measure &measure : measures) {
-        for (std::size_t county = 0; county < county_count; ++county) {
-            QString shape = measure_text(measure, county);
-            std::ranges::replace_if(
-                shape, [](QChar c) { return c.isDigit(); }, wide_digit);
-            shapes.insert(shape, &measure);
-        }
-    }
-    return widest_of(metrics, shapes);
+    return widest_of(metrics, figure_shapes(), [wide_digit](QString shape) { return shape.replace(u'0', wide_digit); });
 }
 
 const Measure &widest_provenance(const QFontMetrics &metrics)
 {
-    QHash<QString, const Measure *> provenances;
-    for (const Measure &measure : measures) {
-        for (std::size_t county = 0; county < county_count; ++county)
-            provenances.insert(measure_provenance(measure, county), &measure);
-    }
-    return widest_of(metrics, provenances);
+    return widest_of(metrics, provenances());
 }
 
 const Measure &widest_header(const QFontMetrics &metrics)
 {
-    QHash<QString, const Measure *> lines;
-    for (const Measure &measure : measures) {
-        for (const QString &line : figure_header(measure).split(u'\n'))
-            lines.insert(line, &measure);
-    }
-    return widest_of(metrics, lines);
+    return widest_of(metrics, header_lines());
 }

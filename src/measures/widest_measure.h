@@ -5,7 +5,8 @@
 
 // Which measure's texts run widest in a font, so that a table sizes a column
 // once for every measure it may show by measuring the cells of that measure
-// alone: a view measures its cells at some cost each.
+// alone: a view measures its cells at some cost each. The distinct texts of
+// every measure are found once a process; each call only measures them.
 
 struct Measure;
 class QFontMetrics;

@@ -49,48 +49,52 @@ std::vector<std::pair<double, double>> natural_groups(std::vector<double> values
         sums.push_back(sums.back() + value);
         squares.push_back(squares.back() + value * value);
     }
-    // The squared deviations from their mean of values [from, to).
-    const auto spread = [&](std::size_t from, std::size_t to) {
-        const double sum = sums.at(to) - sums.at(from);
-        return squares.at(to) - squares.at(from) - sum * sum / double(to - from);
-    };
-    const auto can_start = [&](std::size_t at) { return at == 0 || at == total || values.at(at) != values.at(at - 1); };
-    const auto may_group = [&](std::size_t from, std::size_t to) {
-        return to - from <= largest || values.at(from) == values.at(to - 1);
-    };
+    // Where a group may start: at either end, or where the value changes.
+    std::vector<char> can_start(total + 1, 1);
+    for (std::size_t at = 1; at < total; ++at)
+        can_start[at] = char(values[at] != values[at - 1]);
     // least[k][end]: the least spread of values [0, end) in k groups; start[k][end] where the last one starts.
+    // Flat and read unchecked: this runs once a measure, and the
+    // overview's first opening works out every measure's classes.
     constexpr double none = std::numeric_limits<double>::infinity();
-    std::vector<std::vector<double>> least(most + 1, std::vector<double>(total + 1, none));
-    std::vector<std::vector<std::size_t>> start(most + 1, std::vector<std::size_t>(total + 1, 0));
-    least.at(0).at(0) = 0;
+    const std::size_t row = total + 1;
+    std::vector<double> least((most + 1) * row, none);
+    std::vector<std::size_t> start((most + 1) * row, 0);
+    least[0] = 0;
     // Where the run of values equal to values[at] starts.
     std::vector<std::size_t> run_start(total, 0);
     for (std::size_t at = 1; at < total; ++at)
-        run_start.at(at) = values.at(at) == values.at(at - 1) ? run_start.at(at - 1) : at;
+        run_start[at] = values[at] == values[at - 1] ? run_start[at - 1] : at;
     for (std::size_t k = 1; k <= most; ++k) {
+        const double *before = &least[(k - 1) * row];
+        double *now = &least[k * row];
+        std::size_t *starts = &start[k * row];
         for (std::size_t end = 1; end <= total; ++end) {
-            if (!can_start(end))
+            if (!can_start[end])
                 continue;
             // Only a group of at most the largest size, or of one value, may end here.
-            const std::size_t first = std::min(end > largest ? end - largest : 0, run_start.at(end - 1));
+            const std::size_t first = std::min(end > largest ? end - largest : 0, run_start[end - 1]);
             for (std::size_t from = first; from < end; ++from) {
-                if (!can_start(from) || !may_group(from, end) || least.at(k - 1).at(from) == none)
+                const bool may_group = end - from <= largest || values[from] == values[end - 1];
+                if (!can_start[from] || !may_group || before[from] == none)
                     continue;
-                const double spent = least.at(k - 1).at(from) + spread(from, end);
-                if (spent < least.at(k).at(end)) {
-                    least.at(k).at(end) = spent;
-                    start.at(k).at(end) = from;
+                // The squared deviations from their mean of values [from, end).
+                const double sum = sums[end] - sums[from];
+                const double spent = before[from] + (squares[end] - squares[from] - sum * sum / double(end - from));
+                if (spent < now[end]) {
+                    now[end] = spent;
+                    starts[end] = from;
                 }
             }
         }
     }
     // As many groups as there can be: more never spread further.
     std::size_t groups_left = most;
-    while (groups_left > 0 && least.at(groups_left).at(total) == none)
+    while (groups_left > 0 && least.at(groups_left * row + total) == none)
         --groups_left;
     std::vector<std::pair<double, double>> groups;
     for (std::size_t end = total; groups_left > 0 && end > 0; --groups_left) {
-        const std::size_t from = start.at(groups_left).at(end);
+        const std::size_t from = start.at(groups_left * row + end);
         groups.emplace_back(values.at(from), values.at(end - 1));
         end = from;
     }

@@ -6,8 +6,11 @@
 #include "map_marks.h"
 
 #include <QEvent>
+#include <QHash>
 #include <QPainter>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace {
 
@@ -55,28 +58,66 @@ void MapLegend::rebuild()
     update();
 }
 
-int MapLegend::width_for(const QString &for_title, const QStringList &class_texts) const
+int MapLegend::text_left() const
+{
+    const int line = fontMetrics().lineSpacing();
+    return int(swatch_width_lines * line) + line / 2;
+}
+
+int MapLegend::marks_width() const
 {
     const QFontMetrics metrics = fontMetrics();
-    const int line = metrics.lineSpacing();
-    const int text_left = int(swatch_width_lines * line) + line / 2;
     int width = 0;
     for (const Line &entry : lines) {
         if (entry.mark != Mark::fill || entry.colour == no_figure_colour())
-            width = std::max(width, text_left + metrics.horizontalAdvance(entry.text));
+            width = std::max(width, text_left() + metrics.horizontalAdvance(entry.text));
     }
-    for (const QString &text : class_texts)
-        width = std::max(width, text_left + metrics.horizontalAdvance(text));
-    const int wrap = std::max(width, title_width_chars * metrics.averageCharWidth());
+    return width;
+}
+
+int MapLegend::width_for(const QString &for_title, int entries_width) const
+{
+    const QFontMetrics metrics = fontMetrics();
+    const int wrap = std::max(entries_width, title_width_chars * metrics.averageCharWidth());
     // A pixel to spare: the title must not wrap again where it was measured to fit.
-    return std::max(width, metrics.boundingRect(QRect(0, 0, wrap, 0), Qt::TextWordWrap, for_title).width()) + 1;
+    return std::max(entries_width, metrics.boundingRect(QRect(0, 0, wrap, 0), Qt::TextWordWrap, for_title).width()) + 1;
+}
+
+int MapLegend::width_for(const QString &for_title, const QStringList &class_texts) const
+{
+    const QFontMetrics metrics = fontMetrics();
+    int width = marks_width();
+    for (const QString &text : class_texts)
+        width = std::max(width, text_left() + metrics.horizontalAdvance(text));
+    return width_for(for_title, width);
 }
 
 void MapLegend::reserve_width(const std::vector<std::pair<QString, QStringList>> &titles_and_classes)
 {
+    // Class texts come in few shapes ("26,035 to 105,050"): each shape is
+    // measured once, with the font's widest digit in every place, which holds
+    // every text of that shape.
+    const QFontMetrics metrics = fontMetrics();
+    QChar wide_digit = u'0';
+    for (char16_t digit = u'1'; digit <= u'9'; ++digit) {
+        if (metrics.horizontalAdvance(QChar(digit)) > metrics.horizontalAdvance(wide_digit))
+            wide_digit = QChar(digit);
+    }
+    QHash<QString, int> shape_widths;
+    const int marks = marks_width();
     reserved_width = 0;
-    for (const auto &[for_title, class_texts] : titles_and_classes)
-        reserved_width = std::max(reserved_width, width_for(for_title, class_texts));
+    for (const auto &[for_title, class_texts] : titles_and_classes) {
+        int width = marks;
+        for (QString shape : class_texts) {
+            std::ranges::replace_if(
+                shape, [](QChar c) { return c.isDigit(); }, wide_digit);
+            auto known = shape_widths.constFind(shape);
+            if (known == shape_widths.cend())
+                known = shape_widths.insert(shape, text_left() + metrics.horizontalAdvance(shape));
+            width = std::max(width, *known);
+        }
+        reserved_width = std::max(reserved_width, width_for(for_title, width));
+    }
     updateGeometry();
 }
 

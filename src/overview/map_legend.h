@@ -30,7 +30,8 @@ public:
     void set_classes(const QString &title, std::vector<Entry> classes);
 
     // Keeps the legend as wide as the widest of these titles and class texts
-    // needs, so that it does not jump, nor squeeze its neighbours, as they change.
+    // needs, so that it does not jump, nor squeeze its neighbours, as they
+    // change; a class text as wide as it would be with the font's widest digits.
     void reserve_width(const std::vector<std::pair<QString, QStringList>> &titles_and_classes);
     // ... or keeps a width worked out before, for the same titles and font.
     void reserve_width(int width);
@@ -59,8 +60,13 @@ private:
     // Where the title goes: as wide as the widest entry, or a line of 30 characters if wider.
     QRect title_box() const;
 
-    // The width of the legend for a title and its classes.
+    // The width of the legend for a title and its classes; or for a title
+    // beside entries as wide as given, the marks' texts among them.
     int width_for(const QString &title, const QStringList &class_texts) const;
+    int width_for(const QString &title, int entries_width) const;
+    // Where an entry's text starts, and how wide the widest text of the marks is from there.
+    int text_left() const;
+    int marks_width() const;
 
     QString title;
     std::vector<Entry> classes;

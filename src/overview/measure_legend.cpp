@@ -26,8 +26,10 @@ ColourScale scale_for(const Measure &measure)
 
 QString class_text(const Measure &measure, const ColourClass &colour_class)
 {
-    // Growth classes split the rates finer than their two stored decimals tell.
-    if (measure.kind() == MeasureKind::figure && measure.block() == Block::growth) {
+    // Growth classes split the rates finer than their two stored decimals tell;
+    // changes between releases read as the table's growth rates do.
+    const bool growth = measure.kind() == MeasureKind::figure && measure.block() == Block::growth;
+    if (growth || measure.kind() == MeasureKind::release_change) {
         const QString low = growth_percent(colour_class.low);
         if (colour_class.low == colour_class.high)
             return colour_class.low == 0 ? OverviewWindow::tr("no change") : OverviewWindow::tr("%1 a year").arg(low);

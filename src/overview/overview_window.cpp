@@ -14,8 +14,11 @@
 #include "county_table_view.h"
 #include "figure_words.h"
 #include "map_legend.h"
+#include "measure_chooser.h"
 #include "measure_legend.h"
+#include "measure_list.h"
 #include "measures.h"
+#include "release_words.h"
 #include "widest_measure.h"
 
 #include <QComboBox>
@@ -27,35 +30,22 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
-#include <QStandardItemModel>
 
 #include <algorithm>
 #include <vector>
 
 namespace {
 
-// The measures under their group headings, which are there to be read, not chosen.
-void fill_chooser(QComboBox *chooser)
+// Every measure but those of the releases not chosen: the release chooser
+// beside the measure's picks the release of a race group's households.
+std::vector<std::size_t> listed_in(std::size_t release)
 {
-    QString group;
+    std::vector<std::size_t> listed;
     for (std::size_t index = 0; index < measures.size(); ++index) {
-        const Measure &measure = measures.at(index);
-        if (measure_group(measure) != group) {
-            group = measure_group(measure);
-            auto *heading = new QStandardItem(group);
-            heading->setFlags(Qt::NoItemFlags);
-            QFont bold = chooser->font();
-            bold.setBold(true);
-            heading->setFont(bold);
-            heading->setAccessibleDescription(OverviewWindow::tr("Heading"));
-            // What the county indices are, for whoever stops at their heading.
-            if (measure.indicator())
-                heading->setToolTip(county_indices_definition());
-            qobject_cast<QStandardItemModel *>(chooser->model())->appendRow(heading);
-        }
-        chooser->addItem(measure_title(measure), QVariant::fromValue(qulonglong(index)));
-        chooser->setItemData(chooser->count() - 1, measure_description(measure), Qt::ToolTipRole);
+        if (measures.at(index).release().value_or(release) == release)
+            listed.push_back(index);
     }
+    return listed;
 }
 
 // Every measure's legend title and class texts, for the legend to keep room
@@ -99,11 +89,22 @@ OverviewWindow::OverviewWindow(QWidget *parent)
 void OverviewWindow::build_chooser()
 {
     measure_label = new QLabel(tr("&Measure:"), this);
-    chooser = new QComboBox(this);
-    fill_chooser(chooser);
+    chooser = new MeasureChooser(this);
     chooser->setAccessibleName(tr("Measure"));
     chooser->setAccessibleDescription(tr("What the map and the table show of every county"));
     measure_label->setBuddy(chooser);
+    release_label = new QLabel(tr("&Release:"), this);
+    release_chooser = new QComboBox(this);
+    for (std::size_t release = 0; release < release_count; ++release)
+        release_chooser->addItem(release_span(release), QVariant::fromValue(qulonglong(release)));
+    // The latest release, that of the table's households.
+    release_chooser->setCurrentIndex(int(release_count) - 1);
+    release_chooser->setAccessibleName(tr("Release"));
+    release_chooser->setAccessibleDescription(
+        tr("The ACS 5-year release, by the years of its sample, of the households by release; other measures "
+           "have none"));
+    release_label->setBuddy(release_chooser);
+    list_measures(*chooser, listed_in(release_count - 1));
     caption = new QLabel(this);
     caption->setTextFormat(Qt::PlainText);
     caption->setWordWrap(true);
@@ -168,6 +169,8 @@ void OverviewWindow::lay_out()
     auto *choice = new QHBoxLayout;
     choice->addWidget(measure_label);
     choice->addWidget(chooser, 1);
+    choice->addWidget(release_label);
+    choice->addWidget(release_chooser);
     auto *about = new QVBoxLayout;
     about->addLayout(choice);
     about->addWidget(caption);
@@ -206,13 +209,15 @@ void OverviewWindow::lay_out()
     // Room to spare goes to the map; short of room, the table scrolls before the map shrinks.
     grid->setColumnStretch(0, 1);
     table->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    setTabOrder(chooser, table);
+    setTabOrder(chooser, release_chooser);
+    setTabOrder(release_chooser, table);
     setTabOrder(table, copy_button);
 }
 
 void OverviewWindow::connect_parts()
 {
     connect(chooser, &QComboBox::currentIndexChanged, this, &OverviewWindow::show_measure_at);
+    connect(release_chooser, &QComboBox::currentIndexChanged, this, &OverviewWindow::show_release);
     connect(map, &CountyMap::county_clicked, this, [this](std::size_t county) {
         table->select_county(county);
         choose(county);
@@ -276,17 +281,20 @@ QString OverviewWindow::table_text() const
 
 void OverviewWindow::show_measure_at(int row)
 {
-    const QVariant index = chooser->itemData(row);
-    if (!index.isValid()) {
+    const std::optional<std::size_t> index = listed_measure(*chooser, row);
+    if (!index) {
         // A heading, chosen by a program rather than a user: its first measure.
         if (row >= 0 && row + 1 < chooser->count())
             chooser->setCurrentIndex(row + 1);
         return;
     }
-    const Measure &measure = measures.at(std::size_t(index.toULongLong()));
+    const Measure &measure = measures.at(*index);
+    const bool by_release = measure.release().has_value();
+    release_label->setEnabled(by_release);
+    release_chooser->setEnabled(by_release);
     figures->set_measure(measure);
     caption->setText(measure_description(measure));
-    const ColourScale &scale = measure_colour_scale(std::size_t(index.toULongLong()));
+    const ColourScale &scale = measure_colour_scale(*index);
 
     std::vector<CountyLook> looks(county_count);
     for (std::size_t county = 0; county < county_count; ++county) {
@@ -300,13 +308,26 @@ void OverviewWindow::show_measure_at(int row)
     map->set_looks(std::move(looks));
 
     std::vector<MapLegend::Entry> entries;
-    const QStringList texts = class_texts(std::size_t(index.toULongLong()));
+    const QStringList texts = class_texts(*index);
     for (std::size_t i = 0; i < scale.classes().size(); ++i)
         entries.push_back({scale.classes().at(i).colour, texts.at(qsizetype(i))});
     legend->set_classes(legend_title(measure), std::move(entries));
     map->setAccessibleDescription(tr("The counties of Illinois coloured by %1. %2 The table beside the map holds the "
                                      "same figures.")
                                       .arg(measure_title(measure), measure_description(measure)));
+}
+
+void OverviewWindow::show_release(int row)
+{
+    // Each race group's households and shares of the release chosen, on the rows of the last.
+    const auto release = std::size_t(release_chooser->itemData(row).toULongLong());
+    for (int listed = 0; listed < chooser->count(); ++listed) {
+        const std::optional<std::size_t> index = listed_measure(*chooser, listed);
+        const std::optional<Measure> same = index ? in_release(measures.at(*index), release) : std::nullopt;
+        if (same)
+            relist(*chooser, listed, index_of_measure(*same).value_or(*index));
+    }
+    show_measure_at(chooser->currentIndex());
 }
 
 QString OverviewWindow::shown_measure_title() const

@@ -4,7 +4,8 @@
 #pragma once
 
 // Illinois at a glance: every county at once, on one measure at a time. A
-// chooser picks the measure, listed under headings by kind, and a caption
+// chooser picks the measure, listed under headings by kind, with the survey
+// release beside it for a race group's households by release, and a caption
 // under it says what the measure's figures are and where they come from; a
 // map of the counties coloured by it, with its legend, and a table of the
 // same figures with their ranks and provenance stand side by side, their selections linked. Choosing a county (a click
@@ -52,8 +53,8 @@ public:
 signals:
     // The user picked a county to see in the first window: its geo index, and
     // the table column of the measure shown where that measure is a figure of
-    // the table as it stands; none for a share, hours per household or an
-    // indicator, which no panel of the first window holds.
+    // the table as it stands; none for a share, hours per household, an
+    // indicator or a measure of the releases, which no panel of the first window holds.
     void county_chosen(std::size_t county, std::optional<std::size_t> table_column);
 
 private:
@@ -67,10 +68,14 @@ private:
 
     // The measure of a row of the chooser; a heading's row moves on to its first measure.
     void show_measure_at(int row);
+    // The release of a row of the release chooser, for the measures by release.
+    void show_release(int row);
     void choose(std::size_t county);
 
     QLabel *measure_label = nullptr;
     QComboBox *chooser = nullptr;
+    QLabel *release_label = nullptr;
+    QComboBox *release_chooser = nullptr; // enabled for a measure of one release
     QLabel *caption = nullptr;
     CountyMap *map = nullptr;
     MapLegend *legend = nullptr;

@@ -40,12 +40,6 @@ constexpr int percent_decimals = 1;
 
 } // namespace
 
-QString release_span(std::size_t release)
-{
-    const SurveyRelease &years = survey_releases.at(release);
-    return Trends::tr("%1–%2").arg(years.first_year).arg(years.last_year);
-}
-
 QString change_span(std::size_t change)
 {
     const ReleaseChange &between = release_changes.at(change);

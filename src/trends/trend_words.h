@@ -8,6 +8,7 @@
 // without for copying, origins in the vocabulary's words with an estimate's
 // bounds, and changes as a rate and as per cent a year.
 
+#include "release_words.h"
 #include "trend_figures.h"
 
 #include <QCoreApplication>
@@ -24,8 +25,7 @@ class Trends
     Q_DECLARE_TR_FUNCTIONS(Trends)
 };
 
-// "2005–2009".
-QString release_span(std::size_t release);
+// A release by its years, "2005–2009", is the vocabulary's release_span.
 // "2005–2009 to 2013–2017".
 QString change_span(std::size_t change);
 // "All households", "White households", "Black households", "Other-races households".

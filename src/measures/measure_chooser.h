@@ -5,8 +5,11 @@
 
 #include <QComboBox>
 
-// A chooser of measures. A title too long for the chooser ends in "…" rather
-// than being cut at its edge, and its tooltip then gives the whole title.
+// A chooser of measures, in the overview and in Compare. Titles run long: it
+// takes the width it is given, at least a short title's, rather than ask for
+// the longest, which would make a window wider than a screen at 200 %. A title
+// too long for it ends in "…" rather than being cut at its edge, and its
+// tooltip then gives the whole title.
 class MeasureChooser : public QComboBox
 {
     Q_OBJECT
@@ -20,6 +23,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void update_tooltip();

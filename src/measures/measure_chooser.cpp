@@ -9,7 +9,11 @@
 MeasureChooser::MeasureChooser(QWidget *parent)
     : QComboBox(parent)
 {
-    connect(this, &QComboBox::currentIndexChanged, this, &MeasureChooser::update_tooltip);
+    constexpr int shortest_title = 24;
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    setMinimumContentsLength(shortest_title);
+    // The text, not only the row: the overview lists another release's measure on the same row.
+    connect(this, &QComboBox::currentTextChanged, this, &MeasureChooser::update_tooltip);
 }
 
 QString MeasureChooser::shown_text() const
@@ -38,7 +42,17 @@ void MeasureChooser::resizeEvent(QResizeEvent *event)
     update_tooltip();
 }
 
+void MeasureChooser::showEvent(QShowEvent *event)
+{
+    QComboBox::showEvent(event);
+    update_tooltip();
+}
+
 void MeasureChooser::update_tooltip()
 {
+    // Hidden, it has no width of its own yet, and eliding to none would take
+    // long for each row a window lists before it shows.
+    if (!isVisible())
+        return;
     setToolTip(shown_text() == currentText() ? QString() : currentText());
 }

@@ -1,0 +1,26 @@
+// SPDX-FileCopyrightText: 2026 Drummelow
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "release_words.h"
+
+#include "figure_words.h"
+
+QString release_span(std::size_t release)
+{
+    const SurveyRelease &years = survey_releases.at(release);
+    return Figures::tr("%1–%2").arg(years.first_year).arg(years.last_year);
+}
+
+QString release_group_name(ReleaseGroup group)
+{
+    // The race groups are the table's, in its order, after all households.
+    if (group == ReleaseGroup::all)
+        return Figures::tr("All households");
+    return race_name(std::size_t(group) - 1);
+}
+
+QString release_change_span(std::size_t change)
+{
+    const ReleaseChange &between = release_changes.at(change);
+    return Figures::tr("%1 to %2").arg(release_span(between.earlier), release_span(between.later));
+}
