@@ -178,8 +178,9 @@ void TrendChart::place_legend(double width)
     const double line = metrics.height();
     legend.clear();
     for (const ReleaseGroup group : trend_groups) {
-        const QString name =
-            draws(group) ? group_name(group) : tr("%1 (none in %2: no index)").arg(group_name(group), spans.front());
+        const QString name = draws(group)
+                                 ? release_group_name(group)
+                                 : tr("%1 (none in %2: no index)").arg(release_group_name(group), spans.front());
         legend.push_back({LegendItem::Kind::group, group, name, {}});
     }
     legend.push_back({LegendItem::Kind::survey_mark, ReleaseGroup::all, tr("survey or reference figure"), {}});
@@ -272,7 +273,8 @@ QString TrendChart::release_text(std::size_t release) const
     QStringList lines{tr("%1, %2").arg(subject_name(shown), spans.at(release))};
     for (const ReleaseGroup group : trend_groups) {
         const ReleaseHouseholds households = trend_households(shown, release, group);
-        lines << tr("%1: %2 (%3)").arg(group_name(group), households_text(households.count), origin_text(households));
+        lines << tr("%1: %2 (%3)")
+                     .arg(release_group_name(group), households_text(households.count), origin_text(households));
     }
     return lines.join(u'\n');
 }

@@ -38,9 +38,9 @@ QStringList estimate_words(TrendSubject subject)
             continue;
         const auto same = std::ranges::find(runs, releases, &std::pair<QStringList, QStringList>::first);
         if (same != runs.end())
-            same->second << group_name(group).toLower();
+            same->second << release_group_name(group).toLower();
         else
-            runs.emplace_back(releases, QStringList{group_name(group).toLower()});
+            runs.emplace_back(releases, QStringList{release_group_name(group).toLower()});
     }
     QStringList words;
     for (auto &[releases, groups] : runs) {
@@ -65,7 +65,7 @@ QString group_trend_sentence(TrendSubject subject, ReleaseGroup group)
     const std::optional<double> rate = trend_change_rate(subject, whole_change, group);
     const QString from = release_span(change.earlier);
     const QString to = release_span(change.later);
-    const QString name = group_name(group);
+    const QString name = release_group_name(group);
     if (!rate)
         return Trends::tr("%1: %2 in %3 and %4 in %5, no change a year (NA).")
             .arg(name, households_text(first), from, households_text(last), to);

@@ -132,12 +132,12 @@ QString TrendModel::spoken(int row, int column) const
             return {};
         const ReleaseChange &between = release_changes.at(change->change);
         return change->percent ? Trends::tr("Change from %1, per cent a year over %2")
-                                     .arg(change_span(change->change), years_text(between))
+                                     .arg(release_change_span(change->change), years_text(between))
                                : Trends::tr("Change from %1, continuous rate a year over %2")
-                                     .arg(change_span(change->change), years_text(between));
+                                     .arg(release_change_span(change->change), years_text(between));
     }
     const ReleaseGroup group = group_of(column);
-    const QString group_words = group_name(group).toLower();
+    const QString group_words = release_group_name(group).toLower();
     if (is_origin_column(column))
         return display(row, column);
     if (release) {
@@ -150,11 +150,12 @@ QString TrendModel::spoken(int row, int column) const
     const std::optional<double> rate = trend_change_rate(shown, change->change, group);
     if (!rate)
         return Trends::tr("%1: no change from %2 can be worked out, NA")
-            .arg(group_name(group), change_span(change->change));
-    return change->percent ? Trends::tr("%1: %2 a year from %3")
-                                 .arg(group_name(group), percent_text(rate), change_span(change->change))
-                           : Trends::tr("%1: continuous rate %2 a year from %3")
-                                 .arg(group_name(group), rate_text(rate), change_span(change->change));
+            .arg(release_group_name(group), release_change_span(change->change));
+    return change->percent
+               ? Trends::tr("%1: %2 a year from %3")
+                     .arg(release_group_name(group), percent_text(rate), release_change_span(change->change))
+               : Trends::tr("%1: continuous rate %2 a year from %3")
+                     .arg(release_group_name(group), rate_text(rate), release_change_span(change->change));
 }
 
 QVariant TrendModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -164,7 +165,7 @@ QVariant TrendModel::headerData(int section, Qt::Orientation orientation, int ro
     if (section == release_column)
         return Trends::tr("Release");
     // On two lines, so that the columns are as narrow as their figures.
-    const QString group = group_name(group_of(section));
+    const QString group = release_group_name(group_of(section));
     const qsizetype space = group.indexOf(u' ');
     if (is_origin_column(section))
         return Trends::tr("%1:\norigin").arg(group);
@@ -175,7 +176,7 @@ QString TrendModel::sheet() const
 {
     QStringList header{Trends::tr("Area"), Trends::tr("Release")};
     for (const ReleaseGroup group : trend_groups) {
-        const QString name = group_name(group);
+        const QString name = release_group_name(group);
         header << name << Trends::tr("%1, origin").arg(name) << Trends::tr("%1, lowest").arg(name)
                << Trends::tr("%1, highest").arg(name);
     }
@@ -192,8 +193,8 @@ QString TrendModel::sheet() const
     }
     for (std::size_t change = 0; change < release_change_count; ++change) {
         for (const bool percent : {false, true}) {
-            QStringList cells{area, percent ? Trends::tr("%1, % a year").arg(change_span(change))
-                                            : Trends::tr("%1, rate a year").arg(change_span(change))};
+            QStringList cells{area, percent ? Trends::tr("%1, % a year").arg(release_change_span(change))
+                                            : Trends::tr("%1, rate a year").arg(release_change_span(change))};
             for (const ReleaseGroup group : trend_groups) {
                 const std::optional<double> rate = trend_change_rate(shown, change, group);
                 cells << (percent ? percent_copy(rate) : rate_copy(rate)) << change_origin_text(shown, change, group)

@@ -40,23 +40,6 @@ constexpr int percent_decimals = 1;
 
 } // namespace
 
-QString change_span(std::size_t change)
-{
-    const ReleaseChange &between = release_changes.at(change);
-    return Trends::tr("%1 to %2").arg(release_span(between.earlier), release_span(between.later));
-}
-
-QString group_name(ReleaseGroup group)
-{
-    switch (group) {
-    case ReleaseGroup::all: return Trends::tr("All households");
-    case ReleaseGroup::white: return race_name(0);
-    case ReleaseGroup::black: return race_name(1);
-    case ReleaseGroup::other: return race_name(2);
-    }
-    return {};
-}
-
 QString subject_name(TrendSubject subject)
 {
     return subject ? county_name(*subject) : Trends::tr("Illinois");

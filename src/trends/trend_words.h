@@ -25,11 +25,9 @@ class Trends
     Q_DECLARE_TR_FUNCTIONS(Trends)
 };
 
-// A release by its years, "2005–2009", is the vocabulary's release_span.
-// "2005–2009 to 2013–2017".
-QString change_span(std::size_t change);
-// "All households", "White households", "Black households", "Other-races households".
-QString group_name(ReleaseGroup group);
+// A release, a race group and a change between releases are named by the
+// vocabulary: release_span, release_group_name, release_change_span.
+
 // "Alexander County, Illinois", or "Illinois" as a whole.
 QString subject_name(TrendSubject subject);
 
