@@ -19,6 +19,8 @@ class TestCountySheet : public QObject
 private slots:
     void provenanceSaysWhatIsDerived_data();
     void provenanceSaysWhatIsDerived();
+    void measureShownApartIsCopied_data();
+    void measureShownApartIsCopied();
 };
 
 void TestCountySheet::provenanceSaysWhatIsDerived_data()
@@ -81,11 +83,64 @@ void TestCountySheet::provenanceSaysWhatIsDerived()
         return;
     // The copy's column headed with the figure's title, then ", provenance".
     const std::array counties{index};
-    const QStringList lines = county_sheet(counties).split(u'\n');
+    const QStringList lines = county_sheet(counties, measure).split(u'\n');
     const QStringList header = lines.at(0).split(u'\t');
     const qsizetype at = header.indexOf(figure_title(std::size_t(column)) + u", provenance"_qs);
     QVERIFY(at > 0);
     QCOMPARE(lines.at(1).split(u'\t').at(at), provenance);
+}
+
+void TestCountySheet::measureShownApartIsCopied_data()
+{
+    QTest::addColumn<QByteArray>("county");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<double>("figure");
+    QTest::addColumn<QString>("provenance");
+    const auto row = [](const char *name, const char *county, MeasureKind kind, std::size_t column,
+                        const char16_t *header, double figure, const char16_t *said) {
+        QTest::newRow(name) << QByteArray(county) << int(kind) << int(column) << QString::fromUtf16(header) << figure
+                            << QString::fromUtf16(said);
+    };
+    // ln(898 / 1366) / 8, from data/sources/households_by_release.tsv.
+    row("Alexander, black change 2005-2009 to 2013-2017", "Alexander", MeasureKind::release_change,
+        release_code(0, ReleaseGroup::black),
+        u"Yearly change of black households, ACS 2005–2009 to 2013–2017 (rate a year)", -0.0524340,
+        u"derived: survey figure");
+    // 1,366 black households of 3,603 in 2005-2009.
+    row("Alexander, black share 2005-2009", "Alexander", MeasureKind::release_share,
+        release_code(0, ReleaseGroup::black),
+        u"Black households, share of all households, ACS 2005–2009 (share of all households)", 1366.0 / 3603.0,
+        u"survey figure");
+    row("Alexander, all households 2005-2009", "Alexander", MeasureKind::release_households,
+        release_code(0, ReleaseGroup::all), u"All households, ACS 2005–2009 (households)", 3603, u"survey figure");
+}
+
+// A measure the sheet's own columns do not hold is copied last, as shown on
+// the map, with its provenance; one they hold adds nothing.
+void TestCountySheet::measureShownApartIsCopied()
+{
+    QFETCH(QByteArray, county);
+    QFETCH(int, kind);
+    QFETCH(int, column);
+    QFETCH(QString, header);
+    QFETCH(double, figure);
+    QFETCH(QString, provenance);
+    const std::array counties{county_named(county.toStdString())};
+    const QStringList lines = county_sheet(counties, measure_from(MeasureKind(kind), std::size_t(column))).split(u'\n');
+    const QStringList heads = lines.at(0).split(u'\t');
+    const QStringList cells = lines.at(1).split(u'\t');
+    QCOMPARE(heads.size(), cells.size());
+    QCOMPARE(heads.at(heads.size() - 2), header);
+    QCOMPARE(cells.last(), provenance);
+    bool number = false;
+    QVERIFY(qAbs(cells.at(cells.size() - 2).toDouble(&number) - figure) < 1e-6);
+    QVERIFY(number);
+
+    const QStringList plain =
+        county_sheet(counties, measure_from(MeasureKind::figure, 1)).split(u'\n').at(0).split(u'\t');
+    QCOMPARE(plain.size(), heads.size() - 2);
 }
 
 QTEST_MAIN(TestCountySheet)

@@ -25,12 +25,6 @@ std::size_t counties_with_both(const MeasureValues &a, const MeasureValues &b)
     return count;
 }
 
-// A plain number for a spreadsheet, "NA" for none.
-QString number_or_na(const std::optional<double> &value)
-{
-    return value ? QString::number(*value, 'g', 15) : Figures::tr("NA");
-}
-
 } // namespace
 
 CorrelationModel::CorrelationModel(std::vector<std::size_t> rows, std::vector<std::size_t> columns, QObject *parent)
@@ -82,9 +76,9 @@ QString CorrelationModel::sheet() const
             const Cell &shown = cell(row, column);
             const std::optional<RhoInterval> interval =
                 shown.correlation ? rho_interval(shown.correlation->rho, shown.correlation->n) : std::nullopt;
-            cells_text << number_or_na(shown.correlation ? std::optional(shown.correlation->rho) : std::nullopt)
-                       << number_or_na(interval ? std::optional(interval->low) : std::nullopt)
-                       << number_or_na(interval ? std::optional(interval->high) : std::nullopt)
+            cells_text << copied_value(shown.correlation ? std::optional(shown.correlation->rho) : std::nullopt)
+                       << copied_value(interval ? std::optional(interval->low) : std::nullopt)
+                       << copied_value(interval ? std::optional(interval->high) : std::nullopt)
                        << QString::number(shown.counties);
         }
         lines << cells_text.join(u'\t');

@@ -22,11 +22,6 @@ bool is_rank(int column)
     return column == PairModel::across_rank_column || column == PairModel::up_rank_column;
 }
 
-QString number_text(std::optional<double> value)
-{
-    return value ? QString::number(*value, 'g', 15) : QStringLiteral("NA");
-}
-
 } // namespace
 
 PairModel::PairModel(QObject *parent)
@@ -56,7 +51,7 @@ QString PairModel::row_text(std::size_t county) const
 {
     QStringList cells{county_short_name(county)};
     for (const Side &side : sides) {
-        cells << number_text(side.values.at(county));
+        cells << copied_value(side.values.at(county));
         const std::optional<int> rank = side.ranks.at(county);
         cells << (rank ? QString::number(*rank) : QStringLiteral("NA"));
     }

@@ -376,6 +376,11 @@ QString measure_text(const Measure &measure, std::size_t county)
                       measure.source);
 }
 
+QString copied_value(std::optional<double> value)
+{
+    return value ? QString::number(*value, 'g', 15) : Figures::tr("NA");
+}
+
 QString format_measure_value(const Measure &measure, double value)
 {
     // Made once: finding the widest texts formats every county's figure of every measure.

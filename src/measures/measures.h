@@ -170,6 +170,9 @@ std::optional<double> measure_value(const Measure &measure, std::size_t county);
 // an indicator as its source writes it (to seven significant digits at most); "no figure"
 // for an indicator or hours per household without one.
 QString measure_text(const Measure &measure, std::size_t county);
+// A figure as a copy writes it, for a spreadsheet: a plain number to 15
+// significant digits ("0.146", "-0.0524193"), "NA" for none.
+QString copied_value(std::optional<double> value);
 // A number of this measure written as its figures are, for a legend: "1,192,408", "-0.02", "$157", "4.5 %".
 QString format_measure_value(const Measure &measure, double value);
 // Where a county's figure comes from: for a household count or its share

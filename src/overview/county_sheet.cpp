@@ -10,10 +10,10 @@
 
 #include <QStringList>
 
-QString county_sheet(std::span<const std::size_t> counties)
+QString county_sheet(std::span<const std::size_t> counties, const Measure &shown)
 {
     // The table's own figures and the measured indicators as their sources
-    // write them; shares and hours per household are the reader's to work out.
+    // write them; shares and hours per household are the reader's to work out, unless shown.
     std::vector<std::size_t> columns;
     std::vector<std::size_t> measured; // indices into indicators
     for (const Measure &measure : measures) {
@@ -31,6 +31,14 @@ QString county_sheet(std::span<const std::size_t> counties)
         const Measure measure{IndicatorFigure{indicator}};
         header << Figures::tr("%1 (%2)").arg(measure_title(measure), measure_unit(measure));
     }
+    // The measure on the map, where it is neither: a share, hours per
+    // household or a release's figure is copied as shown, not left to be
+    // worked out from figures the sheet does not hold.
+    const bool shown_apart = !shown.table_column() && !shown.indicator();
+    if (shown_apart) {
+        header << Figures::tr("%1 (%2)").arg(measure_title(shown), measure_unit(shown))
+               << Figures::tr("%1, provenance").arg(measure_title(shown));
+    }
     QString sheet = header.join(u'\t') + u'\n';
     for (const std::size_t county : counties) {
         QStringList line{county_name(county)};
@@ -40,6 +48,8 @@ QString county_sheet(std::span<const std::size_t> counties)
             const std::string_view text = indicator_text(indicator, county);
             line << (text.empty() ? Figures::tr("NA") : QString::fromUtf8(text));
         }
+        if (shown_apart)
+            line << copied_value(measure_value(shown, county)) << measure_provenance(shown, county);
         sheet += line.join(u'\t') + u'\n';
     }
     return sheet;

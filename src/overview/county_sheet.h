@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "measures.h"
+
 #include <QString>
 
 #include <cstddef>
@@ -17,6 +19,8 @@
 // households, 2013–2017 (households)", "White households, 2013–2017,
 // provenance", ... After them, the county indices and indicators of social
 // capital as their sources write them, each header with the source, year and
-// unit: "Violent crime, JEC, published 2018 (per 100,000)". Every line ends in
-// a newline.
-QString county_sheet(std::span<const std::size_t> counties);
+// unit: "Violent crime, JEC, published 2018 (per 100,000)". Last, where the
+// measure shown is none of these (a share, hours per household, a release's
+// households or share, a change between releases), its figures and their
+// provenance. Every line ends in a newline.
+QString county_sheet(std::span<const std::size_t> counties, const Measure &shown);

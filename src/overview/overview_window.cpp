@@ -276,7 +276,7 @@ QString OverviewWindow::table_text() const
     std::vector<std::size_t> order;
     for (int row = 0; row < sorted->rowCount(); ++row)
         order.push_back(sorted->index(row, 0).data(CountyFiguresModel::county_role).toULongLong());
-    return county_sheet(order);
+    return county_sheet(order, figures->measure());
 }
 
 void OverviewWindow::show_measure_at(int row)
