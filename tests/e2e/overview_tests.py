@@ -29,6 +29,17 @@ def county_row(name):
         return next(row for row in csv.reader(table, delimiter="\t") if row[0] == name)
 
 
+RELEASES = os.path.join(HERE, "..", "..", "data", "sources", "households_by_release.tsv")
+
+
+def release_row(name, release):
+    """A county's households in a release as the survey's files give them:
+    all, black, white not Hispanic, Hispanic."""
+    with open(RELEASES, newline="") as table:
+        return next(row for row in csv.reader(table, delimiter="\t")
+                    if row[0] == name and row[2] == release)[3:]
+
+
 MEASURED = os.path.join(HERE, "..", "..", "data", "social_capital.tsv")
 # Hours per household by race (white, black, other) of volunteering, 2013–2017.
 VOLUNTEERING = (11 / 3, 9 / 4, 59 / 30)
@@ -76,6 +87,14 @@ def volunteering_per_household():
         households = [int(row[c]) for c in (1, 2, 3)]
         figures[row[0]] = sum(h * r for h, r in zip(households, VOLUNTEERING)) / sum(households)
     return figures
+
+
+def labelled_by(node):
+    """The name of the label a node is labelled by, as a screen reader names it; None for none."""
+    for relation in node.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY and relation.getNTargets():
+            return relation.getTarget(0).name
+    return None
 
 
 def rank_of(figures, name):
@@ -252,6 +271,43 @@ class OverviewInputTests:
         for county in ("Cook County", "Hamilton County"):
             figure = measured_row(county + ", Illinois")[column]
             self.assertEqual(values[county], f"{figure}, {o.chooser.name}")
+
+    def test_release_picked_by_keyboard_and_copied(self):
+        """Black households in the 2005–2009 release, picked with the keys alone: the measure, then
+        the release chooser beside it, which a screen reader finds by its name; the table ranks the
+        release's survey figures and Copy Table ends with them."""
+        p = self.program
+        o = self.open_with_the_key()
+        # A combo box's name is its current item; a screen reader names it by the label it is labelled by.
+        release = next(n for n in walk(o.frame) if n.getRole() == pyatspi.ROLE_COMBO_BOX
+                       and labelled_by(n) == "Release:")
+        self.assertEqual(release.name, "2013–2017")
+        self.assertFalse(release.getState().contains(pyatspi.STATE_ENABLED))
+        # Past the table's 48 measures, then all and white households of the latest release.
+        p.key(*["Down"] * 50)
+        wait_for("black households by release", lambda: o.chooser.name == "Black households, ACS 2013–2017")
+        wait_for("the release chooser enabled", lambda: release.getState().contains(pyatspi.STATE_ENABLED))
+        p.key("Tab")
+        wait_for("focus on the release", lambda: release.getState().contains(pyatspi.STATE_FOCUSED))
+        p.key("Home")
+        wait_for("the earliest release", lambda: o.chooser.name == "Black households, ACS 2005–2009")
+        self.assertEqual(release.name, "2005–2009")
+        cook = int(release_row("Cook County, Illinois", "2005-2009")[1])
+        wait_for("the table on it", lambda: o.rows(1)[0][0] == "Cook County")
+        first = o.rows(1)[0]
+        self.assertEqual(first[1], f"{cook:,}, Black households, ACS 2005–2009")
+        self.assertTrue(first[2].startswith("rank 1 of 102 on Black households"), first)
+        self.assertEqual(first[3], "survey figure")
+
+        p.click(o.copy)
+        text = wait_for("the table on the clipboard", lambda: (t := p.clipboard()).count("\n") == 103 and t)
+        lines = text.split("\n")[:-1]
+        header = lines[0].split("\t")
+        self.assertEqual(header[-2:], ["Black households, ACS 2005–2009 (households)",
+                                       "Black households, ACS 2005–2009, provenance"])
+        copied = {line.split("\t")[0]: line.split("\t") for line in lines[1:]}
+        for county in ("Cook County, Illinois", "Alexander County, Illinois", "Woodford County, Illinois"):
+            self.assertEqual(copied[county][-2:], [release_row(county, "2005-2009")[1], "survey figure"])
 
     def test_growth_measure_tells_counties_apart(self):
         """Shown on the map from the growth panel's button: white socializing growth, ranked by the
