@@ -55,9 +55,7 @@ int decimals_for(double value)
 
 QString signed_text(double value, int decimals)
 {
-    QString text = QString::number(value, 'f', decimals);
-    if (text.toDouble() == 0)
-        text = QString::number(0.0, 'f', decimals);
+    QString text = fixed_number(value, decimals);
     if (text.startsWith(u'-'))
         text.replace(0, 1, QChar(0x2212)); // a real minus sign
     return text;

@@ -402,10 +402,7 @@ QString format_measure_value(const Measure &measure, double value)
     switch (measure.block().value_or(Block::households)) {
     case Block::growth: {
         // As the table writes rates: at most two decimals, no trailing zeros, "0" for none.
-        QString text = QString::number(value, 'f', 2);
-        while (text.contains(u'.') && (text.endsWith(u'0') || text.endsWith(u'.')))
-            text.chop(1);
-        return text == QStringLiteral("-0") ? QStringLiteral("0") : text;
+        return trimmed_number(value, 2);
     }
     case Block::money: return stored_text(block_prefix(Block::money)) + english.toString(std::round(value), 'f', 0);
     default: {

@@ -201,16 +201,10 @@ QString release_measure_text(const ChangeBetweenReleases & /*source*/, const std
     if (!value)
         return Figures::tr("NA");
     // Four decimals: two, as the table writes its rates, would tie counties by the dozen.
-    QString rate = QString::number(*value, 'f', 4);
-    if (rate == QStringLiteral("-0.0000"))
-        rate.remove(0, 1);
-    return Figures::tr("%1 (%2 a year)").arg(rate, growth_percent(*value));
+    return Figures::tr("%1 (%2 a year)").arg(fixed_number(*value, 4), growth_percent(*value));
 }
 
 QString release_rate_text(double rate)
 {
-    QString text = QString::number(rate, 'f', 4);
-    while (text.contains(u'.') && (text.endsWith(u'0') || text.endsWith(u'.')))
-        text.chop(1);
-    return text == QStringLiteral("-0") ? QStringLiteral("0") : text;
+    return trimmed_number(rate, 4);
 }

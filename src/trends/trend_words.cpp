@@ -28,13 +28,6 @@ QString signed_text(double value, int decimals)
     return (value < 0 ? QChar(0x2212) : u'+') + text;
 }
 
-// The same, as a spreadsheet reads it: "-0.0524"; never "-0.0000".
-QString plain_number(double value, int decimals)
-{
-    const QString text = QString::number(value, 'f', decimals);
-    return text.toDouble() == 0 ? QString::number(0.0, 'f', decimals) : text;
-}
-
 constexpr int rate_decimals = 4;
 constexpr int percent_decimals = 1;
 
@@ -70,7 +63,7 @@ QString rate_text(std::optional<double> rate)
 
 QString rate_copy(std::optional<double> rate)
 {
-    return rate ? plain_number(*rate, rate_decimals) : Figures::tr("NA");
+    return rate ? fixed_number(*rate, rate_decimals) : Figures::tr("NA");
 }
 
 QString percent_text(std::optional<double> rate)
@@ -80,7 +73,7 @@ QString percent_text(std::optional<double> rate)
 
 QString percent_copy(std::optional<double> rate)
 {
-    return rate ? plain_number(percent_a_year(*rate), percent_decimals) : Figures::tr("NA");
+    return rate ? fixed_number(percent_a_year(*rate), percent_decimals) : Figures::tr("NA");
 }
 
 QString change_origin_text(TrendSubject subject, std::size_t change, ReleaseGroup group)
