@@ -60,12 +60,8 @@ QString PairModel::row_text(std::size_t county) const
 
 QString PairModel::header_text() const
 {
-    // A figure's header with its unit, as the overview's copy heads a column: "..., 2013–2017 (dollars)".
-    const auto with_unit = [](const Measure &measure) {
-        return Figures::tr("%1 (%2)").arg(measure_title(measure), measure_unit(measure));
-    };
-    return QStringList{tr("County"), with_unit(sides.at(0).measure), tr("Rank across"), with_unit(sides.at(1).measure),
-                       tr("Rank up")}
+    return QStringList{tr("County"), measure_title_with_unit(sides.at(0).measure), tr("Rank across"),
+                       measure_title_with_unit(sides.at(1).measure), tr("Rank up")}
         .join(u'\t');
 }
 

@@ -275,6 +275,11 @@ QString measure_title(const Measure &measure)
     return Figures::tr("%1, %2").arg(measure_name(measure), measure_period(measure));
 }
 
+QString measure_title_with_unit(const Measure &measure)
+{
+    return Figures::tr("%1 (%2)").arg(measure_title(measure), measure_unit(measure));
+}
+
 QString measure_unit(const Measure &measure)
 {
     return std::visit(

@@ -150,6 +150,8 @@ QString measure_name(const Measure &measure);
 QString measure_period(const Measure &measure);
 // The two together, as a chooser or a column header shows them.
 QString measure_title(const Measure &measure);
+// The title with the unit, as a copy heads a column: "..., 2013–2017 (dollars)".
+QString measure_title_with_unit(const Measure &measure);
 // What the figures count: "hours", "share of all households", "hours per household", "per 1,000 people".
 QString measure_unit(const Measure &measure);
 // Where the figures come from, what they mean, their unit and, for an

@@ -29,15 +29,14 @@ QString county_sheet(std::span<const std::size_t> counties, const Measure &shown
     // "Violent crime, JEC, published 2018 (per 100,000)": the source and year are the provenance.
     for (const std::size_t indicator : measured) {
         const Measure measure{IndicatorFigure{indicator}};
-        header << Figures::tr("%1 (%2)").arg(measure_title(measure), measure_unit(measure));
+        header << measure_title_with_unit(measure);
     }
     // The measure on the map, where it is neither: a share, hours per
     // household or a release's figure is copied as shown, not left to be
     // worked out from figures the sheet does not hold.
     const bool shown_apart = !shown.table_column() && !shown.indicator();
     if (shown_apart) {
-        header << Figures::tr("%1 (%2)").arg(measure_title(shown), measure_unit(shown))
-               << Figures::tr("%1, provenance").arg(measure_title(shown));
+        header << measure_title_with_unit(shown) << Figures::tr("%1, provenance").arg(measure_title(shown));
     }
     QString sheet = header.join(u'\t') + u'\n';
     for (const std::size_t county : counties) {

@@ -61,7 +61,7 @@ QString legend_title(const Measure &measure)
             .arg(measure_title(measure), measure_unit(measure), QString::fromUtf8(measured.direction_text));
     }
     if (measure.kind() == MeasureKind::per_household)
-        return OverviewWindow::tr("%1 (%2)").arg(measure_title(measure), measure_unit(measure));
+        return measure_title_with_unit(measure);
     return measure_title(measure);
 }
 
