@@ -15,18 +15,26 @@
 #include <vector>
 
 // A ρ or an end of its interval as the windows write it, worked out here: to
-// the decimals given, "0.00" for a hair below 0, a real minus sign.
-inline QString rho_figure(double value, int decimals)
+// the decimals given, a real minus sign; an end keeps its sign where it rounds to 0.
+inline QString rho_figure(double value, int decimals, bool keep_sign = false)
 {
-    QString text = QString::number(value, 'f', decimals);
-    if (text.toDouble() == 0)
-        text = QString::number(0.0, 'f', decimals);
-    return text.replace(u'-', QChar(0x2212));
+    QString text = QString::number(std::abs(value), 'f', decimals);
+    if (value < 0 && (keep_sign || text.toDouble() != 0))
+        text.prepend(QChar(0x2212));
+    return text;
 }
 
-// ρ and its interval in words: two decimals, or three for all three figures
-// where two would round any of them short of ±1 to ±1.00; "no clear relation"
-// where the interval takes in 0. No interval for three counties.
+// Whether a figure at these decimals would read as a perfect order it is not,
+// or as none at all where it is not 0.
+inline bool misreads(double value, int decimals)
+{
+    const double shown = std::abs(QString::number(value, 'f', decimals).toDouble());
+    return (std::abs(value) < 1 - 1e-9 && shown == 1) || (value != 0 && shown == 0);
+}
+
+// ρ and its interval in words: two decimals, or as many more (up to six) for
+// all three figures as the most exacting of them needs not to misread;
+// "no clear relation" where the interval takes in 0. No interval for three counties.
 struct RhoWords {
     QString rho;
     std::optional<QString> interval;
@@ -37,11 +45,13 @@ inline RhoWords expected_words(const RankCorrelation &correlation)
     std::vector<double> figures{correlation.rho};
     if (interval)
         figures.insert(figures.end(), {interval->low, interval->high});
-    const bool finer = std::ranges::any_of(figures, [](double v) { return std::abs(v) < 1 && std::abs(v) >= 0.995; });
-    const int decimals = finer ? 3 : 2;
+    int decimals = 2;
+    while (decimals < 6 && std::ranges::any_of(figures, [decimals](double v) { return misreads(v, decimals); }))
+        ++decimals;
     RhoWords words{rho_figure(correlation.rho, decimals), std::nullopt};
     if (interval) {
-        words.interval = rho_figure(interval->low, decimals) + u" to "_qs + rho_figure(interval->high, decimals);
+        words.interval =
+            rho_figure(interval->low, decimals, true) + u" to "_qs + rho_figure(interval->high, decimals, true);
         if (interval->low <= 0 && interval->high >= 0)
             *words.interval += u": no clear relation"_qs;
     }

@@ -42,20 +42,20 @@ inline void spoken_cell_rows()
         u"3.137, All households, volunteering hours per household, 2013–2017"_qs,
         u"rank 101 of 102 on All households, volunteering hours per household"_qs);
     row("an indicator, below 0", MeasureKind::indicator, 0, "Alexander",
-        u"-4.139466, County social capital index, JEC, published 2018"_qs,
+        u"−4.139466, County social capital index, JEC, published 2018"_qs,
         u"rank 102 of 102 on County social capital index"_qs);
     row("an indicator, tied first", MeasureKind::indicator, 8, "Jasper",
         u"86, Census mail-back response, JEC, published 2018"_qs,
         u"rank 1 of 102 on Census mail-back response, tied with 1 other county"_qs);
     // 26 counties have no black households, or none in one period: 76 growth rates are ranked.
     row("a growth rate, of the counties with one", MeasureKind::figure, 33, "Pike",
-        u"0.37 (44.7 % a year), Black households, growth rate of socializing hours, 2008–2012 to 2013–2017"_qs,
+        u"+0.37 (+44.7 % a year), Black households, growth rate of socializing hours, 2008–2012 to 2013–2017"_qs,
         u"rank 2 of 76 on Black households, growth rate of socializing hours, tied with 1 other county"_qs);
     row("no figure", MeasureKind::figure, 33, "Calhoun",
         u"no figure, Black households, growth rate of socializing hours, 2008–2012 to 2013–2017"_qs,
         u"no rank: no figure on Black households, growth rate of socializing hours"_qs);
     row("three tied", MeasureKind::figure, 39, "Mason",
-        u"-0.14, Other-races households, fall to no civic obligations hours (not a growth rate), "
+        u"−0.14, Other-races households, fall to no civic obligations hours (not a growth rate), "
         u"2008–2012 to 2013–2017"_qs,
         u"rank 1 of 102 on Other-races households, fall to no civic obligations hours (not a growth rate), tied "
         u"with 2 other counties"_qs);

@@ -358,10 +358,11 @@ void TestCompare::correlationWordsSayHowSure_data()
     QTest::newRow("perfect order") << 1.0 << 102ULL << 0ULL
                                    << u"Spearman's ρ = 1.00 (95 % interval 1.00 to 1.00), n = 102 counties"_qs
                                    << u"ρ = 1.00 (1.00 to 1.00), n = 102"_qs;
-    // atanh(0.9994) = 4.055714: 0.999100 to 0.999600; two decimals would read 1.00 to 1.00.
+    // atanh(0.9994) = 4.055714: 0.999100 to 0.999600; two decimals would read 1.00 to 1.00, and
+    // three the upper end as a perfect order, 1.000: four throughout.
     QTest::newRow("near a perfect order")
-        << 0.9994 << 102ULL << 0ULL << u"Spearman's ρ = 0.999 (95 % interval 0.999 to 1.000), n = 102 counties"_qs
-        << u"ρ = 0.999 (0.999 to 1.000), n = 102"_qs;
+        << 0.9994 << 102ULL << 0ULL << u"Spearman's ρ = 0.9994 (95 % interval 0.9991 to 0.9996), n = 102 counties"_qs
+        << u"ρ = 0.9994 (0.9991 to 0.9996), n = 102"_qs;
     // atanh(-0.996) = -3.106303: -0.997332 to -0.994005, the third decimal throughout.
     QTest::newRow("near the reverse order")
         << -0.996 << 102ULL << 0ULL << u"Spearman's ρ = −0.996 (95 % interval −0.997 to −0.994), n = 102 counties"_qs
@@ -1265,7 +1266,7 @@ void TestCompare::tableCellsAreReadWithTheirMeasures()
         names << cells->cellAt(1, column)->text(QAccessible::Name);
     QCOMPARE(names, (QStringList{u"3.137, All households, volunteering hours per household, 2013–2017"_qs,
                                  u"rank 101 of 102 on All households, volunteering hours per household"_qs,
-                                 u"-4.139466, County social capital index, JEC, published 2018"_qs,
+                                 u"−4.139466, County social capital index, JEC, published 2018"_qs,
                                  u"rank 102 of 102 on County social capital index"_qs}));
     QCOMPARE(cells->columnDescription(PairModel::across_column), figure_header(measures.at(hours)));
     QCOMPARE(cells->columnDescription(PairModel::up_rank_column), u"Rank\nup"_qs);

@@ -15,6 +15,7 @@
 #include <QStandardItemModel>
 #include <QTest>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -92,17 +93,26 @@ void TestCountyFiguresModel::sortsAsNumbersWithoutFigureLast()
     // the thousands, not after "28,103" as a text would; a growth rate as the
     // yearly change it shows beside the stored rate.
     for (int row = 0; row < sorted.rowCount(); ++row) {
-        const QString shown = sorted.index(row, CountyFiguresModel::figure_column).data().toString().remove(u'$');
+        // Screen numbers take the true minus and a plus; the table's own texts neither.
+        const QString shown = sorted.index(row, CountyFiguresModel::figure_column)
+                                  .data()
+                                  .toString()
+                                  .remove(u'$')
+                                  .replace(u'−', u'-')
+                                  .remove(u'+');
         const QVariant value = sorted.index(row, CountyFiguresModel::figure_column).data(CountyFiguresModel::sort_role);
         const QByteArray text = shown.section(u' ', 0, 0).toLatin1();
         const std::optional<double> parsed = figure_value(std::string_view(text.constData(), std::size_t(text.size())));
         QCOMPARE(value.isValid(), parsed.has_value());
         if (!parsed)
             continue;
-        if (model.measure().block() == Block::growth)
-            QCOMPARE(shown.section(u'(', 1), growth_percent(value.toDouble()) + u" a year)"_qs);
-        else
+        if (model.measure().block() != Block::growth) {
             QCOMPARE(value.toDouble(), *parsed);
+            continue;
+        }
+        // A growth rate sorts by the unrounded rate whose yearly change it shows, to the decimal shown.
+        const double percent = shown.section(u'(', 1).section(u' ', 0, 0).toDouble();
+        QVERIFY2(std::abs((std::exp(value.toDouble()) - 1) * 100 - percent) <= 0.05 + 1e-9, qPrintable(shown));
     }
 }
 

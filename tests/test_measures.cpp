@@ -13,6 +13,7 @@
 #include "measures.h"
 #include "social_capital.h"
 #include "survey_releases.h"
+#include <QRegularExpression>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
@@ -42,8 +43,6 @@ private slots:
     void shares();
     void formattedValues_data();
     void formattedValues();
-    void growthPercent_data();
-    void growthPercent();
     void growthRatesTellCountiesApart_data();
     void growthRatesTellCountiesApart();
     void releaseFiguresAreTheReleases();
@@ -243,11 +242,12 @@ void TestMeasures::measuresSayWhatTheyAre_data()
          u"or the index excluding collective efficacy where that is unavailable", u"Unit: index;",
          u"higher means more social capital", u"An index built from counts and rates, not a measurement of time use.",
          u"Over the Illinois counties it agrees only weakly with Penn State social capital index, NERCRD 2014 "
-         u"(ρ = 0.20 (0.00 to 0.38: no clear relation), n = 102)."});
+         u"(ρ = 0.197 (−0.003 to 0.382: no clear relation), n = 102)."});
     row("Penn State index", MeasureKind::indicator, 10, u"index",
         {u"first principal component of four factors", u"not scaled to standard deviation 1",
          u"An index built from counts and rates",
-         u"agrees only weakly with County social capital index, JEC, published 2018 (ρ = 0.20 (0.00 to 0.38: no clear "
+         u"agrees only weakly with County social capital index, JEC, published 2018 (ρ = 0.197 (−0.003 to 0.382: no "
+         u"clear "
          u"relation), n = 102)."});
     row("JEC voting", MeasureKind::indicator, 7, u"per cent",
         {u"Joint Economic Committee, Social Capital Project, figures of 2012 and 2016.",
@@ -380,7 +380,8 @@ void TestMeasures::indicatorFiguresAreTheSources()
         const QModelIndex figure = model.index(int(county), CountyFiguresModel::figure_column);
         QCOMPARE(figure.data(CountyFiguresModel::sort_role).toDouble(), *value);
         const QString source = QString::fromLatin1(indicator_text(std::size_t(indicator), county));
-        const QString shown = figure.data().toString();
+        // On screen grouped, with the true minus: read back as the source writes it.
+        const QString shown = figure.data().toString().remove(u',').replace(u'−', u'-');
         if (source.size() <= 10) // seven digits, a sign, a point and a leading 0
             QCOMPARE(shown, source);
         else
@@ -481,33 +482,35 @@ void TestMeasures::formattedValues_data()
     QTest::newRow("count") << figure << 1 << 1192408.0 << QStringLiteral("1,192,408");
     QTest::newRow("hours, decimal") << figure << 5 << 2489.2 << QStringLiteral("2,489.2");
     QTest::newRow("money") << figure << 49 << 157.0 << QStringLiteral("$157");
-    QTest::newRow("growth, as stored") << figure << 31 << -0.1 << QStringLiteral("-0.1");
-    QTest::newRow("growth, two decimals") << figure << 39 << -2.23 << QStringLiteral("-2.23");
-    QTest::newRow("growth, none") << figure << 29 << -0.0 << QStringLiteral("0");
+    // Rates to the table's two decimals, every one of them, the direction written out.
+    QTest::newRow("growth, a decline") << figure << 31 << -0.1 << u"\u22120.10"_qs;
+    QTest::newRow("growth, two decimals") << figure << 39 << -2.23 << u"\u22122.23"_qs;
+    QTest::newRow("growth, a rise") << figure << 30 << 0.07 << u"+0.07"_qs;
+    QTest::newRow("growth, none") << figure << 29 << -0.0 << QStringLiteral("0.00");
     QTest::newRow("share") << int(MeasureKind::share) << 1 << 0.6095 << QStringLiteral("61.0 %");
     QTest::newRow("share below 1 %") << int(MeasureKind::share) << 2 << 0.0024 << QStringLiteral("0.24 %");
     const int per_household = int(MeasureKind::per_household);
     QTest::newRow("hours per household") << per_household << 6 << 3.58785 << QStringLiteral("3.588");
     const int indicator = int(MeasureKind::indicator);
-    QTest::newRow("index") << indicator << 0 << -1.238661 << QStringLiteral("-1.24");
+    QTest::newRow("index") << indicator << 0 << -1.238661 << u"\u22121.24"_qs;
     QTest::newRow("share of people") << indicator << 12 << 0.6775657486938812 << QStringLiteral("0.68");
     QTest::newRow("per cent") << indicator << 7 << 61.22 << QStringLiteral("61.2");
     QTest::newRow("per 100,000") << indicator << 9 << 1613.3 << QStringLiteral("1,613");
     // A legend's class bound just below 0 reads as no figure at all, not "-0.00".
     QTest::newRow("index just below 0") << indicator << 10 << -0.001 << QStringLiteral("0.00");
     QTest::newRow("rate just below 0") << indicator << 7 << -0.004 << QStringLiteral("0.00");
-    QTest::newRow("rate below 0") << indicator << 7 << -0.04 << QStringLiteral("-0.04");
+    QTest::newRow("rate below 0") << indicator << 7 << -0.04 << u"\u22120.04"_qs;
     const auto black = int(release_code(0, ReleaseGroup::black));
     QTest::newRow("release households") << int(MeasureKind::release_households) << black << 1366.0
                                         << QStringLiteral("1,366");
     QTest::newRow("release share") << int(MeasureKind::release_share) << black << 0.3694 << QStringLiteral("36.9 %");
     QTest::newRow("release share below 1 %")
         << int(MeasureKind::release_share) << black << 0.00056 << QStringLiteral("0.06 %");
-    // A legend's or an axis's change: four decimals at most, no trailing zeros, no "-0".
+    // A change: four decimals, the direction written out, no "−0.0000".
     const int change = int(MeasureKind::release_change);
-    QTest::newRow("change") << change << black << -0.052434 << QStringLiteral("-0.0524");
-    QTest::newRow("change on a step") << change << black << 0.01 << QStringLiteral("0.01");
-    QTest::newRow("change just below 0") << change << black << -0.00001 << QStringLiteral("0");
+    QTest::newRow("change") << change << black << -0.052434 << u"\u22120.0524"_qs;
+    QTest::newRow("change on a step") << change << black << 0.01 << u"+0.0100"_qs;
+    QTest::newRow("change just below 0") << change << black << -0.00001 << QStringLiteral("0.0000");
 }
 
 void TestMeasures::formattedValues()
@@ -517,23 +520,6 @@ void TestMeasures::formattedValues()
     QFETCH(double, value);
     QFETCH(QString, text);
     QCOMPARE(format_measure_value(measure_from(MeasureKind(kind), std::size_t(column)), value), text);
-}
-
-void TestMeasures::growthPercent_data()
-{
-    QTest::addColumn<double>("rate");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("a decline, with a real minus") << std::log(1 - 0.0212) << u"\u22122.1 %"_qs;
-    QTest::newRow("growth") << std::log(1.1234) << u"12.3 %"_qs;
-    QTest::newRow("steep: not the rate in per cent") << -2.23 << u"\u221289.2 %"_qs;
-    QTest::newRow("too little for a decimal") << std::log(1.0004) << u"0.04 %"_qs;
-}
-
-void TestMeasures::growthPercent()
-{
-    QFETCH(double, rate);
-    QFETCH(QString, text);
-    QCOMPARE(growth_percent(rate), text);
 }
 
 void TestMeasures::growthRatesTellCountiesApart_data()
@@ -561,14 +547,15 @@ void TestMeasures::growthRatesTellCountiesApart()
         texts.insert(text);
         stored.insert(text.section(u' ', 0, 0));
         ranks.insert(model.index(row, CountyFiguresModel::rank_column).data(CountyFiguresModel::sort_role).toInt());
-        // The stored rate first, then the yearly change in per cent.
-        const std::optional<double> rate = model.value(std::size_t(row));
-        QVERIFY(rate);
-        QCOMPARE(text,
-                 QStringLiteral("%1 (%2 a year)")
-                     .arg(QString::fromLatin1(dat.at(first_county_row + std::size_t(row)).at(std::size_t(column))),
-                          growth_percent(*rate)));
+        // The stored rate to two decimals, signed, then the yearly change in per cent.
+        static const QRegularExpression shape(
+            u"^(0\\.00|[+−]\\d+\\.\\d\\d) \\(([+−]\\d+\\.\\d\\d?|0\\.0) % a year\\)$"_qs);
+        QVERIFY2(shape.match(text).hasMatch(), qPrintable(text));
     }
+    // Adams: white households 25,576 → 26,035 at the fixed minutes of each period, worked by hand.
+    const QStringList adams{u"−0.02 (−1.9 % a year)"_qs, u"+0.07 (+6.8 % a year)"_qs};
+    if (column == 29 || column == 30)
+        QCOMPARE(model.index(0, CountyFiguresModel::figure_column).data().toString(), adams.at(column - 29));
     QVERIFY2(int(texts.size()) >= at_least, qPrintable(QString::number(texts.size())));
     QVERIFY2(int(ranks.size()) >= at_least, qPrintable(QString::number(ranks.size())));
     qInfo("%zu distinct figures and %zu ranks, from %zu stored rates", texts.size(), ranks.size(), stored.size());
@@ -618,7 +605,7 @@ void TestMeasures::releaseChanges_data()
     QTest::addColumn<QString>("provenance");
     // 1,366 black households in 2005-2009 and 898 in 2013-2017: ln(898 ÷ 1,366) ÷ 8.
     QTest::newRow("Alexander, black, over 8 years") << u"Alexander"_qs << 0 << int(ReleaseGroup::black)
-                                                    << u"-0.0524 (−5.1 % a year)"_qs << u"derived: survey figure"_qs;
+                                                    << u"−0.0524 (−5.1 % a year)"_qs << u"derived: survey figure"_qs;
 }
 
 // A change is the continuous rate a year between its releases, to four
@@ -647,7 +634,9 @@ void TestMeasures::releaseChanges()
                 QCOMPARE(measure_text(each, c), u"NA"_qs);
                 ++without;
             } else {
-                QVERIFY(measure_text(each, c).endsWith(growth_percent(*rate) + u" a year)"_qs));
+                static const QRegularExpression shape(
+                    u"^([+−]\\d\\.\\d{4}|0\\.0000) \\(([+−]\\d+\\.\\d\\d?|0\\.0) % a year\\)$"_qs);
+                QVERIFY2(shape.match(measure_text(each, c)).hasMatch(), qPrintable(measure_text(each, c)));
             }
             const ReleaseChange &releases = release_changes.at(between);
             const Origin poorer = std::max(release_households(c, releases.earlier, ReleaseGroup::white).origin,

@@ -547,14 +547,14 @@ void TestOverview::indicatorInTheTable_data()
 {
     QTest::addColumn<int>("indicator");
     QTest::addColumn<QString>("county");
-    QTest::addColumn<QString>("figure"); // as the source writes it
+    QTest::addColumn<QString>("figure"); // to the source's decimals, grouped, with the true minus
     QTest::addColumn<QString>("rank");
     QTest::addColumn<QString>("provenance");
-    QTest::newRow("JEC index, Cook") << 0 << u"Cook"_qs << u"-1.238661"_qs << u"96"_qs << u"JEC, published 2018"_qs;
+    QTest::newRow("JEC index, Cook") << 0 << u"Cook"_qs << u"−1.238661"_qs << u"96"_qs << u"JEC, published 2018"_qs;
     QTest::newRow("JEC index, Hamilton") << 0 << u"Hamilton"_qs << u"1.109008"_qs << u"1"_qs
                                          << u"JEC, published 2018"_qs;
     QTest::newRow("violent crime, Alexander")
-        << 9 << u"Alexander"_qs << u"1613.3"_qs << u"1"_qs << u"JEC, published 2018"_qs;
+        << 9 << u"Alexander"_qs << u"1,613.3"_qs << u"1"_qs << u"JEC, published 2018"_qs;
     QTest::newRow("voting, Adams") << 7 << u"Adams"_qs << u"61.22"_qs << u"44"_qs << u"JEC 2012 and 2016"_qs;
     QTest::newRow("Penn State index, Hamilton: to seven digits")
         << 10 << u"Hamilton"_qs << u"2.507761"_qs << u"1"_qs << u"NERCRD 2014"_qs;

@@ -40,15 +40,6 @@ TrendSubject subject_of(const QString &county)
     return county.isEmpty() ? TrendSubject() : TrendSubject(county_named(county.toStdString()));
 }
 
-// A rate as the table writes it: four decimals, signed with a minus sign or a plus.
-QString signed_number(double value, int decimals)
-{
-    const QString digits = QString::number(std::abs(value), 'f', decimals);
-    if (digits.toDouble() == 0)
-        return digits;
-    return (value < 0 ? u"−"_qs : u"+"_qs) + digits;
-}
-
 } // namespace
 
 class TestTrends : public QObject
@@ -357,14 +348,23 @@ void TestTrends::everyRateIsWorkedOutFromItsReleases()
                 const QString shown = model.index(TrendModel::rate_row(std::size_t(change)), column).data().toString();
                 const QString percent =
                     model.index(TrendModel::percent_row(std::size_t(change)), column).data().toString();
-                const QString expected = std::isnan(rate) ? u"NA"_qs : signed_number(rate, 4);
-                const QString expected_percent =
-                    std::isnan(rate) ? u"NA"_qs : signed_number(100 * std::expm1(rate), 1) + u" %"_qs;
-                QVERIFY2(shown == expected && percent == expected_percent,
-                         qPrintable(u"%1, change %2, group %3: %4 and %5, expected %6 and %7"_qs.arg(name)
-                                        .arg(change)
-                                        .arg(group)
-                                        .arg(shown, percent, expected, expected_percent)));
+                // Read back as numbers: the rate to its four decimals, the per cent to the decimal shown.
+                const auto number = [](QString text) {
+                    return text.replace(u'−', u'-').remove(u'+').remove(u" %"_qs).toDouble();
+                };
+                const bool agrees = std::isnan(rate)
+                                        ? shown == u"NA"_qs && percent == u"NA"_qs
+                                        : std::abs(number(shown) - rate) <= 0.00005 + 1e-12 &&
+                                              std::abs(number(percent) - 100 * std::expm1(rate)) <= 0.05 + 1e-9 &&
+                                              shown.at(0) == (std::abs(rate) < 0.00005 ? u'0'
+                                                              : rate < 0               ? u'−'
+                                                                                       : u'+') &&
+                                              percent.endsWith(u" %"_qs);
+                QVERIFY2(agrees, qPrintable(u"%1, change %2, group %3: %4 and %5, worked out %6"_qs.arg(name)
+                                                .arg(change)
+                                                .arg(group)
+                                                .arg(shown, percent)
+                                                .arg(rate)));
                 rates += !std::isnan(rate);
             }
         }

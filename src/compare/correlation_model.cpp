@@ -6,6 +6,7 @@
 #include "county_figures_model.h"
 #include "figure_words.h"
 #include "measure_correlation.h"
+#include "number_words.h"
 
 #include <algorithm>
 #include <cmath>
@@ -76,9 +77,9 @@ QString CorrelationModel::sheet() const
             const Cell &shown = cell(row, column);
             const std::optional<RhoInterval> interval =
                 shown.correlation ? rho_interval(shown.correlation->rho, shown.correlation->n) : std::nullopt;
-            cells_text << copied_value(shown.correlation ? std::optional(shown.correlation->rho) : std::nullopt)
-                       << copied_value(interval ? std::optional(interval->low) : std::nullopt)
-                       << copied_value(interval ? std::optional(interval->high) : std::nullopt)
+            cells_text << plain_number(shown.correlation ? std::optional(shown.correlation->rho) : std::nullopt)
+                       << plain_number(interval ? std::optional(interval->low) : std::nullopt)
+                       << plain_number(interval ? std::optional(interval->high) : std::nullopt)
                        << QString::number(shown.counties);
         }
         lines << cells_text.join(u'\t');

@@ -5,6 +5,7 @@
 
 #include "county_figures_model.h"
 #include "figure_words.h"
+#include "number_words.h"
 #include "spoken_cell.h"
 
 #include <algorithm>
@@ -51,7 +52,7 @@ QString PairModel::row_text(std::size_t county) const
 {
     QStringList cells{county_short_name(county)};
     for (const Side &side : sides) {
-        cells << copied_value(side.values.at(county));
+        cells << plain_number(side.values.at(county));
         const std::optional<int> rank = side.ranks.at(county);
         cells << (rank ? QString::number(*rank) : QStringLiteral("NA"));
     }

@@ -8,6 +8,7 @@
 #include "figure_words.h"
 #include "measure_groups.h"
 #include "modelled_basis.h"
+#include "number_words.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,18 +48,22 @@ std::optional<RankCorrelation> measure_correlation(const Measure &a, const Measu
 
 namespace {
 
-// Two decimals, or three where two would round a figure short of ±1 to a perfect order.
+// Two decimals; more where two would round a figure short of ±1 to a perfect
+// order, or a limit short of 0 to none at all, so that it keeps its sign.
 int decimals_for(double value)
 {
-    return std::abs(value) < 1 && std::abs(QString::number(value, 'f', 2).toDouble()) == 1 ? 3 : 2;
-}
-
-QString signed_text(double value, int decimals)
-{
-    QString text = fixed_number(value, decimals);
-    if (text.startsWith(u'-'))
-        text.replace(0, 1, QChar(0x2212)); // a real minus sign
-    return text;
+    constexpr int fewest = 2;
+    constexpr int most = 6;
+    int decimals = fewest;
+    while (decimals < most) {
+        const double shown = std::abs(QString::number(value, 'f', decimals).toDouble());
+        // A perfect order computed a hair short of ±1 is a perfect order.
+        const bool short_of_one = std::abs(value) < 1 - 1e-9 && shown == 1;
+        if (!short_of_one && !(value != 0 && shown == 0))
+            break;
+        ++decimals;
+    }
+    return decimals;
 }
 
 // ρ and its interval in words, all to the decimals the most exacting of the three asks.
@@ -73,10 +78,10 @@ RhoWords rho_words(const RankCorrelation &correlation)
     int decimals = decimals_for(correlation.rho);
     if (interval)
         decimals = std::max({decimals, decimals_for(interval->low), decimals_for(interval->high)});
-    RhoWords words{signed_text(correlation.rho, decimals), std::nullopt};
+    RhoWords words{shown_number(correlation.rho, decimals), std::nullopt};
     if (interval) {
         const QString range =
-            Figures::tr("%1 to %2").arg(signed_text(interval->low, decimals), signed_text(interval->high, decimals));
+            Figures::tr("%1 to %2").arg(limit_number(interval->low, decimals), limit_number(interval->high, decimals));
         words.interval = interval->spans_zero() ? Figures::tr("%1: no clear relation").arg(range) : range;
     }
     return words;
@@ -86,7 +91,7 @@ RhoWords rho_words(const RankCorrelation &correlation)
 
 QString rho_text(double rho)
 {
-    return signed_text(rho, decimals_for(rho));
+    return shown_number(rho, decimals_for(rho));
 }
 
 QString correlation_line(const std::optional<RankCorrelation> &correlation)

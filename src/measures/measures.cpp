@@ -9,10 +9,9 @@
 #include "growth_rates.h"
 #include "hours_per_household.h"
 #include "measure_correlation.h"
+#include "number_words.h"
 #include "release_measures.h"
 #include "social_capital.h"
-
-#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
@@ -102,29 +101,23 @@ std::optional<Block> origin_words_block(const Measure &measure)
 
 // Two decimals below 10, one below 100, none above: enough to tell counties
 // apart on every indicator's scale without the sources' sixteen digits.
-QString rounded(double value)
+int indicator_decimals(double value)
 {
     const double size = std::abs(value);
-    const QString text = QLocale(QLocale::English, QLocale::UnitedStates)
-                             .toString(value, 'f',
-                                       size < 10    ? 2
-                                       : size < 100 ? 1
-                                                    : 0);
-    // A figure just below 0 rounds to none at all, which has no sign.
-    const bool none = std::ranges::all_of(text, [](QChar c) { return c == u'-' || c == u'0' || c == u'.'; });
-    return none ? text.mid(text.startsWith(u'-') ? 1 : 0) : text;
+    return size < 10 ? 2 : size < 100 ? 1 : 0;
 }
 
-// At most seven significant digits, as the JEC writes its figures; Penn State writes sixteen.
+// As many decimals as the source writes, to seven significant digits at most,
+// as the JEC writes its figures; Penn State writes sixteen.
 constexpr int shown_digits = 7;
 QString indicator_shown(std::size_t indicator, std::size_t county, double value)
 {
     const QString text = QString::fromUtf8(indicator_text(indicator, county));
-    QString digits = text;
-    digits.remove(u'-').remove(u'.');
-    while (digits.startsWith(u'0'))
-        digits.remove(0, 1);
-    return digits.size() <= shown_digits ? text : QString::number(value, 'g', shown_digits);
+    const qsizetype point = text.indexOf(u'.');
+    const int written_decimals = point < 0 ? 0 : int(text.size() - point - 1);
+    // Digits before the first significant one are not counted: 0.2732308 has seven.
+    const int whole_digits = value == 0 ? 1 : int(std::floor(std::log10(std::abs(value)))) + 1;
+    return shown_number(value, std::clamp(shown_digits - whole_digits, 0, written_decimals));
 }
 
 } // namespace
@@ -361,58 +354,48 @@ std::optional<double> measure_value(const Measure &measure, std::size_t county)
 QString measure_text(const Measure &measure, std::size_t county)
 {
     const std::optional<double> value = measure_value(measure, county);
-    return std::visit(each_kind{[&](const TableFigure &figure) {
-                                    QString shown = shown_figure(county, figure.column);
-                                    if (value && works_out_growth(figure))
-                                        return Figures::tr("%1 (%2 a year)").arg(shown, growth_percent(*value));
-                                    return shown;
-                                },
-                                [&](const HouseholdShare &) {
-                                    return value ? format_measure_value(measure, *value) : Figures::tr("NA");
-                                },
-                                [&](const ModelledHours &) {
-                                    return value ? format_measure_value(measure, *value) : Figures::tr("no figure");
-                                },
-                                [&](const IndicatorFigure &measured) {
-                                    return value ? indicator_shown(measured.indicator, county, *value)
-                                                 : Figures::tr("no figure");
-                                },
-                                [&](const ReleaseSource auto &source) { return release_measure_text(source, value); }},
-                      measure.source);
-}
-
-QString copied_value(std::optional<double> value)
-{
-    return value ? QString::number(*value, 'g', 15) : Figures::tr("NA");
+    return std::visit(
+        each_kind{
+            [&](const TableFigure &figure) {
+                if (!value || measure.block() != Block::growth)
+                    return shown_figure(county, figure.column);
+                // The table's rate as it rounds it, and the yearly change of the unrounded one.
+                QString rate =
+                    format_measure_value(measure, figure_value(cell(county, figure.column)).value_or(*value));
+                if (!works_out_growth(figure))
+                    return rate;
+                return Figures::tr("%1 (%2 a year)").arg(rate, yearly_percent(*value));
+            },
+            [&](const HouseholdShare &) { return value ? format_measure_value(measure, *value) : Figures::tr("NA"); },
+            [&](const ModelledHours &) {
+                return value ? format_measure_value(measure, *value) : Figures::tr("no figure");
+            },
+            [&](const IndicatorFigure &measured) {
+                return value ? indicator_shown(measured.indicator, county, *value) : Figures::tr("no figure");
+            },
+            [&](const ReleaseSource auto &source) { return release_measure_text(source, value); }},
+        measure.source);
 }
 
 QString format_measure_value(const Measure &measure, double value)
 {
-    // Made once: finding the widest texts formats every county's figure of every measure.
-    static const QLocale english(QLocale::English, QLocale::UnitedStates);
     switch (measure.kind()) {
     // Three decimals: the race mix moves these by hundredths, and two would tie counties by the dozen.
-    case MeasureKind::per_household: return english.toString(value, 'f', 3);
-    case MeasureKind::indicator: return rounded(value);
+    case MeasureKind::per_household: return shown_number(value, 3);
+    case MeasureKind::indicator: return shown_number(value, indicator_decimals(value));
     case MeasureKind::release_change: return release_rate_text(value);
     case MeasureKind::share:
-    case MeasureKind::release_share: {
-        // Two significant digits below 1 %, where a tenth is too coarse to tell counties apart.
-        const double percent = value * 100;
-        return Figures::tr("%1 %").arg(english.toString(percent, 'f', percent < 1 ? 2 : 1));
-    }
+    case MeasureKind::release_share: return percent_text(value);
     case MeasureKind::figure:
     case MeasureKind::release_households: break;
     }
     switch (measure.block().value_or(Block::households)) {
-    case Block::growth: {
-        // As the table writes rates: at most two decimals, no trailing zeros, "0" for none.
-        return trimmed_number(value, 2);
-    }
-    case Block::money: return stored_text(block_prefix(Block::money)) + english.toString(std::round(value), 'f', 0);
+    // Two decimals, as the table rounds its rates, with the direction written out.
+    case Block::growth: return signed_number(value, 2);
+    case Block::money: return stored_text(block_prefix(Block::money)) + shown_number(std::round(value));
     default: {
         const bool whole = value == std::round(value);
-        return english.toString(value, 'f', whole ? 0 : 1);
+        return shown_number(value, whole ? 0 : 1);
     }
     }
 }
@@ -452,14 +435,4 @@ QString measure_provenance(const Measure &measure, std::size_t county)
     if (origin && block)
         return figure_origin_name(*block, *origin);
     return indicator_source_year(measure.indicator().value_or(0));
-}
-
-QString growth_percent(double rate)
-{
-    const double percent = percent_a_year(rate);
-    // A second decimal where one would say no change at all.
-    QString text = QString::number(percent, 'f', std::abs(percent) < 0.05 ? 2 : 1);
-    if (text.startsWith(u'-'))
-        text.replace(0, 1, QChar(0x2212)); // a real minus sign
-    return Figures::tr("%1 %").arg(text);
 }

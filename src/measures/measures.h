@@ -167,15 +167,13 @@ bool is_diverging(const Measure &measure);
 // The county's figure as a number; none where the table has "NA" or an indicator no figure.
 std::optional<double> measure_value(const Measure &measure, std::size_t county);
 // The county's figure as shown: the table's text (money after "$"), a share as
-// "61.2 %", a growth rate with its yearly change: "-0.02 (−2.1 % a year)", a
-// change between releases to four decimals: "-0.0524 (−5.1 % a year)",
-// an indicator as its source writes it (to seven significant digits at most); "no figure"
-// for an indicator or hours per household without one.
+// "61.2 %", a growth rate as the table rounds it with the yearly change of the
+// unrounded rate: "−0.02 (−2.1 % a year)", a change between releases to four
+// decimals: "−0.0524 (−5.1 % a year)", an indicator to the decimals its source
+// writes (seven significant digits at most); "no figure" for an indicator or
+// hours per household without one. Numbers are written by number_words.h.
 QString measure_text(const Measure &measure, std::size_t county);
-// A figure as a copy writes it, for a spreadsheet: a plain number to 15
-// significant digits ("0.146", "-0.0524193"), "NA" for none.
-QString copied_value(std::optional<double> value);
-// A number of this measure written as its figures are, for a legend: "1,192,408", "-0.02", "$157", "4.5 %".
+// A number of this measure written as its figures are, for a legend: "1,192,408", "−0.02", "$157", "4.5 %".
 QString format_measure_value(const Measure &measure, double value);
 // Where a county's figure comes from: for a household count or its share
 // "survey figure", "estimate" or "reference figure"; for hours, growth, money,
@@ -185,5 +183,3 @@ QString format_measure_value(const Measure &measure, double value);
 QString measure_provenance(const Measure &measure, std::size_t county);
 // The origin of a county's figure of a measure from the table or the releases; none for an indicator.
 std::optional<Origin> measure_origin(const Measure &measure, std::size_t county);
-// An annual growth rate as the yearly change it stands for: "−2.1 %".
-QString growth_percent(double rate);

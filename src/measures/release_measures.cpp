@@ -4,6 +4,7 @@
 #include "release_measures.h"
 
 #include "figure_words.h"
+#include "number_words.h"
 #include "release_words.h"
 
 #include <algorithm>
@@ -200,11 +201,11 @@ QString release_measure_text(const ChangeBetweenReleases & /*source*/, const std
 {
     if (!value)
         return Figures::tr("NA");
-    // Four decimals: two, as the table writes its rates, would tie counties by the dozen.
-    return Figures::tr("%1 (%2 a year)").arg(fixed_number(*value, 4), growth_percent(*value));
+    return Figures::tr("%1 (%2 a year)").arg(release_rate_text(*value), yearly_percent(*value));
 }
 
 QString release_rate_text(double rate)
 {
-    return trimmed_number(rate, 4);
+    // Four decimals: two, as the table writes its rates, would tie counties by the dozen.
+    return signed_number(rate, 4);
 }

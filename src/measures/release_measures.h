@@ -68,11 +68,11 @@ Origin release_measure_origin(const HouseholdsInRelease &source, std::size_t cou
 Origin release_measure_origin(const ShareInRelease &source, std::size_t county);
 Origin release_measure_origin(const ChangeBetweenReleases &source, std::size_t county);
 
-// A county's figure as shown: "1,366", "36.9 %", "-0.0524 (−5.1 % a year)"; "NA" for none.
+// A county's figure as shown: "1,366", "36.9 %", "−0.0524 (−5.1 % a year)"; "NA" for none.
 QString release_measure_text(const HouseholdsInRelease &source, const std::optional<double> &value);
 QString release_measure_text(const ShareInRelease &source, const std::optional<double> &value);
 QString release_measure_text(const ChangeBetweenReleases &source, const std::optional<double> &value);
 
-// A continuous rate a year to four decimals at most, as a legend or an axis
-// writes a change between releases: "-0.0524", "0.01", "0".
+// A continuous rate a year to four decimals, signed, as a change between
+// releases is written everywhere on screen: "−0.0524", "+0.0100", "0.0000".
 QString release_rate_text(double rate);

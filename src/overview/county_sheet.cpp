@@ -6,6 +6,7 @@
 #include "county_figures_model.h"
 #include "figure_words.h"
 #include "measures.h"
+#include "number_words.h"
 #include "social_capital.h"
 
 #include <QStringList>
@@ -48,7 +49,7 @@ QString county_sheet(std::span<const std::size_t> counties, const Measure &shown
             line << (text.empty() ? Figures::tr("NA") : QString::fromUtf8(text));
         }
         if (shown_apart)
-            line << copied_value(measure_value(shown, county)) << measure_provenance(shown, county);
+            line << plain_number(measure_value(shown, county)) << measure_provenance(shown, county);
         sheet += line.join(u'\t') + u'\n';
     }
     return sheet;

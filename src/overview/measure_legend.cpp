@@ -5,6 +5,7 @@
 
 #include "measure_correlation.h"
 #include "measures.h"
+#include "number_words.h"
 #include "overview_window.h"
 #include "social_capital.h"
 
@@ -30,10 +31,10 @@ QString class_text(const Measure &measure, const ColourClass &colour_class)
     // changes between releases read as the table's growth rates do.
     const bool growth = measure.kind() == MeasureKind::figure && measure.block() == Block::growth;
     if (growth || measure.kind() == MeasureKind::release_change) {
-        const QString low = growth_percent(colour_class.low);
+        const QString low = yearly_percent(colour_class.low);
         if (colour_class.low == colour_class.high)
             return colour_class.low == 0 ? OverviewWindow::tr("no change") : OverviewWindow::tr("%1 a year").arg(low);
-        return OverviewWindow::tr("%1 to %2 a year").arg(low, growth_percent(colour_class.high));
+        return OverviewWindow::tr("%1 to %2 a year").arg(low, yearly_percent(colour_class.high));
     }
     QString low = format_measure_value(measure, colour_class.low);
     if (colour_class.low == colour_class.high)

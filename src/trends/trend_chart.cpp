@@ -3,13 +3,13 @@
 
 #include "trend_chart.h"
 
+#include "number_words.h"
 #include "trend_colours.h"
 #include "trend_words.h"
 
 #include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -46,7 +46,7 @@ void draw_segments(QPainter &painter, const QPolygonF &points)
 QString tick_text(double value, double step)
 {
     const int decimals = step >= 1 ? 0 : int(std::ceil(-std::log10(step) - 1e-9));
-    return QLocale(QLocale::English, QLocale::UnitedStates).toString(value, 'f', decimals);
+    return shown_number(value, decimals);
 }
 
 } // namespace

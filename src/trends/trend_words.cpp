@@ -4,29 +4,12 @@
 #include "trend_words.h"
 
 #include "figure_words.h"
-
-#include <QLocale>
+#include "number_words.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-const QLocale &english()
-{
-    static const QLocale locale(QLocale::English, QLocale::UnitedStates);
-    return locale;
-}
-
-// A number with its sign written out, the minus as a minus sign; none for what rounds to 0.
-QString signed_text(double value, int decimals)
-{
-    QString text = QString::number(std::abs(value), 'f', decimals);
-    const bool zero = text.toDouble() == 0;
-    if (zero)
-        return text;
-    return (value < 0 ? QChar(0x2212) : u'+') + text;
-}
 
 constexpr int rate_decimals = 4;
 constexpr int percent_decimals = 1;
@@ -40,12 +23,12 @@ QString subject_name(TrendSubject subject)
 
 QString households_text(std::uint32_t households)
 {
-    return english().toString(households);
+    return shown_number(households);
 }
 
 QString households_copy(std::uint32_t households)
 {
-    return QString::number(households);
+    return plain_number(households);
 }
 
 QString origin_text(const ReleaseHouseholds &households)
@@ -58,7 +41,7 @@ QString origin_text(const ReleaseHouseholds &households)
 
 QString rate_text(std::optional<double> rate)
 {
-    return rate ? signed_text(*rate, rate_decimals) : Figures::tr("NA");
+    return rate ? signed_number(*rate, rate_decimals) : Figures::tr("NA");
 }
 
 QString rate_copy(std::optional<double> rate)
@@ -68,7 +51,7 @@ QString rate_copy(std::optional<double> rate)
 
 QString percent_text(std::optional<double> rate)
 {
-    return rate ? Trends::tr("%1 %").arg(signed_text(percent_a_year(*rate), percent_decimals)) : Figures::tr("NA");
+    return rate ? yearly_percent(*rate) : Figures::tr("NA");
 }
 
 QString percent_copy(std::optional<double> rate)

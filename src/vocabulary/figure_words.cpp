@@ -220,20 +220,6 @@ QString county_indices_definition()
         "institutional health, and so its county index. They are not measurements of time use.");
 }
 
-QString fixed_number(double value, int decimals)
-{
-    const QString text = QString::number(value, 'f', decimals);
-    return text.toDouble() == 0 ? QString::number(0.0, 'f', decimals) : text;
-}
-
-QString trimmed_number(double value, int decimals)
-{
-    QString text = fixed_number(value, decimals);
-    while (text.contains(u'.') && (text.endsWith(u'0') || text.endsWith(u'.')))
-        text.chop(1);
-    return text;
-}
-
 QString stored_text(std::string_view text)
 {
     return QString::fromLatin1(text);

@@ -86,12 +86,6 @@ QString indicator_description(std::size_t indicator);
 // What the county indices of social capital are, and are not, in a few sentences.
 QString county_indices_definition();
 
-// A number to a fixed count of decimals as a spreadsheet reads it,
-// "-0.0524"; what rounds to 0 without a sign: "0.0000", never "-0.0000".
-QString fixed_number(double value, int decimals);
-// The same with its trailing zeros dropped, as the table writes its rates:
-// "-0.02", "0.1", "0", never "-0".
-QString trimmed_number(double value, int decimals);
 // A stored text of the table as the toolkit's string.
 QString stored_text(std::string_view text);
 // A county's (an index into geo) figure in a column as the window shows it: "$16,067,700".

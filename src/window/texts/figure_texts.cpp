@@ -6,11 +6,10 @@
 #include "county_provenance.h"
 #include "figure_relations.h"
 #include "figure_words.h"
-#include "growth_rates.h"
+#include "number_words.h"
 
 #include <QStringList>
 
-#include <cmath>
 #include <span>
 #include <string_view>
 
@@ -57,7 +56,7 @@ QString provenance_words(std::size_t county, const ColumnMeaning &meaning)
 // The wage an hour is valued at: "8.25".
 QString dollars()
 {
-    return QString::number(dollars_per_hour.value(), 'f', 2);
+    return shown_number(dollars_per_hour.value(), 2);
 }
 
 // A rate such as "-0.02" as the yearly change it stands for: "about −2.0 % a year".
@@ -66,9 +65,7 @@ QString yearly_change(const QString &rate_text)
     const double rate = rate_text.toDouble();
     if (rate == 0)
         return Figures::tr("no change");
-    const double percent = percent_a_year(rate);
-    const QString number = QString::number(std::abs(percent), 'f', 1);
-    return percent < 0 ? Figures::tr("about −%1 % a year").arg(number) : Figures::tr("about +%1 % a year").arg(number);
+    return Figures::tr("about %1 a year").arg(yearly_percent(rate));
 }
 
 QString household_meaning(std::size_t race)
@@ -121,7 +118,7 @@ QString hours_rate(Ratio rate)
     if (rate.numerator == 0)
         return QStringLiteral("0");
     return Figures::tr("%1 (%2 hours, %3/%4)")
-        .arg(minutes_per_household(rate.value()), QString::number(rate.value(), 'f', 2))
+        .arg(minutes_per_household(rate.value()), shown_number(rate.value(), 2))
         .arg(rate.numerator)
         .arg(rate.denominator);
 }

@@ -7,6 +7,7 @@
 #include "figure_texts.h"
 #include "figure_words.h"
 #include "measure_correlation.h"
+#include "number_words.h"
 #include "social_capital.h"
 
 #include <QStringList>
@@ -222,7 +223,7 @@ QString figures_help_html()
                         "<p>Monetary Values of Soc. Cap: shows the unrounded 2013–2017 hours × $%1 an hour, in whole "
                         "dollars. The figures come with that rate, and no source names where it is from; it equals "
                         "Illinois's minimum wage from July 2010 to the end of 2019.</p>")
-                .arg(QString::number(dollars_per_hour.value(), 'f', 2));
+                .arg(shown_number(dollars_per_hour.value(), 2));
     html += Figures::tr("<h4>A few stored figures as given</h4>"
                         "<p>The seven reference rows are kept exactly as given, including three figures written "
                         "unlike the rest: Alexander's \"2489.2\", Bond's \"9,563\" and Boone's \"28,103\" white "
