@@ -4,7 +4,8 @@
 #pragma once
 
 // An independent model of what the overview and the comparison show of a
-// measure: each county's figure as a number and as text, and its rank. It
+// measure: each county's figure as a number, and its rank, and whether a
+// shown text reads as that figure. It
 // reads the table and the social capital figures from their source files
 // itself; only the figures worked out in plain C++ (unrounded growth rates,
 // hours per household) come from those functions, as nothing in a file holds
@@ -18,13 +19,15 @@
 #include "survey_releases.h"
 
 #include <QFile>
-#include <QLocale>
 #include <QStringList>
 
 #include <array>
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
+
+using namespace Qt::StringLiterals;
 
 class MeasureModel
 {
@@ -111,50 +114,39 @@ public:
         return all;
     }
 
-    QString text(const Measure &measure, std::size_t county) const
+    // Why a text shown for a county's figure does not read as the model's
+    // figure; empty where it does. The text is read back as numbers, not
+    // written again here: its first number to the decimals it shows (a share
+    // in per cent, money after "$", a table's growth rate as the table rounds
+    // it), and for a rate the yearly change in brackets, (e^rate − 1) × 100.
+    QString misread(const Measure &measure, std::size_t county, const QString &shown) const
     {
-        const QLocale english(QLocale::English, QLocale::UnitedStates);
         const std::optional<double> figure = value(measure, county);
-        switch (measure.kind()) {
-        case MeasureKind::indicator: {
-            const QString written = indicator_cell(measure.indicator().value(), county);
-            if (written.isEmpty())
-                return QStringLiteral("no figure");
-            // Penn State's sixteen digits are cut to seven significant ones.
-            QString digits = written;
-            digits.remove(u'-').remove(u'.');
-            while (digits.startsWith(u'0'))
-                digits.remove(0, 1);
-            return digits.size() <= 7 ? written : QString::number(*figure, 'g', 7);
-        }
-        case MeasureKind::per_household:
-            return figure ? english.toString(*figure, 'f', 3) : QStringLiteral("no figure");
-        case MeasureKind::share:
-        case MeasureKind::release_share: {
-            if (!figure)
-                return QStringLiteral("NA");
-            const double percent = *figure * 100;
-            return QString::number(percent, 'f', percent < 1 ? 2 : 1) + QStringLiteral(" %");
-        }
-        case MeasureKind::release_households:
-            return figure ? english.toString(qlonglong(*figure)) : QStringLiteral("NA");
-        case MeasureKind::release_change: {
-            if (!figure)
-                return QStringLiteral("NA");
-            QString rate = QString::number(*figure, 'f', 4);
-            if (rate == QStringLiteral("-0.0000"))
-                rate = QStringLiteral("0.0000");
-            return QStringLiteral("%1 (%2 a year)").arg(rate, yearly_change(*figure));
-        }
-        case MeasureKind::figure: break;
-        }
-        const std::size_t column = measure.table_column().value();
-        const bool money = column_meaning(column)->block == Block::money;
-        const QString stored = (money ? QStringLiteral("$") : QString()) + cell(county, column);
-        if (!worked_out_rate(measure) || !figure)
-            return stored;
-        // The stored rate, and the yearly change the unrounded one stands for.
-        return QStringLiteral("%1 (%2 a year)").arg(stored, yearly_change(*figure));
+        if (!figure)
+            return shown == u"NA" || shown == u"no figure" ? QString() : u"a figure where there is none"_qs;
+        const QStringList parts = shown.split(u' ');
+        const auto [first, first_step] = read_number(parts.front());
+        if (!first)
+            return u"no number"_qs;
+        const bool rate = measure.kind() == MeasureKind::release_change || worked_out_rate(measure);
+        double expected = *figure;
+        if (measure.kind() == MeasureKind::share || measure.kind() == MeasureKind::release_share)
+            expected *= 100;
+        if (worked_out_rate(measure)) // shown as the table rounds it
+            expected = number(cell(county, measure.table_column().value())).value_or(*figure);
+        const double slack = measure.kind() == MeasureKind::indicator
+                                 ? std::max(first_step / 2, 5e-7 * std::abs(expected))
+                                 : first_step / 2;
+        if (std::abs(*first - expected) > slack + 1e-9)
+            return u"%1 for %2"_qs.arg(*first).arg(expected);
+        if (!rate)
+            return parts.size() == 1 || parts.at(1) == u"%" ? QString() : u"more than a figure"_qs;
+        if (parts.size() != 5 || !parts.at(1).startsWith(u'(') || parts.at(3) != u"a" || parts.at(4) != u"year)")
+            return u"no yearly change"_qs;
+        const auto [percent, percent_step] = read_number(parts.at(1).mid(1));
+        if (!percent || std::abs(*percent - std::expm1(*figure) * 100) > percent_step / 2 + 1e-9)
+            return u"a yearly change of %1 for %2"_qs.arg(parts.at(1)).arg(std::expm1(*figure) * 100);
+        return {};
     }
 
     // Competition ranking from the greatest; none without a figure.
@@ -170,14 +162,16 @@ public:
     }
 
 private:
-    // A continuous rate a year as the change in per cent it stands for: "−5.1 %".
-    static QString yearly_change(double rate)
+    // A number as the windows write it ("−1,234.5", "+0.02", "$157") and the
+    // step of its last decimal; none for what is not a number.
+    static std::pair<std::optional<double>, double> read_number(QString text)
     {
-        const double percent = std::expm1(rate) * 100;
-        QString change = QString::number(percent, 'f', std::abs(percent) < 0.05 ? 2 : 1);
-        if (change.startsWith(u'-'))
-            change.replace(0, 1, QChar(0x2212));
-        return change + QStringLiteral(" %");
+        text.replace(u'−', u'-').remove(u'+').remove(u'$').remove(u',');
+        const qsizetype point = text.indexOf(u'.');
+        const double step = std::pow(10.0, -(point < 0 ? 0 : double(text.size() - point - 1)));
+        bool ok = false;
+        const double figure = text.toDouble(&ok);
+        return {ok ? std::optional(figure) : std::nullopt, step};
     }
 
     // ln(later ÷ earlier) over the years between the releases' middle years;

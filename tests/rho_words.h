@@ -26,10 +26,11 @@ inline QString rho_figure(double value, int decimals, bool keep_sign = false)
 
 // Whether a figure at these decimals would read as a perfect order it is not,
 // or as none at all where it is not 0.
-inline bool misreads(double value, int decimals)
+// An end of the interval also where it would read as 0 and is not.
+inline bool misreads(double value, int decimals, bool interval_end)
 {
     const double shown = std::abs(QString::number(value, 'f', decimals).toDouble());
-    return (std::abs(value) < 1 - 1e-9 && shown == 1) || (value != 0 && shown == 0);
+    return (std::abs(value) < 1 - 1e-9 && shown == 1) || (interval_end && value != 0 && shown == 0);
 }
 
 // ρ and its interval in words: two decimals, or as many more (up to six) for
@@ -42,11 +43,12 @@ struct RhoWords {
 inline RhoWords expected_words(const RankCorrelation &correlation)
 {
     const std::optional<RhoInterval> interval = rho_interval(correlation.rho, correlation.n);
-    std::vector<double> figures{correlation.rho};
-    if (interval)
-        figures.insert(figures.end(), {interval->low, interval->high});
     int decimals = 2;
-    while (decimals < 6 && std::ranges::any_of(figures, [decimals](double v) { return misreads(v, decimals); }))
+    const auto any_misreads = [&](int places) {
+        return misreads(correlation.rho, places, false) ||
+               (interval && (misreads(interval->low, places, true) || misreads(interval->high, places, true)));
+    };
+    while (decimals < 6 && any_misreads(decimals))
         ++decimals;
     RhoWords words{rho_figure(correlation.rho, decimals), std::nullopt};
     if (interval) {

@@ -373,10 +373,10 @@ void TestRobustness::randomOverviewAndCompareRun()
             const std::optional<int> rank = MeasureModel::rank(shown_values, county);
             const QString rank_text = rank ? QString::number(*rank) : QStringLiteral("none");
             const QString shown_rank = figures->index(row, CountyFiguresModel::rank_column).data().toString();
-            if (figure != model.text(measure, county) || shown_rank != rank_text) {
-                return QStringLiteral("%1 on \"%2\" shows \"%3\", rank %4; expected \"%5\", rank %6")
-                    .arg(model.short_name(county), measure_title(measure), figure, shown_rank,
-                         model.text(measure, county), rank_text);
+            const QString misread = model.misread(measure, county, figure);
+            if (!misread.isEmpty() || shown_rank != rank_text) {
+                return QStringLiteral("%1 on \"%2\" shows \"%3\" (%4), rank %5; expected rank %6")
+                    .arg(model.short_name(county), measure_title(measure), figure, misread, shown_rank, rank_text);
             }
             ++figures_checked;
         }
@@ -400,17 +400,20 @@ void TestRobustness::randomOverviewAndCompareRun()
             for (std::size_t side = 0; side < 2; ++side) {
                 const int column = side == 0 ? PairModel::across_column : PairModel::up_column;
                 const std::optional<int> rank = MeasureModel::rank(pair_values.at(side), county);
-                const QString expected[] = {model.text(measures.at(pair.at(side)), county),
-                                            rank ? QString::number(*rank) : QStringLiteral("none")};
-                for (int offset = 0; offset < 2; ++offset) {
-                    const QString cell = pairs->index(row, column + offset).data().toString();
-                    if (cell != expected[offset]) {
-                        return QStringLiteral("%1, column %2 shows \"%3\", expected \"%4\"")
-                            .arg(model.short_name(county))
-                            .arg(column + offset)
-                            .arg(cell, expected[offset]);
-                    }
-                }
+                const QString figure = pairs->index(row, column).data().toString();
+                const QString misread = model.misread(measures.at(pair.at(side)), county, figure);
+                if (!misread.isEmpty())
+                    return QStringLiteral("%1, column %2 shows \"%3\": %4")
+                        .arg(model.short_name(county))
+                        .arg(column)
+                        .arg(figure, misread);
+                const QString rank_text = rank ? QString::number(*rank) : QStringLiteral("none");
+                const QString shown_rank = pairs->index(row, column + 1).data().toString();
+                if (shown_rank != rank_text)
+                    return QStringLiteral("%1, column %2 shows rank %3, expected %4")
+                        .arg(model.short_name(county))
+                        .arg(column + 1)
+                        .arg(shown_rank, rank_text);
             }
             ++figures_checked;
         }

@@ -197,20 +197,32 @@ void TestTrends::ownEntryFinds_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("county"); // shown after: "" for Illinois as a whole
     QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("offer"); // the county meant, offered beside: "" for none
+    QTest::addColumn<QString>("meant");
     // As the window's entry finds them: the first county whose name holds the text exactly.
-    QTest::newRow("part of a name") << u"ford"_qs << u"Crawford"_qs << u"Showing Crawford County, Illinois"_qs;
-    QTest::newRow("Henry, not McHenry") << u"Henry County"_qs << u"Henry"_qs << u"Showing Henry County, Illinois"_qs;
-    QTest::newRow("White, not Whiteside") << u"White"_qs << u"White"_qs << u"Showing White County, Illinois"_qs;
-    QTest::newRow("nothing: Illinois") << QString() << QString() << u"Showing Illinois as a whole"_qs;
-    // No match changes nothing, and says so.
+    QTest::newRow("part of a name") << u"ford"_qs << u"Crawford"_qs << u"Showing Crawford County, Illinois"_qs
+                                    << QString() << QString();
+    QTest::newRow("Henry, not McHenry") << u"Henry County"_qs << u"Henry"_qs << u"Showing Henry County, Illinois"_qs
+                                        << QString() << QString();
+    QTest::newRow("White, not Whiteside")
+        << u"White"_qs << u"White"_qs << u"Showing White County, Illinois"_qs << QString() << QString();
+    QTest::newRow("nothing: Illinois") << QString() << QString() << u"Showing Illinois as a whole"_qs << QString()
+                                       << QString();
+    // No match changes nothing, and says so, with the county meant on offer as in the first window.
     QTest::newRow("case counts") << u"cook county"_qs << u"Cook"_qs
-                                 << u"No county name contains “cook county”. Still showing Cook County, Illinois."_qs;
-    QTest::newRow("loose spelling")
-        << u"saint clair"_qs << u"Cook"_qs
-        << u"No county name contains “saint clair”. Still showing Cook County, Illinois."_qs;
+                                 << u"No county name contains “cook county”. Still showing Cook County, Illinois."_qs
+                                 << u"&Show Cook County"_qs << u"Cook"_qs;
+    QTest::newRow("loose spelling") << u"saint clair"_qs << u"Cook"_qs
+                                    << u"No county name contains “saint clair”. Still showing Cook County, Illinois."_qs
+                                    << u"&Show St. Clair County"_qs << u"St. Clair"_qs;
+    QTest::newRow("a slip of the keys")
+        << u"Champain"_qs << u"Cook"_qs
+        << u"No county name contains “Champain”. Still showing Cook County, Illinois."_qs
+        << u"&Show Champaign County"_qs << u"Champaign"_qs;
     QTest::newRow("long text, shortened")
         << u"Cook County, Illinois, United States"_qs << u"Cook"_qs
-        << u"No county name contains “Cook County, Illinois, …”. Still showing Cook County, Illinois."_qs;
+        << u"No county name contains “Cook County, Illinois, …”. Still showing Cook County, Illinois."_qs << QString()
+        << QString();
 }
 
 void TestTrends::ownEntryFinds()
@@ -218,6 +230,8 @@ void TestTrends::ownEntryFinds()
     QFETCH(QString, typed);
     QFETCH(QString, county);
     QFETCH(QString, status);
+    QFETCH(QString, offer);
+    QFETCH(QString, meant);
     const TrendsParts parts = open_on(u"Cook"_qs);
     const QStringList before = window->result_texts();
     parts.entry()->setFocus();
@@ -237,6 +251,16 @@ void TestTrends::ownEntryFinds()
     // The first window is none the wiser.
     QCOMPARE(window->result_texts(), before);
     QCOMPARE(window->entry()->text(), u"Cook"_qs);
+
+    QPushButton *offered = parts.offer();
+    QCOMPARE(offered->isVisible(), !offer.isEmpty());
+    if (offer.isEmpty())
+        return;
+    QCOMPARE(offered->text(), offer);
+    offered->click();
+    QCOMPARE(parts.window->subject(), subject_of(meant));
+    QCOMPARE(parts.status()->text(), u"Showing %1 County, Illinois"_qs.arg(meant));
+    QVERIFY(!offered->isVisible());
 }
 
 void TestTrends::returnOnASuggestionPicksAndShows()

@@ -21,12 +21,28 @@ struct TrendsParts {
     QCheckBox *index_switch() const { return window->findChild<QCheckBox *>(); }
     TrendChart *chart() const { return window->findChild<TrendChart *>(); }
     QTableView *table() const { return window->findChild<QTableView *>(); }
-    QPushButton *copy_button() const { return window->findChild<QPushButton *>(); }
+    QPushButton *copy_button() const
+    {
+        for (QPushButton *button : window->findChildren<QPushButton *>()) {
+            if (button->text() == u"Copy Table")
+                return button;
+        }
+        qFatal("no copy button");
+    }
+    // Beside the entry, where a text finds no county: the county meant.
+    QPushButton *offer() const
+    {
+        for (QPushButton *button : window->findChildren<QPushButton *>()) {
+            if (button->text() != u"Copy Table")
+                return button;
+        }
+        qFatal("no offer beside the entry");
+    }
     // Beside the entry: which county the trend shows, or that none was found.
     QLabel *status() const
     {
         for (QLabel *label : window->findChildren<QLabel *>()) {
-            if (label->accessibleDescription() == u"Which county the trend shows")
+            if (label->accessibleDescription() == u"Which county the window shows")
                 return label;
         }
         qFatal("no status beside the entry");

@@ -49,8 +49,9 @@ std::optional<RankCorrelation> measure_correlation(const Measure &a, const Measu
 namespace {
 
 // Two decimals; more where two would round a figure short of ±1 to a perfect
-// order, or a limit short of 0 to none at all, so that it keeps its sign.
-int decimals_for(double value)
+// order, or the end of an interval short of 0 to none at all, so that it
+// keeps its sign.
+int decimals_for(double value, bool interval_end = false)
 {
     constexpr int fewest = 2;
     constexpr int most = 6;
@@ -59,7 +60,8 @@ int decimals_for(double value)
         const double shown = std::abs(QString::number(value, 'f', decimals).toDouble());
         // A perfect order computed a hair short of ±1 is a perfect order.
         const bool short_of_one = std::abs(value) < 1 - 1e-9 && shown == 1;
-        if (!short_of_one && !(value != 0 && shown == 0))
+        const bool short_of_zero = interval_end && value != 0 && shown == 0;
+        if (!short_of_one && !short_of_zero)
             break;
         ++decimals;
     }
@@ -77,7 +79,7 @@ RhoWords rho_words(const RankCorrelation &correlation)
     const std::optional<RhoInterval> interval = rho_interval(correlation.rho, correlation.n);
     int decimals = decimals_for(correlation.rho);
     if (interval)
-        decimals = std::max({decimals, decimals_for(interval->low), decimals_for(interval->high)});
+        decimals = std::max({decimals, decimals_for(interval->low, true), decimals_for(interval->high, true)});
     RhoWords words{shown_number(correlation.rho, decimals), std::nullopt};
     if (interval) {
         const QString range =

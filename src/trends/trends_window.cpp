@@ -5,11 +5,9 @@
 
 #include "copy_note.h"
 #include "county_entry.h"
-#include "county_name_fit.h"
-#include "county_suggestions_list.h"
+#include "county_finder.h"
 #include "county_table.h"
 #include "figure_columns.h"
-#include "screen_reader_notice.h"
 #include "trend_chart.h"
 #include "trend_description.h"
 #include "trend_model.h"
@@ -28,19 +26,6 @@
 
 #include <algorithm>
 
-namespace {
-
-constexpr int entry_width_chars = 20;
-// Enough of a typed text to recognise it beside the entry.
-constexpr qsizetype shown_typed_chars = 24;
-
-QString shortened(const QString &typed)
-{
-    return typed.size() <= shown_typed_chars ? typed : typed.left(shown_typed_chars - 1) + u'…';
-}
-
-} // namespace
-
 TrendsWindow::TrendsWindow(QWidget *parent)
     : QWidget(parent, Qt::Window)
 {
@@ -50,25 +35,13 @@ TrendsWindow::TrendsWindow(QWidget *parent)
     lay_out();
     connect_parts();
     show_subject(std::nullopt);
-    entry->setFocus();
+    finder->entry()->setFocus();
     size_to_screen();
 }
 
 void TrendsWindow::build_controls()
 {
-    entry_label = new QLabel(tr("&County:"), this);
-    entry = new CountyEntry(entry_width_chars, this);
-    entry->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    entry->setAccessibleName(tr("County name"));
-    entry->setAccessibleDescription(
-        tr("A county's name, or part of one, as in the first window; Return shows its trend"));
-    entry->setPlaceholderText(tr("Illinois as a whole"));
-    attach_county_suggestions(entry);
-    entry_label->setBuddy(entry);
-    status = new QLabel(this);
-    status->setTextFormat(Qt::PlainText);
-    status->setWordWrap(true);
-    status->setAccessibleDescription(tr("Which county the trend shows"));
+    finder = new CountyFinder(this);
     index_switch =
         new QCheckBox(tr("&Index form (%1 = 100), with Illinois as a whole dashed").arg(release_span(0)), this);
     index_switch->setAccessibleDescription(
@@ -81,7 +54,6 @@ void TrendsWindow::build_controls()
     heading->setFont(bold);
     chart = new TrendChart(this);
     chart->setAccessibleName(tr("Chart of households by race across the releases"));
-    notice = new ScreenReaderNotice(this);
 }
 
 void TrendsWindow::build_table()
@@ -111,11 +83,6 @@ void TrendsWindow::build_table()
 
 void TrendsWindow::lay_out()
 {
-    auto *find_row = new QHBoxLayout;
-    find_row->addWidget(entry_label);
-    find_row->addWidget(entry);
-    find_row->addWidget(status, 1);
-
     // The line between the chart and the table moves, to give either more room.
     split = new QSplitter(Qt::Vertical, this);
     split->setChildrenCollapsible(false);
@@ -134,12 +101,12 @@ void TrendsWindow::lay_out()
     split->setStretchFactor(1, 2);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(find_row);
+    layout->addWidget(finder);
     layout->addWidget(index_switch);
     layout->addWidget(heading);
     layout->addWidget(split, 1);
 
-    setTabOrder(entry, index_switch);
+    setTabOrder(finder->offer_button(), index_switch);
     setTabOrder(index_switch, chart);
     setTabOrder(chart, table);
     setTabOrder(table, copy_button);
@@ -148,7 +115,7 @@ void TrendsWindow::lay_out()
 void TrendsWindow::connect_parts()
 {
     // Return with the suggestions open picks one first: the lookup, queued, waits for the pick.
-    connect(entry, &QLineEdit::returnPressed, this, &TrendsWindow::find_typed, Qt::QueuedConnection);
+    connect(finder, &CountyFinder::chosen, this, &TrendsWindow::show_subject);
     connect(index_switch, &QCheckBox::toggled, this, &TrendsWindow::show_index_form);
     connect(chart, &TrendChart::release_picked, this,
             [this](std::size_t release) { table->selectRow(TrendModel::release_row(release)); });
@@ -197,29 +164,8 @@ TrendSubject TrendsWindow::subject() const
 
 void TrendsWindow::show_county(std::size_t county)
 {
-    entry->setText(name_that_fits(*entry, county));
+    finder->fill(county);
     show_subject(county);
-}
-
-void TrendsWindow::find_typed()
-{
-    const QString typed = entry->text();
-    if (typed.isEmpty()) {
-        show_subject(std::nullopt);
-        return;
-    }
-    // Non-ASCII characters become bytes no county name holds, so they match nothing.
-    const QByteArray text = typed.toUtf8();
-    const CountyRow *found = cty_find(std::string_view(text.constData(), std::size_t(text.size())));
-    if (found != nullptr) {
-        show_subject(county_index(*found));
-        return;
-    }
-    const QString message =
-        tr("No county name contains “%1”. Still showing %2.").arg(shortened(typed), subject_name(subject()));
-    status->setText(message);
-    status->setAccessibleName(message);
-    notice->announce(message);
 }
 
 void TrendsWindow::show_subject(TrendSubject subject)
@@ -227,9 +173,7 @@ void TrendsWindow::show_subject(TrendSubject subject)
     model->set_subject(subject);
     chart->set_subject(subject);
     const QString name = subject ? subject_name(subject) : tr("Illinois as a whole");
-    const QString message = tr("Showing %1").arg(name);
-    status->setText(message);
-    status->setAccessibleName(message);
+    finder->say_shown(name);
     heading->setText(tr("Households by race of the householder, %1, ACS 5-year releases %2 to %3")
                          .arg(name, release_span(0), release_span(release_count - 1)));
     chart->setAccessibleDescription(trend_description(subject, chart->index_form()));

@@ -20,12 +20,11 @@
 #include <cstddef>
 
 class CopyNote;
-class CountyEntry;
+class CountyFinder;
 class QCheckBox;
 class QLabel;
 class QPushButton;
 class QSplitter;
-class ScreenReaderNotice;
 class TrendChart;
 class TrendModel;
 class TrendTable;
@@ -54,15 +53,10 @@ private:
     void connect_parts();
     void size_to_screen();
 
-    // Looks the entry's text up as the first window does; a text that finds
-    // no county changes nothing and says so.
-    void find_typed();
     void show_subject(TrendSubject subject);
     void show_index_form(bool index);
 
-    QLabel *entry_label = nullptr;
-    CountyEntry *entry = nullptr;
-    QLabel *status = nullptr;
+    CountyFinder *finder = nullptr; // finds counties as the first window does, and says what the window shows
     QCheckBox *index_switch = nullptr;
     QLabel *heading = nullptr;
     TrendChart *chart = nullptr;
@@ -73,5 +67,4 @@ private:
     QWidget *lower = nullptr;   // the table, its note and the copy button
     QPushButton *copy_button = nullptr;
     CopyNote *copy_note = nullptr;
-    ScreenReaderNotice *notice = nullptr;
 };

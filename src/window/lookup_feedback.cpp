@@ -5,13 +5,12 @@
 
 #include "county_entry.h"
 #include "county_name_fit.h"
-#include "county_suggestions.h"
-#include "county_table.h"
 #include "figure_words.h"
 #include "lookup_status.h"
 #include "readable_colours.h"
 #include "result_cell.h"
 #include "screen_reader_notice.h"
+#include "typed_lookup.h"
 
 #include <QPushButton>
 #include <QStringList>
@@ -21,18 +20,6 @@
 #include <string_view>
 #include <utility>
 #include <vector>
-
-namespace {
-
-// Enough of a typed text to recognise it beside the entry.
-constexpr qsizetype shown_typed_chars = 24;
-
-QString shortened(const QString &typed)
-{
-    return typed.size() <= shown_typed_chars ? typed : typed.left(shown_typed_chars - 1) + u'…';
-}
-
-} // namespace
 
 QString Projapp::last_found_name() const
 {
@@ -64,14 +51,10 @@ void Projapp::report_found(Block block)
 
 void Projapp::report_not_found(const QString &typed, Block block)
 {
-    QString message = tr("No county name contains “%1”.").arg(shortened(typed));
+    QString message = no_county_contains(typed);
     if (last_found)
         message += u' ' + tr("Still showing %1.").arg(last_found_name());
-    const QByteArray text = typed.toUtf8();
-    const std::string_view typed_text(text.constData(), std::size_t(text.size()));
-    // A name typed loosely first ("cook"), then a slip of the keys ("Cokk").
-    const std::vector<std::size_t> loose = loose_matches(typed_text);
-    const std::optional<std::size_t> meant = loose.empty() ? near_spelling(typed_text) : loose.front();
+    const std::optional<std::size_t> meant = county_meant(typed);
     if (!meant) {
         status->show_message(message);
         notice->announce(message);

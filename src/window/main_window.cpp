@@ -15,6 +15,7 @@
 #include "readable_colours.h"
 #include "result_cell.h"
 #include "screen_reader_notice.h"
+#include "typed_lookup.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -28,7 +29,6 @@
 
 namespace {
 
-constexpr int entry_width_chars = 20;
 constexpr int heading_point_size = 16;
 constexpr int status_rows = 5;
 

@@ -9,21 +9,19 @@
 #include "main_window.h"
 #include "result_cell.h"
 #include "screen_reader_notice.h"
-
-#include <QByteArray>
+#include "typed_lookup.h"
 
 void Projapp::run_query(std::span<const QueryEntry> map, Block block)
 {
-    // Non-ASCII characters become bytes no county name holds, so they match nothing.
-    const QByteArray typed = cty->text().toUtf8();
-    const CountyRow *found = cty_find(std::string_view(typed.constData(), std::size_t(typed.size())));
-    if (found == nullptr) {
+    const std::optional<std::size_t> found = find_typed(cty->text());
+    if (!found) {
         report_not_found(cty->text(), block);
         return;
     }
-    const std::size_t county = county_index(*found);
+    const std::size_t county = *found;
+    const CountyRow &row = county_row(county);
     for (const QueryEntry &entry : map) {
-        put_cell(entry.row, entry.column, stored_text(entry.prefix) + stored_text((*found)[entry.table_column]));
+        put_cell(entry.row, entry.column, stored_text(entry.prefix) + stored_text(row[entry.table_column]));
         // Whose figure it now is, for the tooltip and for screen readers.
         explain(*result_cells.at(std::size_t(entry.row)).at(std::size_t(entry.column)),
                 figure_description(county, entry.table_column) + u'\n' + figure_meaning(county, entry.table_column));

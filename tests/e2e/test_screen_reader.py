@@ -149,8 +149,8 @@ class ScreenReader(unittest.TestCase):
         self.assertEqual(row[0], "Alexander County.")
         self.assertEqual(row[1], "3.137, All households, volunteering hours per household, 2013–2017.")
         self.assertEqual(row[2], "rank 101 of 102 on All households, volunteering hours per household.")
-        # The JEC county index as its source writes it, then its name and source.
-        self.assertTrue(row[3].startswith("−4.139466, County social capital index, ".replace("−", "-")), row)
+        # The JEC county index to its source's decimals, with the true minus, then its name and source.
+        self.assertTrue(row[3].startswith("−4.139466, County social capital index, "), row)
         self.assertEqual(row[4], "rank 102 of 102 on County social capital index.")  # the lowest index
 
     def test_trends_table_row_is_read(self):
