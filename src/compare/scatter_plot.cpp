@@ -66,26 +66,13 @@ void ScatterPlot::set_measures(const Measure &across_measure, const Measure &up_
     }
     range_across = axis_ticks(low_x, high_x, wanted_ticks);
     range_up = axis_ticks(low_y, high_y, wanted_ticks);
-    ticks_across = ticks_for(across, range_across);
-    ticks_up = ticks_for(up, range_up);
+    // Written as the measures write their figures; where two would read alike, fewer.
+    ticks_across = labelled_ticks(range_across, [this](double value) { return format_measure_value(across, value); });
+    ticks_up = labelled_ticks(range_up, [this](double value) { return format_measure_value(up, value); });
     title_across = measure_title(across);
     title_up = measure_title(up);
     place();
     update();
-}
-
-std::vector<ScatterPlot::Tick> ScatterPlot::ticks_for(const Measure &measure, AxisTicks &range) const
-{
-    // Rounding to the measure's decimals may write two ticks alike: then fewer ticks.
-    for (int tries = 0;; ++tries) {
-        std::vector<Tick> ticks;
-        for (const double value : range.at)
-            ticks.push_back({value, format_measure_value(measure, value)});
-        const bool alike = std::ranges::adjacent_find(ticks, {}, &Tick::text) != ticks.end();
-        if (!alike || tries == 8)
-            return ticks;
-        range = coarser_ticks(range);
-    }
 }
 
 void ScatterPlot::set_selected(std::optional<std::size_t> county)
@@ -171,11 +158,9 @@ void ScatterPlot::place()
 {
     const QFontMetricsF metrics(font());
     const double line = metrics.height();
-    double widest_up = 0;
-    for (const Tick &tick : ticks_up)
-        widest_up = std::max(widest_up, metrics.horizontalAdvance(tick.text));
+    const double widest_up = widest_tick(ticks_up, metrics);
     const double last_across = ticks_across.empty() ? 0 : metrics.horizontalAdvance(ticks_across.back().text);
-    const double tick_length = line / 3;
+    const double tick_length = ChartAxes::tick_length(metrics);
     const double left = line + line / 2 + widest_up + tick_length + line / 4;
     const double bottom = 2 * line + tick_length + line / 2;
     plot_area =
@@ -194,48 +179,18 @@ void ScatterPlot::place()
 void ScatterPlot::paintEvent(QPaintEvent * /*event*/)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
     const QPalette &colours = palette();
     painter.fillRect(plot_area, colours.base());
 
-    const QFontMetricsF metrics(font());
-    const double line = metrics.height();
-    const double tick_length = line / 3;
-    const QPen grid_pen(colours.color(QPalette::Mid), 0);
-    const QPen axis_pen(colours.color(QPalette::Text), 1);
-    const QPen label_pen(colours.color(QPalette::WindowText), 1);
-    for (const Tick &tick : ticks_across) {
-        painter.setPen(grid_pen);
-        painter.drawLine(QPointF(tick.at, plot_area.top()), QPointF(tick.at, plot_area.bottom()));
-        painter.setPen(label_pen);
-        painter.drawLine(QPointF(tick.at, plot_area.bottom()), QPointF(tick.at, plot_area.bottom() + tick_length));
-        const QRectF box(tick.at - 10 * line, plot_area.bottom() + tick_length, 20 * line, line);
-        painter.drawText(box, Qt::AlignHCenter | Qt::AlignTop, tick.text);
-    }
-    for (const Tick &tick : ticks_up) {
-        painter.setPen(grid_pen);
-        painter.drawLine(QPointF(plot_area.left(), tick.at), QPointF(plot_area.right(), tick.at));
-        painter.setPen(label_pen);
-        painter.drawLine(QPointF(plot_area.left() - tick_length, tick.at), QPointF(plot_area.left(), tick.at));
-        const QRectF box(0, tick.at - line / 2, plot_area.left() - tick_length - line / 4, line);
-        painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, tick.text);
-    }
-    painter.setPen(axis_pen);
-    painter.drawLine(plot_area.bottomLeft(), plot_area.bottomRight());
-    painter.drawLine(plot_area.bottomLeft(), plot_area.topLeft());
+    const double line = QFontMetricsF(font()).height();
+    const ChartAxes axes(painter, *this, plot_area);
+    axes.draw_ticks_across(ticks_across);
+    axes.draw_ticks_up(ticks_up);
+    axes.draw_axis_lines();
+    axes.draw_title_across(title_across, height() - line - line / 4);
+    axes.draw_title_up(title_up, line / 4);
 
-    painter.setPen(label_pen);
-    // A title longer than its axis ends in "…" rather than running off the edge.
-    painter.drawText(QRectF(plot_area.left(), height() - line - line / 4, plot_area.width(), line),
-                     Qt::AlignHCenter | Qt::AlignTop,
-                     metrics.elidedText(title_across, Qt::ElideRight, plot_area.width()));
-    painter.save();
-    painter.translate(line / 4, plot_area.bottom());
-    painter.rotate(-90);
-    painter.drawText(QRectF(0, 0, plot_area.height(), line), Qt::AlignHCenter | Qt::AlignTop,
-                     metrics.elidedText(title_up, Qt::ElideRight, plot_area.height()));
-    painter.restore();
-
+    painter.setRenderHint(QPainter::Antialiasing);
     const double radius = point_radius();
     QColor dot = colours.color(QPalette::Text);
     dot.setAlphaF(0.75); // overlapping points stay apart

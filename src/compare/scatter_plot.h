@@ -4,6 +4,7 @@
 #pragma once
 
 #include "axis_ticks.h"
+#include "chart_axes.h"
 #include "measures.h"
 
 #include <QString>
@@ -73,14 +74,8 @@ private:
         double y = 0;
         QPointF at; // in the widget
     };
-    struct Tick {
-        double value;
-        QString text;
-        double at = 0; // widget x of a tick across, y of a tick up
-    };
 
     void place();
-    std::vector<Tick> ticks_for(const Measure &measure, AxisTicks &range) const;
     // Selects the point at a position across, kept within the points.
     void select_at(long position);
     std::optional<std::size_t> position_of(std::size_t county) const;

@@ -128,9 +128,7 @@ void TrendChart::gather()
     while (!in_index_form && range.at.size() > 1 && range.at.at(1) - range.at.at(0) < 1)
         range = coarser_ticks(range);
     const double step = range.at.size() > 1 ? range.at.at(1) - range.at.at(0) : 1;
-    ticks.clear();
-    for (const double value : range.at)
-        ticks.push_back({value, tick_text(value, step)});
+    ticks = labelled_ticks(range, [step](double value) { return tick_text(value, step); });
     place();
 }
 
@@ -208,16 +206,14 @@ void TrendChart::place()
 {
     const QFontMetricsF metrics(font());
     const double line = metrics.height();
-    const double tick_length = line / 3;
-    double widest_tick = 0;
-    for (const Tick &tick : ticks)
-        widest_tick = std::max(widest_tick, metrics.horizontalAdvance(tick.text));
+    const double tick_length = ChartAxes::tick_length(metrics);
+    const double widest_up = widest_tick(ticks, metrics);
     double widest_span = 0;
     for (const QString &span : spans)
         widest_span = std::max(widest_span, metrics.horizontalAdvance(span));
 
     place_legend(width() - line / 2);
-    const double left = line * 1.5 + widest_tick + tick_length;
+    const double left = line * 1.5 + widest_up + tick_length;
     const double right = std::max(line, widest_span / 2);
     const double room_across = width() - left - right;
     // The spans take two rows, every other one lower, where one row is too narrow for them.
@@ -375,17 +371,9 @@ void TrendChart::draw_axes(QPainter &painter) const
     const int tick_length = qRound(line / 3);
     const double release_step = x_of(1) - x_of(0);
     const QRect plot = plot_area.toAlignedRect();
-    const QPen grid_pen(colours.color(QPalette::Mid), 0);
     const QPen label_pen(colours.color(QPalette::WindowText), 0);
-    for (const Tick &tick : ticks) {
-        const int y = qRound(tick.at);
-        painter.setPen(grid_pen);
-        painter.drawLine(plot.left(), y, plot.right(), y);
-        painter.setPen(label_pen);
-        painter.drawLine(plot.left() - tick_length, y, plot.left(), y);
-        painter.drawText(QRectF(0, tick.at - line / 2, plot.left() - tick_length - line / 4, line),
-                         Qt::AlignRight | Qt::AlignVCenter, tick.text);
-    }
+    const ChartAxes axes(painter, *this, plot_area);
+    axes.draw_ticks_up(ticks);
     QFont bold = painter.font();
     bold.setBold(true);
     for (std::size_t release = 0; release < release_count; ++release) {
@@ -400,25 +388,14 @@ void TrendChart::draw_axes(QPainter &painter) const
                          Qt::AlignHCenter | Qt::AlignTop, spans.at(release));
         painter.restore();
     }
-    painter.setPen(QPen(colours.color(QPalette::Text), 0));
-    painter.drawLine(plot.bottomLeft(), plot.bottomRight());
-    painter.drawLine(plot.bottomLeft(), plot.topLeft());
+    axes.draw_axis_lines();
     if (in_index_form) {
+        painter.setPen(QPen(colours.color(QPalette::Text), 0));
         const int y = qRound(y_of(index_base));
         painter.drawLine(plot.left(), y, plot.right(), y);
     }
-
-    painter.setPen(label_pen);
-    const QString across = tr("Release, at the middle year of its five years of sample");
-    painter.drawText(QRectF(plot_area.left(), height() - line * 1.25, plot_area.width(), line),
-                     Qt::AlignHCenter | Qt::AlignTop, metrics.elidedText(across, Qt::ElideRight, plot_area.width()));
-    const QString up = in_index_form ? tr("Index, %1 = 100").arg(spans.front()) : tr("Households");
-    painter.save();
-    painter.translate(line / 8, plot_area.bottom());
-    painter.rotate(-90);
-    painter.drawText(QRectF(0, 0, plot_area.height(), line), Qt::AlignHCenter | Qt::AlignTop,
-                     metrics.elidedText(up, Qt::ElideRight, plot_area.height()));
-    painter.restore();
+    axes.draw_title_across(tr("Release, at the middle year of its five years of sample"), height() - line * 1.25);
+    axes.draw_title_up(in_index_form ? tr("Index, %1 = 100").arg(spans.front()) : tr("Households"), line / 8);
 }
 
 void TrendChart::draw_series(QPainter &painter) const

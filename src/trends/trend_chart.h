@@ -4,6 +4,7 @@
 #pragma once
 
 #include "axis_ticks.h"
+#include "chart_axes.h"
 #include "trend_figures.h"
 
 #include <QPolygonF>
@@ -79,11 +80,6 @@ private:
         // the line at survey and reference figures, whose bounds are themselves.
         QPolygonF band;
         QPolygonF illinois; // in index form, beside a county: Illinois's line, dashed
-    };
-    struct Tick {
-        double value;
-        QString text;
-        double at = 0;
     };
     struct LegendItem {
         enum class Kind : unsigned char { group, survey_mark, estimate_mark, band, illinois } kind;
