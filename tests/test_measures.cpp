@@ -278,7 +278,7 @@ void TestMeasures::measuresSayWhatTheyAre_data()
         {u"survey or reference figures where a source splits the race groups, else estimates within the bounds"});
     row("release households, black in a period of the table", MeasureKind::release_households,
         release_code(release_2013_2017, ReleaseGroup::black), u"households",
-        {u": survey figures, or the reference figures given with the program"});
+        {u"release 2013–2017 (the years of its sample): survey figures. Unit: households."});
     row("release share", MeasureKind::release_share, release_code(2, ReleaseGroup::other), u"share of all households",
         {u"other-races households over all its households", u"release 2007–2011", u"estimates within the bounds"});
     row("change", MeasureKind::release_change, release_code(0, ReleaseGroup::black), u"rate a year",
@@ -590,9 +590,9 @@ void TestMeasures::releaseFiguresAreTheReleases()
                 QCOMPARE(figure.data().toString(), QLocale(QLocale::English).toString(qlonglong(households.count)));
                 QCOMPARE(model.index(int(county), CountyFiguresModel::provenance_column).data().toString(),
                          origin_name(households.origin));
-                // All and black households are counted in every release: survey or reference figures.
+                // All and black households are survey figures in every county and release.
                 if (group == ReleaseGroup::all || group == ReleaseGroup::black)
-                    QVERIFY(households.origin != Origin::estimate);
+                    QCOMPARE(households.origin, Origin::survey);
             }
         }
         // The race groups' shares make the whole of every county that has households.

@@ -67,6 +67,8 @@ void TestSurveyReleases::everyFigureIsTheExtracts()
             QCOMPARE(release_households(county, release, all).count, counts.all);
             QCOMPARE(release_households(county, release, all).origin, Origin::survey);
             QCOMPARE(release_households(county, release, black).count, counts.black);
+            // Survey figures in every county and release, the reference rows' included.
+            QCOMPARE(release_households(county, release, black).origin, Origin::survey);
         }
     }
 }

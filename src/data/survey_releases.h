@@ -54,6 +54,14 @@ inline constexpr std::size_t release_2013_2017 = 8;
 enum class ReleaseGroup : unsigned char { all, white, black, other };
 inline constexpr std::size_t release_group_count = 4;
 
+// Whether a group's households are survey figures in every county and
+// release, whoever else gives them: all households, and the race group
+// surveyed_everywhere names.
+constexpr bool surveyed_everywhere(ReleaseGroup group)
+{
+    return group == ReleaseGroup::all || surveyed_everywhere(std::size_t(group) - 1);
+}
+
 // One group's households in one release of one county (or of Illinois). An
 // estimate comes with the fewest and the most households the survey figures
 // allow; for any other figure both bounds are the figure itself.

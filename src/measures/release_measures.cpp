@@ -11,19 +11,14 @@
 namespace {
 
 // What a group's households in a release are. The totals and the black
-// households are survey figures in every release (in the table's two
-// periods the reference rows' own, which agree with them). The white and
+// households are survey figures in every release. The white and
 // other-races split is the survey's or the reference rows' where a source
 // gives it, in the table's periods only, else the program's estimate.
 QString what_they_are(ReleaseGroup group, std::size_t release)
 {
     const bool table_period = release == release_2008_2012 || release == release_2013_2017;
-    if (group == ReleaseGroup::all || group == ReleaseGroup::black) {
-        return table_period
-                   ? Figures::tr(
-                         "survey figures, or the reference figures given with the program, which agree with them")
-                   : Figures::tr("survey figures");
-    }
+    if (surveyed_everywhere(group))
+        return Figures::tr("survey figures");
     return table_period ? Figures::tr("survey or reference figures where a source splits the race groups, else "
                                       "estimates within the bounds the survey figures set")
                         : Figures::tr("estimates within the bounds the survey figures set, as no source here splits "
@@ -33,7 +28,7 @@ QString what_they_are(ReleaseGroup group, std::size_t release)
 // What a change is worked out from.
 QString what_changes_are(ReleaseGroup group)
 {
-    if (group == ReleaseGroup::all || group == ReleaseGroup::black)
+    if (surveyed_everywhere(group))
         return Figures::tr("survey figures");
     return Figures::tr("estimates within bounds where no source splits the race groups");
 }
