@@ -243,12 +243,12 @@ void TestMeasures::measuresSayWhatTheyAre_data()
          u"or the index excluding collective efficacy where that is unavailable", u"Unit: index;",
          u"higher means more social capital", u"An index built from counts and rates, not a measurement of time use.",
          u"Over the Illinois counties it agrees only weakly with Penn State social capital index, NERCRD 2014 "
-         u"(ρ = 0.20 (0.00 to 0.38: no clear relation), n = 102)."});
+         u"(ρ = 0.20 (0.00 to 0.38), n = 102)."});
     row("Penn State index", MeasureKind::indicator, 10, u"index",
         {u"first principal component of four factors", u"not scaled to standard deviation 1",
          u"An index built from counts and rates",
-         u"agrees only weakly with County social capital index, JEC, published 2018 (ρ = 0.20 (0.00 to 0.38: no clear "
-         u"relation), n = 102)."});
+         u"agrees only weakly with County social capital index, JEC, published 2018 (ρ = 0.20 (0.00 to 0.38), "
+         u"n = 102)."});
     row("JEC voting", MeasureKind::indicator, 7, u"per cent",
         {u"Joint Economic Committee, Social Capital Project, figures of 2012 and 2016.",
          u"the file does not say what it is a share of",

@@ -191,7 +191,7 @@ class OverviewInputTests:
         index = [float(measured_row(name)[measured_keys().index("jec_county_index")]) for name in per_household]
         rho = spearman(list(per_household.values()), index)
         # Its approximate 95 % interval: Fisher's z with the Bonett–Wright standard error.
-        half = 1.959964 * math.sqrt(1.06 / (102 - 3))
+        half = 1.959964 * math.sqrt((1 + rho * rho / 2) / (102 - 3))
         low, high = math.tanh(math.atanh(rho) - half), math.tanh(math.atanh(rho) + half)
         clear = "" if low > 0 or high < 0 else ": no clear relation"
         self.assertEqual(line, f"Spearman's ρ = {rho:.2f} (95 % interval {low:.2f} to {high:.2f}{clear}), "
