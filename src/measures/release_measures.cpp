@@ -6,8 +6,6 @@
 #include "figure_words.h"
 #include "release_words.h"
 
-#include <algorithm>
-
 namespace {
 
 // What a group's households in a release are. The totals and the black
@@ -177,8 +175,8 @@ Origin release_measure_origin(const ShareInRelease &source, std::size_t county)
 Origin release_measure_origin(const ChangeBetweenReleases &source, std::size_t county)
 {
     const ReleaseChange &between = release_changes.at(source.change);
-    return std::max(release_households(county, between.earlier, source.group).origin,
-                    release_households(county, between.later, source.group).origin);
+    return change_origin(release_households(county, between.earlier, source.group),
+                         release_households(county, between.later, source.group));
 }
 
 QString release_measure_text(const HouseholdsInRelease &source, const std::optional<double> &value)
