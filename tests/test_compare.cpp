@@ -334,18 +334,18 @@ void TestCompare::correlationWordsSayHowSure_data()
     QTest::addColumn<qulonglong>("left_out");
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("brief");
-    // se = sqrt(1.06 / 99) = 0.103475; atanh(0.46) = 0.497311 -+ 1.959964 * se
-    // = 0.202807, back through tanh: 0.286275 to 0.604443.
+    // se = sqrt((1 + 0.46^2 / 2) / 99) = 0.105687; atanh(0.46) = 0.497311 -+ 1.959964 * se
+    // = 0.207142, back through tanh: 0.282290 to 0.607187.
     QTest::newRow("clear") << 0.46 << 102ULL << 0ULL
-                           << u"Spearman's ρ = 0.46 (95 % interval 0.29 to 0.60), n = 102 counties"_qs
-                           << u"ρ = 0.46 (0.29 to 0.60), n = 102"_qs;
-    // atanh(-0.12) = -0.120581: -0.312567 to 0.082041, which takes in 0.
+                           << u"Spearman's ρ = 0.46 (95 % interval 0.28 to 0.61), n = 102 counties"_qs
+                           << u"ρ = 0.46 (0.28 to 0.61), n = 102"_qs;
+    // atanh(-0.12) = -0.120581, se = sqrt(1.0072 / 99) = 0.100865: -0.307944 to 0.076958, which takes in 0.
     QTest::newRow("spans 0") << -0.12 << 102ULL << 0ULL
                              << u"Spearman's ρ = −0.12 (95 % interval −0.31 to 0.08: no clear relation), n = 102 "
                                 u"counties"_qs
                              << u"ρ = −0.12 (−0.31 to 0.08: no clear relation), n = 102"_qs;
-    // se = sqrt(1.06 / 23) = 0.214679, 1.959964 * se = 0.420763; atanh(0.2) =
-    // 0.202733: -0.214640 to 0.553557.
+    // se = sqrt(1.02 / 23) = 0.210589, 1.959964 * se = 0.412747; atanh(0.2) =
+    // 0.202733: -0.206981 to 0.547973.
     QTest::newRow("spans 0, counties left out")
         << 0.2 << 26ULL << 76ULL
         << u"Spearman's ρ = 0.20 (95 % interval −0.21 to 0.55: no clear relation), n = 26 counties (76 without a "
@@ -358,15 +358,16 @@ void TestCompare::correlationWordsSayHowSure_data()
     QTest::newRow("perfect order") << 1.0 << 102ULL << 0ULL
                                    << u"Spearman's ρ = 1.00 (95 % interval 1.00 to 1.00), n = 102 counties"_qs
                                    << u"ρ = 1.00 (1.00 to 1.00), n = 102"_qs;
-    // atanh(0.9994) = 4.055714: 0.999100 to 0.999600; two decimals would read 1.00 to 1.00, and
-    // three the upper end as a perfect order, 1.000: four throughout.
+    // atanh(0.9994) = 4.055714, se = sqrt(1.4994 / 99) = 0.123067: 0.999028 to 0.999630; two decimals
+    // would read 1.00 to 1.00, and three the upper end as a perfect order, 1.000: four throughout.
     QTest::newRow("near a perfect order")
-        << 0.9994 << 102ULL << 0ULL << u"Spearman's ρ = 0.9994 (95 % interval 0.9991 to 0.9996), n = 102 counties"_qs
-        << u"ρ = 0.9994 (0.9991 to 0.9996), n = 102"_qs;
-    // atanh(-0.996) = -3.106303: -0.997332 to -0.994005, the third decimal throughout.
+        << 0.9994 << 102ULL << 0ULL << u"Spearman's ρ = 0.9994 (95 % interval 0.9990 to 0.9996), n = 102 counties"_qs
+        << u"ρ = 0.9994 (0.9990 to 0.9996), n = 102"_qs;
+    // atanh(-0.996) = -3.106303, se = sqrt(1.496008 / 99) = 0.122928: -0.997528 to -0.993532, the third
+    // decimal throughout.
     QTest::newRow("near the reverse order")
-        << -0.996 << 102ULL << 0ULL << u"Spearman's ρ = −0.996 (95 % interval −0.997 to −0.994), n = 102 counties"_qs
-        << u"ρ = −0.996 (−0.997 to −0.994), n = 102"_qs;
+        << -0.996 << 102ULL << 0ULL << u"Spearman's ρ = −0.996 (95 % interval −0.998 to −0.994), n = 102 counties"_qs
+        << u"ρ = −0.996 (−0.998 to −0.994), n = 102"_qs;
 }
 
 // How sure a ρ is, in the window's line and a cell's tooltip, against cases worked by hand.

@@ -32,12 +32,15 @@ void TestCountySheet::provenanceSaysWhatIsDerived_data()
     const auto row = [](const char *name, const char *county, MeasureKind kind, int column, const char16_t *said) {
         QTest::newRow(name) << QByteArray(county) << int(kind) << column << QString::fromUtf16(said);
     };
-    // From data/county_provenance.tsv. Cook: every count a reference figure.
+    // From data/county_provenance.tsv. Cook: white and other counts reference figures, black a survey
+    // figure as everywhere; hours per household rest on all three, so on the poorest.
     row("Cook, white households", "Cook", MeasureKind::figure, 1, u"reference figure");
     row("Cook, white share", "Cook", MeasureKind::share, 1, u"reference figure");
     row("Cook, white socializing hours", "Cook", MeasureKind::figure, 5, u"derived: reference figure");
-    row("Cook, black money", "Cook", MeasureKind::figure, 45, u"derived: reference figure");
-    row("Cook, volunteering per household", "Cook", MeasureKind::per_household, 6, u"derived: reference figure");
+    row("Cook, black households", "Cook", MeasureKind::figure, 2, u"survey figure");
+    row("Cook, black money", "Cook", MeasureKind::figure, 45, u"derived: survey figure");
+    row("Cook, other-races money", "Cook", MeasureKind::figure, 49, u"derived: reference figure");
+    row("Cook, volunteering per household", "Cook", MeasureKind::per_household, 6, u"derived: survey figure");
     // Lake: every count a survey figure.
     row("Lake, black households", "Lake", MeasureKind::figure, 2, u"survey figure");
     row("Lake, black volunteering hours", "Lake", MeasureKind::figure, 10, u"derived: survey figure");
@@ -57,7 +60,7 @@ void TestCountySheet::provenanceSaysWhatIsDerived_data()
     row("Brown, white hours 2008-2012", "Brown", MeasureKind::figure, 17, u"derived: estimate");
     row("Brown, white growth", "Brown", MeasureKind::figure, 29, u"derived: estimate");
     row("Brown, black growth", "Brown", MeasureKind::figure, 33, u"derived: survey figure");
-    row("Brown, per household 2013-2017", "Brown", MeasureKind::per_household, 5, u"derived: reference figure");
+    row("Brown, per household 2013-2017", "Brown", MeasureKind::per_household, 5, u"derived: survey figure");
     row("Brown, per household 2008-2012", "Brown", MeasureKind::per_household, 17, u"derived: estimate");
     // A county index's provenance is its source and year, or for the JEC's when it was published.
     row("Cook, JEC index", "Cook", MeasureKind::indicator, 0, u"JEC, published 2018");

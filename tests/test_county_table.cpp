@@ -497,20 +497,21 @@ void TestCountyTable::provenanceFollowsSources()
             const bool real_split = published.at(p) || split.at(p);
             real_splits.at(p) += real_split;
             for (std::size_t race = 0; race < 3; ++race) {
-                // The black households are counted everywhere; white and other only where a source splits them.
-                const Origin expected = published.at(p)            ? Origin::reference
-                                        : split.at(p) || race == 1 ? Origin::survey
-                                                                   : Origin::estimate;
+                // The black households are survey figures everywhere, a reference row's too (they equal the
+                // survey's); white and other are real only where a source splits them.
+                const Origin expected = race == 1         ? Origin::survey
+                                        : published.at(p) ? Origin::reference
+                                        : split.at(p)     ? Origin::survey
+                                                          : Origin::estimate;
                 QVERIFY2(households_origin(row, periods.at(p), race).origin == expected,
                          qPrintable(QStringLiteral("%1 period %2 race %3").arg(name).arg(p).arg(race)));
             }
-            // The poorest of the period's race groups is the white households' origin where a source
-            // splits white and other, and an estimate elsewhere.
+            // The poorest of the period's race groups is a survey figure where a source splits white and
+            // other (the black households are one), and an estimate elsewhere.
             Origin poorest = Origin::reference;
             for (std::size_t race = 0; race < 3; ++race)
                 poorest = std::max(poorest, households_origin(row, periods.at(p), race).origin);
-            const Origin white = households_origin(row, periods.at(p), 0).origin;
-            QVERIFY2(poorest == (real_split ? white : Origin::estimate), qPrintable(name));
+            QVERIFY2(poorest == (real_split ? Origin::survey : Origin::estimate), qPrintable(name));
         }
     }
     QCOMPARE(real_splits[0], 21);
@@ -522,7 +523,8 @@ void TestCountyTable::cellOrigins_data()
     QTest::addColumn<QByteArray>("county");
     QTest::addColumn<int>("column");
     QTest::addColumn<Origin>("origin");
-    // Brown: published counts in 2013-2017; in 2008-2012 black counted, white and other estimated.
+    // Brown: published counts in 2013-2017, its black households survey figures as everywhere; in 2008-2012
+    // black counted, white and other estimated.
     // The first and last column of every block, so that no block takes its neighbour's rule.
     QTest::newRow("Brown, white households") << QByteArray("Brown") << 1 << Origin::reference;
     QTest::newRow("Brown, other households") << QByteArray("Brown") << 3 << Origin::reference;
@@ -535,13 +537,14 @@ void TestCountyTable::cellOrigins_data()
     QTest::newRow("Brown, white money") << QByteArray("Brown") << 41 << Origin::reference;
     QTest::newRow("Brown, other money") << QByteArray("Brown") << 51 << Origin::reference;
     // The race within a block.
-    QTest::newRow("Brown, black households") << QByteArray("Brown") << 2 << Origin::reference;
+    QTest::newRow("Brown, black households") << QByteArray("Brown") << 2 << Origin::survey;
     QTest::newRow("Brown, black earlier hours") << QByteArray("Brown") << 21 << Origin::survey;
     QTest::newRow("Brown, other earlier socializing") << QByteArray("Brown") << 25 << Origin::estimate;
     QTest::newRow("Brown, black growth") << QByteArray("Brown") << 35 << Origin::survey;
-    QTest::newRow("Brown, black money") << QByteArray("Brown") << 45 << Origin::reference;
+    QTest::newRow("Brown, black money") << QByteArray("Brown") << 45 << Origin::survey;
     // Other kinds of county.
-    QTest::newRow("published row, growth") << QByteArray("Cook") << 33 << Origin::reference;
+    QTest::newRow("published row, white growth") << QByteArray("Cook") << 29 << Origin::reference;
+    QTest::newRow("published row, black growth") << QByteArray("Cook") << 33 << Origin::survey;
     QTest::newRow("survey figure, hours") << QByteArray("Lake") << 10 << Origin::survey;
     QTest::newRow("survey figure, growth") << QByteArray("Lake") << 38 << Origin::survey;
     QTest::newRow("counted black households") << QByteArray("Champaign") << 2 << Origin::survey;

@@ -52,12 +52,13 @@ void TestFigureHelp::cellsSayWhoseFigureTheyShow_data()
         << 11 << 2
         << QStringLiteral("Lake County, Illinois: black households, volunteering hours, 2013–2017 (derived from "
                           "black households: survey figure, ACS 5-year 2013–2017, table B25003B)");
-    QTest::newRow("survey and reference figures, growth")
+    // Brown's black households of 2013-2017 are given with the program too, and equal the survey's.
+    QTest::newRow("survey figures of both periods, growth")
         << 15 << 2
         << QStringLiteral(
                "Brown County, Illinois: black households, growth rate of volunteering hours, 2008–2012 to 2013–2017 "
-               "(derived from black households: survey figure, ACS 5-year 2008–2012, table B25003B; reference "
-               "figure for 2013–2017, kept as given)");
+               "(derived from black households: survey figure, ACS 5-year 2008–2012, table B25003B; survey "
+               "figure, ACS 5-year 2013–2017, table B25003B)");
     QTest::newRow("reference figure, money")
         << 20 << 3
         << QStringLiteral("Brown County, Illinois: other-races households, money value of civic obligations hours, "

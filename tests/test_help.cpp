@@ -277,7 +277,7 @@ void TestHelp::figuresHelpSaysHowTheCorrelationsAreMade()
     const QString help = plain(figures_help_html());
     QVERIFY(help.contains(u"What the modelled hours can and cannot tell"_qs));
     QVERIFY(help.contains(
-        u"approximate 95 % interval: Fisher's z with the Bonett–Wright standard error √(1.06 ⁄ (n − 3))"_qs));
+        u"approximate 95 % interval: Fisher's z with the Bonett–Wright standard error √((1 + ρ² ⁄ 2) ⁄ (n − 3))"_qs));
     QVERIFY(help.contains(u"Neighbouring counties are alike, so the counties are not independent of one another, "
                           u"and the intervals are too narrow rather than too wide."_qs));
     QVERIFY(help.contains(u"each rounded to whole hours"_qs));
@@ -300,8 +300,10 @@ void TestHelp::socialCapitalDocumentCitesTheProgramsCorrelations()
     const CorrelationsSummary summary = correlations_summary();
     for (const QString &line : summary.followed + summary.against_indices + summary.by_size)
         QVERIFY2(document.contains(u"- "_qs + line), qPrintable(line));
-    // And names the method of the intervals.
-    QVERIFY(document.join(u' ').contains(u"√(1.06 ⁄ (n − 3)) (the Bonett–Wright standard error"_qs));
+    // And names the method of the intervals, with its reference.
+    const QString text = document.join(u' ');
+    QVERIFY(text.contains(u"√((1 + ρ² ⁄ 2) ⁄ (n − 3)) (Bonett and Wright's standard error"_qs));
+    QVERIFY(text.contains(u"Psychometrika, 65(1), 23–28"_qs));
 }
 
 // The help says what the county indices are, and how far the two sources

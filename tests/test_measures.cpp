@@ -242,13 +242,12 @@ void TestMeasures::measuresSayWhatTheyAre_data()
          u"or the index excluding collective efficacy where that is unavailable", u"Unit: index;",
          u"higher means more social capital", u"An index built from counts and rates, not a measurement of time use.",
          u"Over the Illinois counties it agrees only weakly with Penn State social capital index, NERCRD 2014 "
-         u"(ρ = 0.197 (−0.003 to 0.382: no clear relation), n = 102)."});
+         u"(ρ = 0.1967 (0.0005 to 0.3784), n = 102)."});
     row("Penn State index", MeasureKind::indicator, 10, u"index",
         {u"first principal component of four factors", u"not scaled to standard deviation 1",
          u"An index built from counts and rates",
-         u"agrees only weakly with County social capital index, JEC, published 2018 (ρ = 0.197 (−0.003 to 0.382: no "
-         u"clear "
-         u"relation), n = 102)."});
+         u"agrees only weakly with County social capital index, JEC, published 2018 (ρ = 0.1967 (0.0005 to 0.3784), "
+         u"n = 102)."});
     row("JEC voting", MeasureKind::indicator, 7, u"per cent",
         {u"Joint Economic Committee, Social Capital Project, figures of 2012 and 2016.",
          u"the file does not say what it is a share of",
@@ -278,7 +277,7 @@ void TestMeasures::measuresSayWhatTheyAre_data()
         {u"survey or reference figures where a source splits the race groups, else estimates within the bounds"});
     row("release households, black in a period of the table", MeasureKind::release_households,
         release_code(release_2013_2017, ReleaseGroup::black), u"households",
-        {u": survey figures, or the reference figures given with the program"});
+        {u"release 2013–2017 (the years of its sample): survey figures. Unit: households."});
     row("release share", MeasureKind::release_share, release_code(2, ReleaseGroup::other), u"share of all households",
         {u"other-races households over all its households", u"release 2007–2011", u"estimates within the bounds"});
     row("change", MeasureKind::release_change, release_code(0, ReleaseGroup::black), u"rate a year",
@@ -577,9 +576,9 @@ void TestMeasures::releaseFiguresAreTheReleases()
                 QCOMPARE(figure.data().toString(), QLocale(QLocale::English).toString(qlonglong(households.count)));
                 QCOMPARE(model.index(int(county), CountyFiguresModel::provenance_column).data().toString(),
                          origin_name(households.origin));
-                // All and black households are counted in every release: survey or reference figures.
+                // All and black households are survey figures in every county and release.
                 if (group == ReleaseGroup::all || group == ReleaseGroup::black)
-                    QVERIFY(households.origin != Origin::estimate);
+                    QCOMPARE(households.origin, Origin::survey);
             }
         }
         // The race groups' shares make the whole of every county that has households.

@@ -192,7 +192,7 @@ void TestOverview::hoverNamesCountyAndFigure()
     QHelpEvent hover(QEvent::ToolTip, overview->inside(cook), map->mapToGlobal(overview->inside(cook)));
     QApplication::sendEvent(map, &hover);
     QTRY_VERIFY(QToolTip::isVisible());
-    QCOMPARE(QToolTip::text(), u"Cook County: $6,905,729 (derived: reference figure)"_qs);
+    QCOMPARE(QToolTip::text(), u"Cook County: $6,905,729 (derived: survey figure)"_qs);
     // On to a neighbour: the tooltip follows.
     const std::size_t dupage = county_named("DuPage");
     QTest::mouseMove(map, overview->inside(dupage));
@@ -529,7 +529,7 @@ void TestOverview::screenReadersReadATable()
     for (int column = 0; column < cells->columnCount(); ++column)
         said << cells->cellAt(0, column)->text(QAccessible::Name);
     QCOMPARE(said, (QStringList{u"Cook County"_qs, u"465032, Black households, 2013–2017"_qs,
-                                u"rank 1 of 102 on Black households"_qs, u"reference figure"_qs}));
+                                u"rank 1 of 102 on Black households"_qs, u"survey figure"_qs}));
     QVERIFY(table->text(QAccessible::Description).contains(u"A row reads: the county; its figure, then the measure"));
     QAccessibleInterface *figure = cells->cellAt(0, CountyFiguresModel::figure_column);
     QAccessibleTableCellInterface *cell = figure->tableCellInterface();

@@ -107,19 +107,27 @@ void TestRankCorrelation::interval_data()
     QTest::addColumn<double>("high");
     QTest::addColumn<bool>("spans_zero");
 
-    // se = sqrt(1.06 / 99) = 0.103475, 1.959964 * se = 0.202807; z = atanh(0.46)
-    // = 0.497311; tanh(0.294504) = 0.2863, tanh(0.700118) = 0.6044.
-    QTest::newRow("0.46, 102 counties") << 0.46 << 102ULL << 0.2863 << 0.6044 << false;
-    // se = sqrt(1.06 / 7) = 0.389138, 1.959964 * se = 0.762697; tanh(0.497311 -+ 0.762697).
-    QTest::newRow("0.46, 10 counties: spans 0") << 0.46 << 10ULL << -0.2593 << 0.8511 << true;
-    // z = atanh(-0.3) = -0.309520; tanh(-1.072217) = -0.7903, tanh(0.453177) = 0.4245.
-    QTest::newRow("-0.3, 10 counties") << -0.3 << 10ULL << -0.7903 << 0.4245 << true;
-    // z = atanh(0.95) = 1.831781; tanh(1.628974) = 0.9259, tanh(2.034588) = 0.9664: narrower near 1.
-    QTest::newRow("0.95, 102 counties") << 0.95 << 102ULL << 0.9259 << 0.9664 << false;
-    // z = atanh(-0.12) = -0.120581; tanh(-0.323388) = -0.3126, tanh(0.082226) = 0.0820.
-    QTest::newRow("-0.12, 102 counties: spans 0") << -0.12 << 102ULL << -0.3126 << 0.0820 << true;
-    // The fewest counties with an interval: se = sqrt(1.06) = 1.029563, 1.959964 * se = 2.017906.
-    QTest::newRow("0, 4 counties") << 0.0 << 4ULL << -0.9653 << 0.9653 << true;
+    // Bonett and Wright's standard error, se = sqrt((1 + rho^2 / 2) / (n - 3)).
+    // rho = 0.46: 1 + rho^2 / 2 = 1.1058, se = sqrt(1.1058 / 99) = 0.105687, 1.959964 * se = 0.207142;
+    // z = atanh(0.46) = 0.497311; tanh(0.290169) = 0.282290, tanh(0.704454) = 0.607187.
+    QTest::newRow("0.46, 102 counties") << 0.46 << 102ULL << 0.282290 << 0.607187 << false;
+    // se = sqrt(1.1058 / 7) = 0.397456, 1.959964 * se = 0.779000; tanh(-0.281689) = -0.274467,
+    // tanh(1.276311) = 0.855499.
+    QTest::newRow("0.46, 10 counties: spans 0") << 0.46 << 10ULL << -0.274467 << 0.855499 << true;
+    // rho = 0.197: 1 + rho^2 / 2 = 1.019405, se = sqrt(1.019405 / 99) = 0.101474, 1.959964 * se = 0.198886;
+    // z = atanh(0.197) = 0.199609; tanh(0.000724) = 0.000724, tanh(0.398495) = 0.378661: clear of 0, just.
+    QTest::newRow("0.197, 102 counties: just clear of 0") << 0.197 << 102ULL << 0.000724 << 0.378661 << false;
+    // z = atanh(-0.3) = -0.309520, se = sqrt(1.045 / 7) = 0.386375, 1.959964 * se = 0.757281;
+    // tanh(-1.066801) = -0.788253, tanh(0.447762) = 0.420057.
+    QTest::newRow("-0.3, 10 counties") << -0.3 << 10ULL << -0.788253 << 0.420057 << true;
+    // z = atanh(0.95) = 1.831781, se = sqrt(1.45125 / 99) = 0.121075, 1.959964 * se = 0.237302;
+    // tanh(1.594479) = 0.920833, tanh(2.069083) = 0.968597: narrower near 1, but wider than with a fixed se.
+    QTest::newRow("0.95, 102 counties") << 0.95 << 102ULL << 0.920833 << 0.968597 << false;
+    // z = atanh(-0.12) = -0.120581, se = sqrt(1.0072 / 99) = 0.100865, 1.959964 * se = 0.197692;
+    // tanh(-0.318273) = -0.307944, tanh(0.077111) = 0.076958.
+    QTest::newRow("-0.12, 102 counties: spans 0") << -0.12 << 102ULL << -0.307944 << 0.076958 << true;
+    // The fewest counties with an interval: se = sqrt(1 / 1) = 1, tanh(1.959964) = 0.961087.
+    QTest::newRow("0, 4 counties") << 0.0 << 4ULL << -0.961087 << 0.961087 << true;
     // z is infinite at a perfect order: the interval is that order alone.
     QTest::newRow("1, 102 counties") << 1.0 << 102ULL << 1.0 << 1.0 << false;
     QTest::newRow("-1, 4 counties") << -1.0 << 4ULL << -1.0 << -1.0 << false;
@@ -137,7 +145,7 @@ void TestRankCorrelation::interval()
     const std::optional<RhoInterval> result = rho_interval(rho, n);
     QVERIFY(result.has_value());
     const QByteArray got = QByteArray::number(result->low, 'f', 6) + " to " + QByteArray::number(result->high, 'f', 6);
-    QVERIFY2(std::abs(result->low - low) < 5e-5 && std::abs(result->high - high) < 5e-5, got.constData());
+    QVERIFY2(std::abs(result->low - low) < 5e-7 && std::abs(result->high - high) < 5e-7, got.constData());
     QVERIFY(result->low <= std::min(rho, 1.0) && std::min(rho, 1.0) <= result->high);
     QCOMPARE(result->spans_zero(), spans_zero);
     // The reverse order has the mirrored interval.

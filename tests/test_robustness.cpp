@@ -85,7 +85,8 @@ QString rho_words(double value, int decimals)
 }
 
 // What the comparison window states of two measures' rank correlation, with
-// its approximate 95 % interval (Fisher's z, standard error sqrt(1.06 / (n - 3))).
+// its approximate 95 % interval (Fisher's z, Bonett and Wright's standard error
+// sqrt((1 + rho^2 / 2) / (n - 3))).
 QString correlation_words(const std::optional<RankCorrelation> &correlation)
 {
     if (!correlation)
@@ -95,7 +96,8 @@ QString correlation_words(const std::optional<RankCorrelation> &correlation)
     if (correlation->n >= 4) {
         const bool perfect = std::abs(correlation->rho) >= 1;
         const double z = perfect ? 0 : std::atanh(correlation->rho);
-        const double half = 1.959964 * std::sqrt(1.06 / double(correlation->n - 3));
+        const double rho = correlation->rho;
+        const double half = 1.959964 * std::sqrt((1 + rho * rho / 2) / double(correlation->n - 3));
         figures.push_back(perfect ? correlation->rho : std::tanh(z - half));
         figures.push_back(perfect ? correlation->rho : std::tanh(z + half));
     }

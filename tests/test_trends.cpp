@@ -322,7 +322,7 @@ void TestTrends::changeCells_data()
     // ln(2,432 / 3,084) / 5 = −0.04750, −4.64 %.
     QTest::newRow("Alexander, all, 2008–2012 to 2013–2017")
         << u"Alexander"_qs << 1 << 0 << u"−0.0475"_qs << u"−4.6 %"_qs << u"derived: survey figure"_qs;
-    // From an estimate, the poorer of the two figures: ln(1,524 / 2,187) / 8 = −0.04513.
+    // From an estimate, the poorer of the two figures: ln(1,524 / 2,187) / 8 = −0.04515.
     QTest::newRow("Alexander, white, from an estimate")
         << u"Alexander"_qs << 0 << 1 << u"−0.0451"_qs << u"−4.4 %"_qs << u"derived: estimate"_qs;
     QTest::newRow("Calhoun, black: none in either")
@@ -466,7 +466,8 @@ void TestTrends::cellsSayWhatTheyAre()
     window->type(u"Alexander"_qs);
     window->press(5);
     const int black = TrendModel::figure_column(ReleaseGroup::black);
-    QCOMPARE(parts.spoken(8, black), u"898 black households, 2013–2017, reference figure"_qs);
+    // A reference row's black households, called survey figures as in every county.
+    QCOMPARE(parts.spoken(8, black), u"898 black households, 2013–2017, survey figure"_qs);
     QCOMPARE(parts.spoken(TrendModel::percent_row(0), black),
              u"Black households: −5.1 % a year from 2005–2009 to 2013–2017"_qs);
     QCOMPARE(parts.spoken(TrendModel::rate_row(0), black),

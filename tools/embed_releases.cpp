@@ -113,6 +113,10 @@ int main(int argc, char **argv)
                                 std::string(header.at(2 + c)) + " \"" + cells[2 + c] + "\" is not a count"),
                            1;
             const std::uint32_t all = survey[0];
+            if (surveyed_everywhere(ReleaseGroup::black) && cells[6] != "survey")
+                return fail(source, line + 1,
+                            "black households are survey figures in every release, not \"" + cells[6] + '"'),
+                       1;
             const std::string black = group(source, line + 1, cells, 5, false);
             const std::string white = group(source, line + 1, cells, 7, true);
             const std::string other = group(source, line + 1, cells, 11, true);

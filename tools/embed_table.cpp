@@ -5,6 +5,7 @@
 // counties, into a C++ source file of constant data, so that the program
 // carries both and reads no file. A malformed source stops the build with a
 // message that names the line.
+#include "county_provenance.h" // surveyed_everywhere, and race_count through the columns
 #include "embed_source.h"
 
 #include <algorithm>
@@ -86,7 +87,6 @@ bool is_larger(std::string_view number, std::string_view than)
 }
 
 constexpr std::size_t period_count = 2;
-constexpr std::size_t race_count = 3;
 constexpr std::size_t cells_per_count = 3; // origin, lowest, highest
 
 struct CountOrigin {
@@ -142,6 +142,10 @@ bool read_provenance(const std::string &source, const std::vector<std::string> &
                 const std::size_t first = 1 + (period * race_count + race) * cells_per_count;
                 if (!read_count_origin(source, number, std::span(cells).subspan(first).first<cells_per_count>(), count))
                     return false;
+                if (surveyed_everywhere(race) && origin_words.at(count.rank)[1] != "Origin::survey")
+                    return fail(source, number,
+                                "black households are survey figures in every county, not \"" +
+                                    std::string(origin_words.at(count.rank)[0]) + '"');
             }
         }
         origins.push_back(row);

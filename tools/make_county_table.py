@@ -62,6 +62,17 @@ HOURS, EARLIER, GROWTH, MONEY = 5, 17, 29, 41
 REFERENCE, SURVEY, ESTIMATE = "published", "census", "estimate"
 
 
+def race_origins(split_origin):
+    """Where a county's white, black and other households of a period come
+    from, given where its split into white and other comes from. All and black
+    households are survey figures in every county and release: where a
+    reference row gives them too it agrees with the survey to the household
+    (Households checks it), so they are called survey figures there as well.
+    Only the white and other-races households are reference figures or
+    estimates."""
+    return (split_origin, SURVEY, split_origin)
+
+
 def column(block, race, activity):
     return block + 4 * race + activity
 
@@ -259,11 +270,11 @@ class Households:
             for county in self.names:
                 survey = self.survey[period][county]
                 if county in real:
-                    counts[county], origins[county] = real[county], (real_origin[county],) * 3
+                    counts[county], origins[county] = real[county], race_origins(real_origin[county])
                 else:
                     white = estimate_white(survey, share)
                     counts[county] = [white, survey.black, survey.total - survey.black - white]
-                    origins[county] = (ESTIMATE, SURVEY, ESTIMATE)
+                    origins[county] = race_origins(ESTIMATE)
             self.counts[period], self.origins[period] = counts, origins
 
     def real(self, period):

@@ -10,7 +10,8 @@ Input: data/sources/households_by_release.tsv (tools/make_acs_releases.py)
 and, for the table's two periods, what tools/make_county_table.py makes of
 its sources.
 
-- All and black households are survey figures in every release.
+- All and black households are survey figures in every release, the
+  reference rows' included (race_origins in make_county_table.py).
 - In 2008-2012 and 2013-2017 the white and other households are the table's
   own: survey or reference figures where a source splits the county, its
   estimates within bounds elsewhere.
@@ -43,6 +44,7 @@ from make_county_table import (
     Sources,
     SurveyCounts,
     estimate_white,
+    race_origins,
     read_tsv,
     write_or_check,
 )
@@ -106,7 +108,7 @@ def build():
             else:
                 split = [0, survey.black, 0]
                 split[WHITE], split[OTHER] = estimate(survey, share)
-                origins = (ESTIMATE, SURVEY, ESTIMATE)
+                origins = race_origins(ESTIMATE)
                 white_bounds, other_bounds = survey.white_bounds(), survey.other_bounds()
             cells = [county, release, str(survey.total), str(survey.white_not_hispanic), str(survey.hispanic)]
             cells += [str(split[BLACK]), ORIGIN_WORDS[origins[BLACK]]]

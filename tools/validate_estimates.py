@@ -277,7 +277,7 @@ def minutes(rate):
     return value.numerator
 
 
-def derived_section():
+def derived_section(households):
     """The hours, growth rates and money values: how each is worked out and from what."""
     table = read_tsv(ROOT / "data/county_table.tsv", header=False)[2:]
     civic = column(GROWTH, OTHER, 2)
@@ -327,6 +327,71 @@ def derived_section():
         "",
         f"**Money values**, columns 41–51: the unrounded 2013–2017 hours × {dollars}, rounded to whole dollars "
         "(the reference rows' money values lie within five dollars of this). The 2008–2012 hours have no money values.",
+        "",
+    ]
+    lines += growth_parts_section(table, households)
+    return lines
+
+
+def growth_parts_section(table, households):
+    """A growth rate taken apart: the households' own change and the fixed minutes' change."""
+    years = 5
+
+    def minutes_part(race, activity):
+        now, before = minutes(RATES[race][activity]), minutes(EARLIER_RATES[race][activity])
+        return math.log(now / before) / years if now else None
+
+    # Where the rate is not the parts' sum: no minutes now, or hours now below the one hour the rate counts.
+    apart, fewest = {}, None
+    for row in table:
+        county = row[0]
+        for race in range(3):
+            now, before = int(row[1 + race]), households.counts["2008-2012"][county][race]
+            if not (now and before):
+                continue  # "NA"
+            for activity in range(3):
+                hours = now * RATES[race][activity]
+                if minutes_part(race, activity) is None or hours < 1:
+                    apart.setdefault(column(GROWTH, race, activity), []).append(short(county))
+                elif fewest is None or hours < fewest[0]:
+                    fewest = (hours, short(county), race, activity)
+    peoria = next(row for row in table if row[0] == "Peoria County, Illinois")
+    before, now = households.counts["2008-2012"][peoria[0]][BLACK], int(peoria[1 + BLACK])
+    own, fixed = math.log(now / before) / years, minutes_part(BLACK, 2)
+    stored = peoria[column(GROWTH, BLACK, 2)]
+    lines = [
+        "**What a growth rate is made of.** The hours are households × fixed minutes per household, so a race "
+        "group's growth rate, ln(hours 2013–2017 ÷ hours 2008–2012) ÷ 5, is the sum of two parts: the group's own "
+        "change of households, ln(households 2013–2017 ÷ households 2008–2012) ÷ 5, and the change of the fixed "
+        "minutes, ln(minutes 2013–2017 ÷ minutes 2008–2012) ÷ 5, which is the same in every county. Where the "
+        "minutes' part is large it is most of the rate, and the rate says nothing of time use beyond it; money "
+        "values are the hours at a fixed wage, so they grow as the hours do. The minutes' part, a year:",
+        "",
+        table_row(["minutes' part of the rate", *ACTIVITY_NAMES]),
+        table_row(["---", "---:", "---:", "---:"]),
+    ]
+    for race, name in enumerate(RACE_NAMES):
+        parts = [minutes_part(race, activity) for activity in range(3)]
+        lines.append(table_row([name] + [f"{part:.4f}".replace("-", "−") if part is not None else "none (0 minutes now)" for part in parts]))
+    rest = [
+        f"column {c} ({RACE_NAMES[(c - GROWTH) // 4]}, {ACTIVITY_NAMES[(c - GROWTH) % 4]}) in "
+        f"{'all ' if len(n) == len(table) else ''}{len(n)} counties{'' if len(n) == len(table) else ' (' + ', '.join(n) + ')'}"
+        for c, n in sorted(apart.items())
+    ]
+    hours, county, race, activity = fewest
+    lines += [
+        "",
+        f"For example Peoria's black civic obligations: households {before:,} → {now:,}, {own:.4f} a year; minutes "
+        f"{minutes(EARLIER_RATES[BLACK][2])} → {minutes(RATES[BLACK][2])} a household, ln({minutes(RATES[BLACK][2])} ÷ "
+        f"{minutes(EARLIER_RATES[BLACK][2])}) ÷ 5 = {fixed:.4f}; together {own + fixed:.4f}, stored as \"{stored}\": "
+        "almost all of it the change of the fixed minutes.".replace("-", "−"),
+        "",
+        "The two parts sum to the unrounded rate in every county and column with a rate but "
+        + ", ".join(rest)
+        + ": the other races' 2013–2017 rate for civic obligations is 0 minutes, so their hours now are 0, the "
+        "rate counts them as one hour (max(hours, 1)) and is −ln(hours 2008–2012) ÷ 5, with no minutes' part. "
+        f"Nowhere else do the hours now fall below one hour (the fewest: {float(hours):g} hours, {county}'s "
+        f"{RACE_NAMES[race]} {ACTIVITY_NAMES[activity]}).",
         "",
     ]
     return lines
@@ -510,11 +575,161 @@ def releases_section(households):
         "(In 2008–2012 and 2013–2017 the table's own rule, fitted on that period alone, makes the estimates shown; "
         "the leave-one-out figures in this table are those of the pooled rule the other releases use.)",
         "",
-        "Consecutive releases share four of their five years of sample, so the change between them is not a change "
-        "between two times. The program shows change only between releases that share no year: 2005–2009 to "
-        "2013–2017 (eight years between their middles) and 2008–2012 to 2013–2017 (five), as the continuous rate "
-        "ln(later ÷ earlier) ÷ years and as per cent a year. None of the stored sources gives margins of error, so "
-        "no change is shown as significant.",
+    ]
+    return lines
+
+
+# Fewer households of a group than this at either end of a change, or in a share, and it rests on a
+# handful of interviews (the program's few_households).
+FEW_HOUSEHOLDS = 100
+GROUPS = ("all", "white", "black", "other")
+GROUP_NAMES = {"all": "all households", "white": "white", "black": "black", "other": "other races"}
+
+
+def and_list(items):
+    """"a", "a and b", "a, b and c"."""
+    return items[0] if len(items) == 1 else ", ".join(items[:-1]) + " and " + items[-1]
+
+
+def release_figures():
+    """Each county's households by release and group as the program carries them: (count, lowest, highest)."""
+    figures = {}
+    for cells in read_tsv(ROOT / "data/release_households.tsv"):
+        county, release, total, _, _, black, _, white, _, white_low, white_high, other, _, other_low, other_high = cells
+        figures[county, release] = {
+            "all": (int(total),) * 3,
+            "black": (int(black),) * 3,
+            "white": (int(white), int(white_low), int(white_high)),
+            "other": (int(other), int(other_low), int(other_high)),
+        }
+    return figures
+
+
+def release_pairs(releases):
+    """Every pair of releases, earlier first, whose years of sample do not meet, and the years between their middles."""
+    spans = [tuple(int(y) for y in r.split("-")) for r in releases]
+    return [
+        (i, j, (sum(spans[j]) - sum(spans[i])) / 2)
+        for i in range(len(releases))
+        for j in range(i + 1, len(releases))
+        if spans[i][1] < spans[j][0]
+    ]
+
+
+def change(earlier, later, years):
+    """The rate and its lowest and highest: none for no rate; a bound of None is unbounded."""
+    if not (earlier[0] and later[0]):
+        return None
+    low = math.log(later[1] / earlier[2]) / years if later[1] else None
+    high = math.log(later[2] / earlier[1]) / years if earlier[1] else None
+    return math.log(later[0] / earlier[0]) / years, low, high
+
+
+def spans_zero(rate):
+    _, low, high = rate
+    return (low is None or low <= 0) and (high is None or high >= 0)
+
+
+def changes_section():
+    """Changes between releases that share no year: the pairs, their bounds and the few households some rest on."""
+    from make_release_households import RELEASES
+
+    figures = release_figures()
+    counties = list(dict.fromkeys(county for county, _ in figures))
+    pairs = release_pairs(RELEASES)
+    longest = max(pairs, key=lambda pair: pair[2])
+    stats = {}
+    unbounded = []
+    for i, j, years in pairs:
+        for group in GROUPS:
+            rated = few = spanning = 0
+            for county in counties:
+                earlier, later = figures[county, RELEASES[i]][group], figures[county, RELEASES[j]][group]
+                rate = change(earlier, later, years)
+                if rate is None:
+                    continue
+                rated += 1
+                few += earlier[0] < FEW_HOUSEHOLDS or later[0] < FEW_HOUSEHOLDS
+                spanning += spans_zero(rate)
+                if None in rate[1:]:
+                    unbounded.append((short(county), GROUP_NAMES[group]))
+            stats[i, j, group] = rated, few, spanning
+    black_rated, black_few, _ = stats[longest[0], longest[1], "black"]
+    hancock = [figures["Hancock County, Illinois", RELEASES[r]]["black"][0] for r in longest[:2]]
+    # The estimates with households whose lowest bound is none, by county and group.
+    zero_lows = {}
+    for (county, release), groups in figures.items():
+        for group, (count, low, _) in groups.items():
+            if count and not low:
+                zero_lows.setdefault((short(county), GROUP_NAMES[group]), []).append(dashed(release))
+    smallest = min(f["all"][0] for f in figures.values())
+    year_words = {5: "five", 6: "six", 7: "seven", 8: "eight"}
+    lines = [
+        "## Changes between releases",
+        "",
+        "Consecutive releases share four of their five years of sample, so the change between them is mostly the "
+        "same households counted again. The Census Bureau's guidance is to compare releases that share no year. "
+        f"Release i pools the years 2005 + i to 2009 + i, so two releases share no year when they are five or more "
+        f"apart: {len(pairs)} pairs. The program works out a change only between these, as the continuous rate "
+        "ln(later ÷ earlier) ÷ years, the years being those between the releases' middle years, and as per cent a "
+        f"year; unless another pair is chosen, {dashed(RELEASES[longest[0]])} to {dashed(RELEASES[longest[1]])}, "
+        "the longest. None where the group has no households at either end.",
+        "",
+        "**Bounds carried into a change.** Where an end is an estimate within bounds, the change carries them: "
+        "lowest = ln(lowest later ÷ highest earlier) ÷ years, highest = ln(highest later ÷ lowest earlier) ÷ "
+        "years. Where both ends are survey or reference figures (or an estimate's bounds are the figure itself) both "
+        "equal the rate. Where a lowest bound is 0 households the change is unbounded that way, below for the later "
+        "end and above for the earlier, and no number is given for that bound. The estimates with a lowest bound of "
+        "0: "
+        + "; ".join(f"{c}'s {g.replace(' ', '-')} households in {and_list(releases)}" for (c, g), releases in sorted(zero_lows.items()))
+        + f", so {len(unbounded)} county changes have a bound left open. Where the bounds take in 0, these figures "
+        "do not say which way the group went. "
+        "A change is as good as the poorer of its two ends (one that sets an estimate against a survey figure is an "
+        "estimate), and both ends' origins go with it. Even bounds clear of 0 are only the bounds of the program's "
+        "estimates: the survey figures at either end have sampling errors of their own, which none of the stored "
+        "sources gives, so no change is shown as significant.",
+        "",
+        f"**Few households.** A change rests on too few households to mean much when its group has fewer than "
+        f"{FEW_HOUSEHOLDS} households at either end; a share, when the group has fewer than {FEW_HOUSEHOLDS}. Why "
+        f"{FEW_HOUSEHOLDS}: no margin of error for these tables is in any stored source, but the sample's size is "
+        "public. The ACS selected about 15.4 million addresses over 2006–2010 and completed about 10.4 million "
+        "interviews (National Research Council, \"Using the American Community Survey\", nap.edu record 13387, "
+        "p. 12); from June 2011 the yearly target rose to 3.54 million addresses (census.gov, ACS sample size "
+        "definitions). Against about 115 million households a five-year release interviews roughly one household "
+        f"in eleven, so a group of {FEW_HOUSEHOLDS} households in a county rests on about nine interviews, a group of "
+        f"20 on about two. Of the {black_rated} changes of black households with a rate over the "
+        f"{year_words[int(longest[2])]} years from {dashed(RELEASES[longest[0]])} to "
+        f"{dashed(RELEASES[longest[1]])}, {black_few} rest on fewer than "
+        f"{FEW_HOUSEHOLDS} at one end or both (Hancock: {hancock[0]} → {hancock[1]}).",
+        "",
+        "Per pair, the county changes with a rate, how many rest on few households, and how many have bounds that "
+        "take in 0:",
+        "",
+        table_row(
+            ["pair", "years", "black: with a rate", "black: on few households", "other races: on few households", "white: bounds take in 0", "other races: bounds take in 0"]
+        ),
+        table_row(["---"] + ["---:"] * 6),
+    ]
+    for i, j, years in pairs:
+        black, other, white = stats[i, j, "black"], stats[i, j, "other"], stats[i, j, "white"]
+        lines.append(
+            table_row(
+                [f"{dashed(RELEASES[i])} to {dashed(RELEASES[j])}", f"{years:g}", black[0], black[1], f"{other[1]} of {other[0]}", f"{white[2]} of {white[0]}", f"{other[2]} of {other[0]}"]
+            )
+        )
+    lines += [
+        "",
+        f"All households number {smallest:,} or more in every county and release, so none of their changes rests on "
+        "few households; like the black households' changes they set survey figures against survey figures.",
+        "",
+        "## Rank correlations' intervals",
+        "",
+        "Compare and the help give each Spearman's ρ an approximate 95 % interval: Fisher's z = atanh(ρ), "
+        "z ± 1.959964 · √((1 + ρ² ÷ 2) ÷ (n − 3)), back through tanh. The standard error is Bonett and Wright's for "
+        "Spearman's ρ (D. G. Bonett and T. A. Wright, 2000, Psychometrika 65(1), 23–28), which widens as ρ moves "
+        "from 0; the program formerly used √(1.06 ÷ (n − 3)), which is Fieller, Hartley and Pearson's (1957, "
+        "Biometrika 44, 470–481), and named it after Bonett and Wright by mistake. The intervals take the counties "
+        "as independent; neighbouring counties are alike, so they are too narrow rather than too wide.",
         "",
     ]
     return lines
@@ -709,7 +924,10 @@ def report(sources, households, candidates, former, former_estimates):
         "- **Reference figure**: the seven county rows given in full with the program ("
         + ", ".join(short(c) for c in sources.given_rows)
         + "), Brown's three household counts and Boone's white socializing hours, kept exactly as first given. "
-        "Where checked they agree with the survey figures to the household (below).",
+        "Where checked they agree with the survey figures to the household (below). What they are called is one "
+        "rule: all and black households are survey figures in every county and release, these rows' included, as "
+        "their counts equal the survey's to the household; only their white and other-races households (and what "
+        "is derived from them) are called reference figures.",
         "- **Derived**: the hours, growth rates and money values, worked out from the households by fixed "
         "relations, not counted (see \"Derived figures\" below).",
         "",
@@ -719,10 +937,11 @@ def report(sources, households, candidates, former, former_estimates):
     ]
     lines += real_counts_section(sources, households)
     lines += estimates_section(sources, households)
-    lines += derived_section()
+    lines += derived_section(households)
     lines += validation_section(sources, households, candidates, former)
     lines += former_against_counts(sources, households, former_estimates)
     lines += releases_section(households)
+    lines += changes_section()
     lines += per_county_sections(sources, households, candidates[chosen_rule_name()])
     return "\n".join(lines) + "\n"
 

@@ -3,8 +3,6 @@
 
 #include "county_provenance.h"
 
-#include <algorithm>
-
 const CountyProvenance &county_provenance(const CountyRow &county)
 {
     return provenance.at(county_index(county));
@@ -22,6 +20,6 @@ Origin cell_origin(const CountyRow &county, std::size_t column)
     if (!meaning)
         return poorest;
     for (const Period period : block_periods(meaning->block))
-        poorest = std::max(poorest, households_origin(county, period, meaning->race).origin);
+        poorest = poorer_origin(poorest, households_origin(county, period, meaning->race).origin);
     return poorest;
 }

@@ -24,6 +24,22 @@
 // From best to poorest.
 enum class Origin : unsigned char { reference, survey, estimate };
 
+// A figure worked out from two counts is only as good as the poorer of them.
+constexpr Origin poorer_origin(Origin a, Origin b)
+{
+    return a < b ? b : a;
+}
+
+// Whether a race group's households (0 white, 1 black, 2 other races) are
+// survey figures in every county and release. The black households are, as
+// the totals are: where a reference row gives them too, it agrees with the
+// survey to the household, so they are called survey figures there as well.
+// Only white and other-races households are reference figures or estimates.
+constexpr bool surveyed_everywhere(std::size_t race)
+{
+    return race == 1;
+}
+
 // One race group's households in one period. An estimate comes with the
 // fewest and the most households the survey figures allow, as display texts
 // ("12,767") kept with the table's (see TextPlace); a reference or survey

@@ -78,7 +78,7 @@ std::optional<RhoInterval> rho_interval(double rho, std::size_t n)
         return RhoInterval{perfect, perfect};
     }
     constexpr double z_975 = 1.959964; // the normal distribution's 97.5th percentile
-    const double se = std::sqrt(1.06 / static_cast<double>(n - 3));
+    const double se = std::sqrt((1 + rho * rho / 2) / static_cast<double>(n - 3)); // Bonett and Wright's
     const double z = std::atanh(rho);
     return RhoInterval{std::tanh(z - z_975 * se), std::tanh(z + z_975 * se)};
 }

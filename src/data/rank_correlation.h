@@ -35,9 +35,12 @@ struct RhoInterval {
 };
 
 // The approximate 95 % interval of a rank correlation rho over n pairs:
-// Fisher's z = atanh(rho), z +- 1.959964 * sqrt(1.06 / (n - 3)) (Bonett and
-// Wright's standard error for Spearman's rho), back through tanh. None for
-// n < 4, where there is no standard error, and for a rho that is not a number.
+// Fisher's z = atanh(rho), z +- 1.959964 * sqrt((1 + rho^2 / 2) / (n - 3)),
+// back through tanh. The standard error is Bonett and Wright's for
+// Spearman's rho (Bonett & Wright 2000, Psychometrika 65(1), 23-28), which
+// widens as rho moves away from 0; the older sqrt(1.06 / (n - 3)) of
+// Fieller, Hartley and Pearson (1957, Biometrika 44, 470-481) does not. None
+// for n < 4, where there is no standard error, and for a rho that is not a number.
 // rho = +-1 gives the degenerate interval [rho, rho] (a rho rounding carried a
 // hair beyond counts as +-1): z is infinite there, and the interval says
 // nothing of how sure a perfect order is. It takes the pairs as independent;

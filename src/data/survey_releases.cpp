@@ -25,7 +25,38 @@ std::optional<double> rate(double earlier, double later, double years)
     return std::log(later / earlier) / years;
 }
 
+bool is_release_pair(ReleasePair pair)
+{
+    return release_pair_index(pair.earlier, pair.later).has_value();
+}
+
 } // namespace
+
+std::optional<ChangeRate> HouseholdsChange::rate() const
+{
+    const double years = pair.years();
+    const std::optional<double> figure = ::rate(earlier.count, later.count, years);
+    if (!figure)
+        return std::nullopt;
+    // A lowest bound of no households makes the rate's bound that way infinite: none.
+    return ChangeRate{*figure, ::rate(earlier.highest, later.lowest, years),
+                      ::rate(earlier.lowest, later.highest, years)};
+}
+
+std::optional<HouseholdsChange> households_change(std::size_t county, ReleasePair pair, ReleaseGroup group)
+{
+    if (county >= county_count || !is_release_pair(pair) || std::size_t(group) >= release_group_count)
+        return std::nullopt;
+    return HouseholdsChange{pair, release_households(county, pair.earlier, group),
+                            release_households(county, pair.later, group)};
+}
+
+std::optional<HouseholdsChange> illinois_households_change(ReleasePair pair, ReleaseGroup group)
+{
+    if (!is_release_pair(pair) || std::size_t(group) >= release_group_count)
+        return std::nullopt;
+    return HouseholdsChange{pair, illinois_households(pair.earlier, group), illinois_households(pair.later, group)};
+}
 
 ReleaseHouseholds release_households(std::size_t county, std::size_t release, ReleaseGroup group)
 {

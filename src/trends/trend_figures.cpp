@@ -3,8 +3,6 @@
 
 #include "trend_figures.h"
 
-#include <algorithm>
-
 ReleaseHouseholds trend_households(TrendSubject subject, std::size_t release, ReleaseGroup group)
 {
     return subject ? release_households(*subject, release, group) : illinois_households(release, group);
@@ -18,9 +16,8 @@ std::optional<double> trend_change_rate(TrendSubject subject, std::size_t change
 Origin trend_change_origin(TrendSubject subject, std::size_t change, ReleaseGroup group)
 {
     const ReleaseChange &between = release_changes.at(change);
-    // Origin runs from best to poorest.
-    return std::max(trend_households(subject, between.earlier, group).origin,
-                    trend_households(subject, between.later, group).origin);
+    return change_origin(trend_households(subject, between.earlier, group),
+                         trend_households(subject, between.later, group));
 }
 
 std::optional<double> trend_index(TrendSubject subject, ReleaseGroup group, double households)

@@ -191,7 +191,7 @@ class OverviewInputTests:
         index = [float(measured_row(name)[measured_keys().index("jec_county_index")]) for name in per_household]
         rho = spearman(list(per_household.values()), index)
         # Its approximate 95 % interval: Fisher's z with the Bonett–Wright standard error.
-        half = 1.959964 * math.sqrt(1.06 / (102 - 3))
+        half = 1.959964 * math.sqrt((1 + rho * rho / 2) / (102 - 3))
         low, high = math.tanh(math.atanh(rho) - half), math.tanh(math.atanh(rho) + half)
         clear = "" if low > 0 or high < 0 else ": no clear relation"
         self.assertEqual(line, f"Spearman's ρ = {rho:.2f} (95 % interval {low:.2f} to {high:.2f}{clear}), "
@@ -396,8 +396,10 @@ class OverviewInputTests:
         copied = counties["Cook County, Illinois"]
         # Every figure as a number a spreadsheet reads: "16,067,700" is copied as "16067700".
         self.assertEqual(copied[1:79:2], [c.replace(",", "") for i, c in enumerate(cook) if i and i % 4])
-        # The three counts are reference figures; the 36 hours, growth rates and money values are worked out from them.
-        self.assertEqual(copied[2:79:2], ["reference figure"] * 3 + ["derived: reference figure"] * 36)
+        # The white and other counts are reference figures, the black count a survey figure as in every county;
+        # the 36 hours, growth rates and money values are worked out from them, a race group at a time.
+        by_race = ["derived: reference figure"] * 3 + ["derived: survey figure"] * 3 + ["derived: reference figure"] * 3
+        self.assertEqual(copied[2:79:2], ["reference figure", "survey figure", "reference figure"] + by_race * 4)
         self.assertEqual(copied[79:], measured_row("Cook County, Illinois"))
         # Said beside the button, for whoever cannot see the clipboard.
         wait_for("the copy said", lambda: any(n.name.startswith("Copied the table: 102 counties")

@@ -71,7 +71,7 @@ int decimals_for(double value, bool interval_end = false)
 // ρ and its interval in words, all to the decimals the most exacting of the three asks.
 struct RhoWords {
     QString rho;
-    std::optional<QString> interval; // "0.29 to 0.60", "−0.05 to 0.33: no clear relation"
+    std::optional<QString> interval; // "0.28 to 0.61", "−0.05 to 0.33: no clear relation"
 };
 
 RhoWords rho_words(const RankCorrelation &correlation)
@@ -122,7 +122,7 @@ QString correlation_brief(const std::optional<RankCorrelation> &correlation)
 
 namespace {
 
-// "A against B: ρ = 0.46 (0.29 to 0.60), n = 102".
+// "A against B: ρ = 0.46 (0.28 to 0.61), n = 102".
 QString against(const QString &a, const QString &b, const std::optional<RankCorrelation> &correlation)
 {
     return Figures::tr("%1 against %2: %3").arg(a, b, correlation_brief(correlation));

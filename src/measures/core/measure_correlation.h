@@ -22,17 +22,17 @@ std::optional<RankCorrelation> measure_correlation(const Measure &a, const Measu
 // "0.46", "−0.12": two decimals, a real minus sign; "0.999" where two
 // decimals would round a ρ short of ±1 to a perfect order.
 QString rho_text(double rho);
-// "Spearman's ρ = 0.46 (95 % interval 0.29 to 0.60), n = 102 counties (3
+// "Spearman's ρ = 0.46 (95 % interval 0.28 to 0.61), n = 102 counties (3
 // without a figure left out)"; where the interval takes in 0 "(95 % interval
 // −0.05 to 0.33: no clear relation)", and for three counties "(too few
 // counties for an interval)". ρ and the interval's ends have the same
 // decimals: three where any of them needs a third.
 QString correlation_line(const std::optional<RankCorrelation> &correlation);
-// "ρ = 0.46 (0.29 to 0.60), n = 102"; "(no interval)" for three counties.
+// "ρ = 0.46 (0.28 to 0.61), n = 102"; "(no interval)" for three counties.
 QString correlation_brief(const std::optional<RankCorrelation> &correlation);
 
 // For the help, the rank correlations of the modelled hours per household
-// (2013–2017), a line each: "A against B: ρ = 0.46 (0.29 to 0.60), n = 102".
+// (2013–2017), a line each: "A against B: ρ = 0.46 (0.28 to 0.61), n = 102".
 struct CorrelationsSummary {
     // Each with the share of a race group it follows most closely (modelled_basis.h).
     QStringList followed;

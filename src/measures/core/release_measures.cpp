@@ -7,24 +7,17 @@
 #include "number_words.h"
 #include "release_words.h"
 
-#include <algorithm>
-
 namespace {
 
 // What a group's households in a release are. The totals and the black
-// households are survey figures in every release (in the table's two
-// periods the reference rows' own, which agree with them). The white and
+// households are survey figures in every release. The white and
 // other-races split is the survey's or the reference rows' where a source
 // gives it, in the table's periods only, else the program's estimate.
 QString what_they_are(ReleaseGroup group, std::size_t release)
 {
     const bool table_period = release == release_2008_2012 || release == release_2013_2017;
-    if (group == ReleaseGroup::all || group == ReleaseGroup::black) {
-        return table_period
-                   ? Figures::tr(
-                         "survey figures, or the reference figures given with the program, which agree with them")
-                   : Figures::tr("survey figures");
-    }
+    if (surveyed_everywhere(group))
+        return Figures::tr("survey figures");
     return table_period ? Figures::tr("survey or reference figures where a source splits the race groups, else "
                                       "estimates within the bounds the survey figures set")
                         : Figures::tr("estimates within the bounds the survey figures set, as no source here splits "
@@ -34,7 +27,7 @@ QString what_they_are(ReleaseGroup group, std::size_t release)
 // What a change is worked out from.
 QString what_changes_are(ReleaseGroup group)
 {
-    if (group == ReleaseGroup::all || group == ReleaseGroup::black)
+    if (surveyed_everywhere(group))
         return Figures::tr("survey figures");
     return Figures::tr("estimates within bounds where no source splits the race groups");
 }
@@ -183,8 +176,8 @@ Origin release_measure_origin(const ShareInRelease &source, std::size_t county)
 Origin release_measure_origin(const ChangeBetweenReleases &source, std::size_t county)
 {
     const ReleaseChange &between = release_changes.at(source.change);
-    return std::max(release_households(county, between.earlier, source.group).origin,
-                    release_households(county, between.later, source.group).origin);
+    return change_origin(release_households(county, between.earlier, source.group),
+                         release_households(county, between.later, source.group));
 }
 
 QString release_measure_text(const HouseholdsInRelease &source, const std::optional<double> &value)

@@ -103,7 +103,7 @@ QString modelled_against_measured_html()
         "View ▸ Compare Measures sets any two measures against each other. The figures below are Spearman's rank "
         "correlations ρ over the counties (1: the same order, 0: no relation, −1: the reverse order; n: the "
         "counties ranked), each with its approximate 95 % interval: Fisher's z with the Bonett–Wright standard "
-        "error √(1.06 ⁄ (n − 3)).</p>"
+        "error √((1 + ρ² ⁄ 2) ⁄ (n − 3)).</p>"
         "<p>Each activity's hours per household, against the share of the race group whose order they follow "
         "most closely:</p>");
     html += html_list(summary.followed);
