@@ -2,14 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "axis_ticks.h"
+#include "basis_words.h"
 #include "compare_fixture.h"
 #include "correlation_model.h"
 #include "correlation_table.h"
+#include "correlation_words.h"
 #include "county_figures_model.h"
 #include "county_named.h"
 #include "figure_words.h"
 #include "measure_correlation.h"
 #include "measure_groups.h"
+#include "measure_words.h"
 #include "modelled_basis.h"
 #include "pair_model.h"
 #include "rho_words.h"
@@ -465,7 +468,7 @@ void TestCompare::modelledSideSaysWhatItFollows()
                  qPrintable(paragraph));
         const std::optional<ModelledBasis> basis = modelled_basis(measures.at(measure));
         QVERIFY(basis);
-        QCOMPARE(basis->title, follows);
+        QCOMPARE(basis_title(*basis), follows);
         const std::optional<RankCorrelation> followed = rank_correlation(values_of(measure), basis->values);
         QVERIFY(followed);
         QVERIFY2(paragraph.contains(u"“%1”"_qs.arg(follows)) &&
@@ -1075,9 +1078,9 @@ void TestCompare::correlationRowsStartWithWhatModelledRowsFollow()
     int followed = 0;
     for (auto row = first_modelled; row != rows.end(); ++row) {
         const std::optional<ModelledBasis> basis = modelled_basis(measures.at(*measure_titled(*row)));
-        const std::optional<std::size_t> in_catalogue = basis ? measure_titled(basis->title) : std::nullopt;
-        if (in_catalogue && measure_title(measures.at(*in_catalogue)) == basis->title) {
-            QVERIFY2(std::ranges::find(leading, basis->title) != leading.end(), qPrintable(basis->title));
+        const std::optional<std::size_t> in_catalogue = basis ? measure_titled(basis_title(*basis)) : std::nullopt;
+        if (in_catalogue && measure_title(measures.at(*in_catalogue)) == basis_title(*basis)) {
+            QVERIFY2(std::ranges::find(leading, basis_title(*basis)) != leading.end(), qPrintable(basis_title(*basis)));
             ++followed;
         }
     }

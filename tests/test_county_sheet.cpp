@@ -8,6 +8,7 @@
 #include "county_sheet.h"
 #include "figure_words.h"
 #include "measure_from.h"
+#include "measure_words.h"
 #include "measures.h"
 #include <QTest>
 #include <array>

@@ -4,11 +4,14 @@
 // Help around the window: reached from its menu bar or with F1, made when
 // first asked for, readable from the keyboard, and saying of the figures what
 // the data document measures.
+#include "basis_words.h"
+#include "correlation_words.h"
 #include "figure_relations.h"
 #include "figure_words.h"
 #include "help_texts.h"
 #include "measure_correlation.h"
 #include "measure_groups.h"
+#include "measure_words.h"
 #include "modelled_basis.h"
 #include "rank_correlation.h"
 #include "rho_words.h"
@@ -262,11 +265,12 @@ void TestHelp::figuresHelpCitesTheCorrelations()
         return a + u" against "_qs + b + u": "_qs + expected_brief(*correlation);
     };
     const QString help = plain(figures_help_html());
-    const QString follows = cited(measure_title(per_household), share->title, rank_correlation(hours, share->values));
+    const QString follows =
+        cited(measure_title(per_household), basis_title(*share), rank_correlation(hours, share->values));
     QVERIFY2(help.contains(follows), qPrintable(follows));
     const QString against =
         cited(measure_title(per_household), measure_title(measured), rank_correlation(hours, index_values)) + u"; "_qs +
-        cited(measure_title(measured), share->title, rank_correlation(index_values, share->values));
+        cited(measure_title(measured), basis_title(*share), rank_correlation(index_values, share->values));
     QVERIFY2(help.contains(against), qPrintable(against));
 }
 

@@ -10,6 +10,7 @@
 #include "hours_per_household.h"
 #include "measure_correlation.h"
 #include "measure_from.h"
+#include "measure_words.h"
 #include "measures.h"
 #include "social_capital.h"
 #include "survey_releases.h"

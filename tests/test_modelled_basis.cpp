@@ -3,12 +3,14 @@
 
 // What each modelled measure follows: the kind of basis for every measure of
 // the catalogue, and that each basis is what the fixed rates make it.
+#include "basis_words.h"
 #include "county_table.h"
 #include "figure_relations.h"
 #include "figure_value.h"
 #include "figure_words.h"
 #include "growth_rates.h"
 #include "measure_values.h"
+#include "measure_words.h"
 #include "measures.h"
 #include "modelled_basis.h"
 
@@ -85,7 +87,7 @@ void TestModelledBasis::everyModelledMeasureHasOne()
         if (!basis)
             continue;
         QVERIFY2(basis->kind == *kind, qPrintable(measure_title(measure)));
-        QVERIFY(!basis->title.isEmpty());
+        QVERIFY(!basis_title(*basis).isEmpty());
         ++modelled;
     }
     // Hours of both periods, growth and money of three race groups and three activities; hours per household.
@@ -100,7 +102,7 @@ void TestModelledBasis::hoursAndMoneyFollowTheCataloguesHouseholds()
             const Measure measure{TableFigure{column}};
             const ModelledBasis basis = basis_of(measure);
             const Measure households{TableFigure{figure_column(Block::households, column_meaning(column)->race)}};
-            QCOMPARE(basis.title, measure_title(households));
+            QCOMPARE(basis_title(basis), measure_title(households));
             QVERIFY(basis.values == measure_values(households));
             // Other races count no civic obligations hours in 2013–2017: no order to follow.
             const ColumnMeaning meaning = column_meaning(column).value();
@@ -119,7 +121,7 @@ void TestModelledBasis::earlierHoursFollowTheEarlierHouseholds()
     for (const std::size_t column : block_columns(Block::earlier_hours)) {
         const ColumnMeaning meaning = column_meaning(column).value();
         const ModelledBasis basis = basis_of(Measure{TableFigure{column}});
-        QVERIFY2(basis.title.endsWith(u"2008–2012"_qs), qPrintable(basis.title));
+        QVERIFY2(basis_title(basis).endsWith(u"2008–2012"_qs), qPrintable(basis_title(basis)));
         const double rate = earlier_hours_per_household.at(meaning.race).at(meaning.activity.value()).value();
         for (std::size_t county = 0; county < county_count; ++county) {
             const double hours = figure_value(county_row(county).at(column)).value();
@@ -204,7 +206,7 @@ void TestModelledBasis::hoursPerHouseholdFollowTheClosestShare()
     QFETCH(QString, share);
     const Measure measure{ModelledHours{std::size_t(activity), period}};
     const ModelledBasis basis = basis_of(measure);
-    QCOMPARE(basis.title, share);
+    QCOMPARE(basis_title(basis), share);
     const MeasureValues values = measure_values(measure);
     double closest = 0;
     for (std::size_t race = 0; race < race_count; ++race) {

@@ -10,6 +10,7 @@
 #include "figure_words.h"
 #include "map_legend.h"
 #include "measure_chooser.h"
+#include "measure_words.h"
 #include "measures.h"
 #include "overview_fixture.h"
 #include "screen_reader_notice.h"

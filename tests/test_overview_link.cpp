@@ -7,6 +7,7 @@
 // the program.
 #include "compare_window.h"
 #include "county_figures_model.h"
+#include "measure_words.h"
 #include "measures.h"
 #include "overview_fixture.h"
 #include "scatter_plot.h"

@@ -10,6 +10,7 @@
 #include "compare_fixture.h"
 #include "county_figures_model.h"
 #include "measure_model.h"
+#include "measure_words.h"
 #include "overview_fixture.h"
 #include "pair_model.h"
 #include "query_model.h"

@@ -3,9 +3,11 @@
 
 #include "correlation_model.h"
 
+#include "correlation_words.h"
 #include "county_figures_model.h"
 #include "figure_words.h"
 #include "measure_correlation.h"
+#include "measure_words.h"
 #include "number_words.h"
 
 #include <algorithm>

@@ -3,8 +3,11 @@
 
 #include "modelled_note.h"
 
+#include "basis_words.h"
+#include "correlation_words.h"
 #include "figure_words.h"
 #include "measure_correlation.h"
+#include "measure_words.h"
 #include "modelled_basis.h"
 
 #include <QStringList>
@@ -57,7 +60,7 @@ QString modelled_note(const Measure &measure, PlotSide side)
                            "not a measure of time use.");
         break;
     }
-    return note.arg(side_name(side), measure_title(measure), basis->title, correlation_brief(correlation),
+    return note.arg(side_name(side), measure_title(measure), basis_title(*basis), correlation_brief(correlation),
                     side_name(other(side)));
 }
 

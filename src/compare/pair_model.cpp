@@ -5,6 +5,7 @@
 
 #include "county_figures_model.h"
 #include "figure_words.h"
+#include "measure_words.h"
 #include "number_words.h"
 #include "spoken_cell.h"
 

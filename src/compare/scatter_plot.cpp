@@ -6,6 +6,7 @@
 #include "county_table.h"
 #include "figure_words.h"
 #include "measure_values.h"
+#include "measure_words.h"
 
 #include <QFontMetricsF>
 #include <QHelpEvent>

@@ -5,6 +5,7 @@
 
 #include "county_figures_model.h"
 #include "figure_words.h"
+#include "measure_words.h"
 #include "measures.h"
 #include "number_words.h"
 #include "social_capital.h"

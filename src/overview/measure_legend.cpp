@@ -4,6 +4,7 @@
 #include "measure_legend.h"
 
 #include "measure_correlation.h"
+#include "measure_words.h"
 #include "measures.h"
 #include "number_words.h"
 #include "overview_window.h"

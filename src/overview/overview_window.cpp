@@ -17,6 +17,7 @@
 #include "measure_chooser.h"
 #include "measure_legend.h"
 #include "measure_list.h"
+#include "measure_words.h"
 #include "measures.h"
 #include "release_words.h"
 #include "widest_measure.h"

@@ -3,7 +3,7 @@
 
 #include "measure_groups.h"
 
-#include "figure_words.h"
+#include <algorithm>
 
 bool is_measured(const Measure &measure)
 {
@@ -30,19 +30,10 @@ std::vector<std::size_t> measured_measures()
     return list;
 }
 
-std::optional<std::size_t> measure_titled(const QString &words)
-{
-    for (std::size_t index = 0; index < measures.size(); ++index) {
-        if (measure_title(measures.at(index)).contains(words, Qt::CaseInsensitive))
-            return index;
-    }
-    return std::nullopt;
-}
-
 MeasurePair default_pair()
 {
     const std::vector<std::size_t> modelled = modelled_measures();
-    std::optional<std::size_t> x = measure_titled(Figures::tr("volunteering hours per household"));
+    std::optional<std::size_t> x = index_of_measure({ModelledHours{1, Period::years_2013_2017}});
     if (!x) {
         const auto hours = std::ranges::find_if(modelled, [](std::size_t index) {
             return measures.at(index).kind() == MeasureKind::figure && measures.at(index).block() == Block::hours;

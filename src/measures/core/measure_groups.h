@@ -10,6 +10,7 @@
 #include "measures.h"
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 bool is_measured(const Measure &measure);
@@ -20,9 +21,6 @@ bool is_measured(const Measure &measure);
 // table's own households do; the changes between releases are among them.
 std::vector<std::size_t> modelled_measures();
 std::vector<std::size_t> measured_measures();
-
-// The first measure whose title holds these words (case aside), if any.
-std::optional<std::size_t> measure_titled(const QString &words);
 
 struct MeasurePair {
     std::size_t x; // index into measures

@@ -4,7 +4,7 @@
 #pragma once
 
 // The catalogue of measures: what the overview and Compare can show of every
-// county, and the words for each. Each figure column of the table, and for
+// county. Each figure column of the table, and for
 // the household counts also their share of the county's households (a map of
 // raw counts only shows where people live); the modelled hours per household
 // of each activity and period, all race groups together; the county
@@ -12,13 +12,12 @@
 // group's households in every ACS 5-year release, their share and their
 // change between releases that share no year. Each measure names its source
 // by kind; a new measure is one entry in measures and one case for its kind.
-// Its figures and ranks are in measure_values.h.
+// Its figures and ranks are in measure_values.h, its words in the words
+// library (measure_words.h). Plain C++: nothing here knows a toolkit.
 
 #include "county_provenance.h"
 #include "figure_columns.h"
 #include "survey_releases.h"
-
-#include <QString>
 
 #include <array>
 #include <cstddef>
@@ -134,31 +133,6 @@ std::optional<std::size_t> index_of_measure(const Measure &measure);
 // measure of one release; none for any other measure.
 std::optional<Measure> in_release(const Measure &measure, std::size_t release);
 
-// The heading a chooser lists a measure under, shared by its neighbours in
-// measures: "Households", "Hours, 2013–2017", "Growth", "Hours per household
-// (modelled)", "County indices: Joint Economic Committee (published 2018)".
-QString measure_group(const Measure &measure);
-
-// "Black households, volunteering hours"; "White households, share of all
-// households"; "All households, socializing hours per household"; "Violent
-// crime"; "Yearly change of black households".
-QString measure_name(const Measure &measure);
-// "2013–2017", "2008–2012" or, for growth rates, "2008–2012 to 2013–2017";
-// for an indicator its source and year: "NERCRD 2014", "JEC, published 2018";
-// for a release "ACS 2005–2009", set apart from the table's own period; for a
-// change between releases "ACS 2005–2009 to 2013–2017".
-QString measure_period(const Measure &measure);
-// The two together, as a chooser or a column header shows them.
-QString measure_title(const Measure &measure);
-// The title with the unit, as a copy heads a column: "..., 2013–2017 (dollars)".
-QString measure_title_with_unit(const Measure &measure);
-// What the figures count: "hours", "share of all households", "hours per household", "per 1,000 people".
-QString measure_unit(const Measure &measure);
-// Where the figures come from, what they mean, their unit and, for an
-// indicator, which way is more social capital and how far it agrees with the
-// other source's like figure: for a caption and tooltips.
-QString measure_description(const Measure &measure);
-
 // Growth rates, changes between releases and the indices (centred on the US
 // counties' mean of 0) have a sign worth showing; every other measure runs up
 // from 0.
@@ -166,20 +140,9 @@ bool is_diverging(const Measure &measure);
 
 // The county's figure as a number; none where the table has "NA" or an indicator no figure.
 std::optional<double> measure_value(const Measure &measure, std::size_t county);
-// The county's figure as shown: the table's text (money after "$"), a share as
-// "61.2 %", a growth rate as the table rounds it with the yearly change of the
-// unrounded rate: "−0.02 (−2.1 % a year)", a change between releases to four
-// decimals: "−0.0524 (−5.1 % a year)", an indicator to the decimals its source
-// writes (seven significant digits at most); "no figure" for an indicator or
-// hours per household without one. Numbers are written by number_words.h.
-QString measure_text(const Measure &measure, std::size_t county);
-// A number of this measure written as its figures are, for a legend: "1,192,408", "−0.02", "$157", "4.5 %".
-QString format_measure_value(const Measure &measure, double value);
-// Where a county's figure comes from: for a household count or its share
-// "survey figure", "estimate" or "reference figure"; for hours, growth, money,
-// hours per household and changes between releases "derived: survey figure"
-// and so on (the poorest of the race groups' for hours per household, of the
-// two releases' for a change); an indicator's source and year: "JEC, published 2018".
-QString measure_provenance(const Measure &measure, std::size_t county);
+// Whether a growth rate of the table is worked out from the unrounded hours:
+// all but other races' civic obligations, whose hours are none in every
+// county now, so that only the stored "rate" of their fall to none stands.
+bool works_out_growth(const TableFigure &figure);
 // The origin of a county's figure of a measure from the table or the releases; none for an indicator.
 std::optional<Origin> measure_origin(const Measure &measure, std::size_t county);

@@ -5,11 +5,11 @@
 
 #include "figure_relations.h"
 #include "figure_value.h"
-#include "figure_words.h"
 #include "growth_rates.h"
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -19,7 +19,7 @@ std::optional<ModelledBasis> catalogue_basis(ModelledBasis::Kind kind, const Mea
     const auto *const found = std::ranges::find(measures, wanted);
     if (found == measures.end())
         return std::nullopt;
-    return ModelledBasis{kind, measure_title(*found), measure_values(*found)};
+    return ModelledBasis{kind, ModelledBasis::Follows::measure, *found, 0, measure_values(*found)};
 }
 
 double households_now(std::size_t county, std::size_t race)
@@ -30,7 +30,7 @@ double households_now(std::size_t county, std::size_t race)
 // A race group's households in 2008–2012, which the catalogue does not hold.
 ModelledBasis earlier_households_basis(ModelledBasis::Kind kind, std::size_t race)
 {
-    ModelledBasis basis{kind, Figures::tr("%1, %2").arg(race_name(race), period_name(Period::years_2008_2012)), {}};
+    ModelledBasis basis{kind, ModelledBasis::Follows::earlier_households, std::nullopt, race, {}};
     for (std::size_t county = 0; county < county_count; ++county)
         basis.values.at(county) = double(earlier_households(county, race));
     return basis;
@@ -39,9 +39,8 @@ ModelledBasis earlier_households_basis(ModelledBasis::Kind kind, std::size_t rac
 // A race group's households' annual growth, ln(now ÷ before) ÷ 5, as the hours' growth rates are worked out.
 ModelledBasis households_growth_basis(std::size_t race)
 {
-    ModelledBasis basis{ModelledBasis::Kind::households_growth,
-                        Figures::tr("%1, growth rate, %2").arg(race_name(race), block_period(Block::growth)),
-                        {}};
+    ModelledBasis basis{
+        ModelledBasis::Kind::households_growth, ModelledBasis::Follows::households_growth, std::nullopt, race, {}};
     for (std::size_t county = 0; county < county_count; ++county) {
         const double now = households_now(county, race);
         const auto before = double(earlier_households(county, race));
@@ -63,9 +62,8 @@ std::vector<ModelledBasis> shares(Period period)
                 list.push_back(*std::move(share));
             continue;
         }
-        ModelledBasis share{ModelledBasis::Kind::race_mix,
-                            Figures::tr("%1, share of all households, %2").arg(race_name(race), period_name(period)),
-                            {}};
+        ModelledBasis share{
+            ModelledBasis::Kind::race_mix, ModelledBasis::Follows::earlier_share, std::nullopt, race, {}};
         for (std::size_t county = 0; county < county_count; ++county) {
             double all = 0;
             for (std::size_t other = 0; other < race_count; ++other)

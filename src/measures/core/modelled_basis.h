@@ -14,8 +14,7 @@
 #include "measures.h"
 #include "rank_correlation.h"
 
-#include <QString>
-
+#include <cstddef>
 #include <optional>
 
 struct ModelledBasis {
@@ -26,11 +25,19 @@ struct ModelledBasis {
         households_fall,   // the fall to no hours: the race group's earlier households, reversed
     };
     Kind kind = Kind::households;
-    // Titled as a measure is: "White households, share of all households,
-    // 2013–2017", "White households, 2008–2012", "White households, growth
-    // rate, 2008–2012 to 2013–2017". A measure of the catalogue where there is one.
-    QString title;
-    MeasureValues values{}; // in table order, none where a county has none
+    // What the measure follows: a measure of the catalogue where there is one,
+    // else a race group's figure the catalogue does not hold (basis_title in
+    // the words names it as a measure would be named).
+    enum class Follows : unsigned char {
+        measure,            // the catalogue's measure
+        earlier_households, // the race group's households, 2008–2012
+        households_growth,  // their growth rate, 2008–2012 to 2013–2017
+        earlier_share,      // their share of all households, 2008–2012
+    };
+    Follows follows = Follows::measure;
+    std::optional<Measure> measure; // what it follows, where the catalogue holds it
+    std::size_t race = 0;           // the race group, where it does not
+    MeasureValues values{};         // in table order, none where a county has none
 };
 
 // What a modelled measure follows; none for a household count, its share and

@@ -4,13 +4,11 @@
 #pragma once
 
 // The measures of the survey releases, each kind's case of the catalogue's
-// functions in measures.cpp: a race group's households in one ACS 5-year
+// functions in measures.cpp (their words in release_measure_words.h): a race group's households in one ACS 5-year
 // release, its share of all households there, and its change between two
 // releases that share no year.
 
 #include "measures.h"
-
-#include <QString>
 
 #include <array>
 #include <concepts>
@@ -32,31 +30,6 @@ std::array<std::size_t, 3> release_measure_key(std::size_t kind, const ReleaseSo
     return {kind, release_source_key(source), std::size_t(source.group)};
 }
 
-// "Households by ACS release"; "Change of households between ACS releases".
-QString release_group_heading(const HouseholdsInRelease &source);
-QString release_group_heading(const ShareInRelease &source);
-QString release_group_heading(const ChangeBetweenReleases &source);
-
-// "Black households"; "Black households, share of all households"; "Yearly change of black households".
-QString release_measure_name(const HouseholdsInRelease &source);
-QString release_measure_name(const ShareInRelease &source);
-QString release_measure_name(const ChangeBetweenReleases &source);
-
-// "ACS 2005–2009"; for a change "ACS 2005–2009 to 2013–2017".
-QString release_measure_period(const HouseholdsInRelease &source);
-QString release_measure_period(const ShareInRelease &source);
-QString release_measure_period(const ChangeBetweenReleases &source);
-
-// "households", "share of all households", "rate a year".
-QString release_measure_unit(const HouseholdsInRelease &source);
-QString release_measure_unit(const ShareInRelease &source);
-QString release_measure_unit(const ChangeBetweenReleases &source);
-
-// Where the figures come from, what they are and their unit.
-QString release_measure_description(const HouseholdsInRelease &source);
-QString release_measure_description(const ShareInRelease &source);
-QString release_measure_description(const ChangeBetweenReleases &source);
-
 // A county's figure; none for a county out of range, a share where the
 // county has no households, a change where the group has none in a release.
 std::optional<double> release_measure_value(const HouseholdsInRelease &source, std::size_t county);
@@ -67,12 +40,3 @@ std::optional<double> release_measure_value(const ChangeBetweenReleases &source,
 Origin release_measure_origin(const HouseholdsInRelease &source, std::size_t county);
 Origin release_measure_origin(const ShareInRelease &source, std::size_t county);
 Origin release_measure_origin(const ChangeBetweenReleases &source, std::size_t county);
-
-// A county's figure as shown: "1,366", "36.9 %", "−0.0524 (−5.1 % a year)"; "NA" for none.
-QString release_measure_text(const HouseholdsInRelease &source, const std::optional<double> &value);
-QString release_measure_text(const ShareInRelease &source, const std::optional<double> &value);
-QString release_measure_text(const ChangeBetweenReleases &source, const std::optional<double> &value);
-
-// A continuous rate a year to four decimals, signed, as a change between
-// releases is written everywhere on screen: "−0.0524", "+0.0100", "0.0000".
-QString release_rate_text(double rate);

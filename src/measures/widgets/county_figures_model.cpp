@@ -5,6 +5,7 @@
 
 #include "county_provenance.h"
 #include "figure_words.h"
+#include "measure_words.h"
 #include "spoken_cell.h"
 
 #include <algorithm>

@@ -4,6 +4,7 @@
 #include "measure_list.h"
 
 #include "figure_words.h"
+#include "measure_words.h"
 #include "measures.h"
 
 #include <QComboBox>

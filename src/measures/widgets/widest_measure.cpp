@@ -5,6 +5,7 @@
 
 #include "county_figures_model.h"
 #include "county_table.h"
+#include "measure_words.h"
 #include "measures.h"
 
 #include <QFontMetrics>

@@ -4,6 +4,7 @@
 #include "spoken_cell.h"
 
 #include "figure_words.h"
+#include "measure_words.h"
 
 #include <algorithm>
 

@@ -3,6 +3,7 @@
 
 #include "help_texts.h"
 
+#include "correlation_words.h"
 #include "figure_relations.h"
 #include "figure_texts.h"
 #include "figure_words.h"
