@@ -8,11 +8,11 @@
 #include <cstddef>
 
 // A release (or a change between releases) and a race group in one number, as
-// measure_from takes them: 4 × release + group, where group is 0 for all
-// households, then white, black, other races.
-constexpr std::size_t release_code(std::size_t release_or_change, ReleaseGroup group)
+// measure_from takes them: 4 × release + the group's value (white, black,
+// other races, then all households).
+constexpr std::size_t release_code(std::size_t release_or_change, HouseholdGroup group)
 {
-    return release_group_count * release_or_change + std::size_t(group);
+    return household_group_count * release_or_change + std::size_t(group);
 }
 
 // A measure by its kind and the table column it reads: a figure's own, a
@@ -21,8 +21,8 @@ constexpr std::size_t release_code(std::size_t release_or_change, ReleaseGroup g
 // releases, its release_code.
 inline Measure measure_from(MeasureKind kind, std::size_t column)
 {
-    const std::size_t release = column / release_group_count;
-    const auto group = ReleaseGroup(column % release_group_count);
+    const std::size_t release = column / household_group_count;
+    const auto group = HouseholdGroup(column % household_group_count);
     switch (kind) {
     case MeasureKind::figure: return {TableFigure{column}};
     case MeasureKind::share: return {HouseholdShare{column - 1}};

@@ -93,7 +93,7 @@ public:
         }
         case MeasureKind::release_share: {
             const auto &share = std::get<ShareInRelease>(measure.source);
-            const double all = release_households(county, share.release, ReleaseGroup::all).count;
+            const double all = release_households(county, share.release, HouseholdGroup::all).count;
             if (all == 0)
                 return std::nullopt;
             return release_households(county, share.release, share.group).count / all;

@@ -158,8 +158,9 @@ void TestColourScale::classesKeepExtremesApart_data()
     row("white volunteering hours", MeasureKind::figure, 6, u"Cook");
     row("black socializing money", MeasureKind::figure, 45, u"Cook");
     row("white socializing growth", MeasureKind::figure, 29, u"Cook");
-    row("all households, 2005-2009", MeasureKind::release_households, release_code(0, ReleaseGroup::all), u"Cook");
-    row("black households, 2010-2014", MeasureKind::release_households, release_code(5, ReleaseGroup::black), u"Cook");
+    row("all households, 2005-2009", MeasureKind::release_households, release_code(0, HouseholdGroup::all), u"Cook");
+    row("black households, 2010-2014", MeasureKind::release_households, release_code(5, HouseholdGroup::black),
+        u"Cook");
 }
 
 // A county far above most shares its colour with none of the counties below

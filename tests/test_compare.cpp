@@ -922,7 +922,7 @@ void TestCompare::windowCorrelationsAreModelledAgainstMeasured()
     // households do, are not, so as not to bury the rest in nine copies.
     const auto changes = std::ranges::count_if(
         modelled, [](std::size_t index) { return measures.at(index).kind() == MeasureKind::release_change; });
-    QCOMPARE(std::size_t(changes), release_change_count * release_group_count);
+    QCOMPARE(std::size_t(changes), release_change_count * household_group_count);
     QVERIFY(std::ranges::none_of(modelled, [](std::size_t index) { return measures.at(index).release().has_value(); }));
     QCOMPARE(modelled.size(), measures.size() - measured.size() - release_count * measures_per_release);
     for (int row = 0; row < model->rowCount(); ++row) {

@@ -234,10 +234,10 @@ void TestCountyFiguresModel::releaseMeasuresSortAsNumbers_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("code");
-    QTest::newRow("households") << int(MeasureKind::release_households) << int(release_code(2, ReleaseGroup::white));
-    QTest::newRow("share") << int(MeasureKind::release_share) << int(release_code(6, ReleaseGroup::black));
+    QTest::newRow("households") << int(MeasureKind::release_households) << int(release_code(2, HouseholdGroup::white));
+    QTest::newRow("share") << int(MeasureKind::release_share) << int(release_code(6, HouseholdGroup::black));
     QTest::newRow("change, some without")
-        << int(MeasureKind::release_change) << int(release_code(0, ReleaseGroup::black));
+        << int(MeasureKind::release_change) << int(release_code(0, HouseholdGroup::black));
 }
 
 // The releases' figures sort as numbers, whatever their text ("1,366", "0.4 %",

@@ -109,16 +109,16 @@ void TestCountySheet::measureShownApartIsCopied_data()
     };
     // ln(898 / 1366) / 8, from data/sources/households_by_release.tsv.
     row("Alexander, black change 2005-2009 to 2013-2017", "Alexander", MeasureKind::release_change,
-        release_code(0, ReleaseGroup::black),
+        release_code(0, HouseholdGroup::black),
         u"Yearly change of black households, ACS 2005–2009 to 2013–2017 (rate a year)", -0.0524340,
         u"derived: survey figure");
     // 1,366 black households of 3,603 in 2005-2009.
     row("Alexander, black share 2005-2009", "Alexander", MeasureKind::release_share,
-        release_code(0, ReleaseGroup::black),
+        release_code(0, HouseholdGroup::black),
         u"Black households, share of all households, ACS 2005–2009 (share of all households)", 1366.0 / 3603.0,
         u"survey figure");
     row("Alexander, all households 2005-2009", "Alexander", MeasureKind::release_households,
-        release_code(0, ReleaseGroup::all), u"All households, ACS 2005–2009 (households)", 3603, u"survey figure");
+        release_code(0, HouseholdGroup::all), u"All households, ACS 2005–2009 (households)", 3603, u"survey figure");
 }
 
 // A measure the sheet's own columns do not hold is copied last, as shown on

@@ -50,13 +50,13 @@ void TestMeasureValues::ranks_data()
     QTest::newRow("violent crime: the least") << indicator << 9 << QStringLiteral("Scott") << QStringLiteral("102");
     // Cook has the most households in every release, and the most black households.
     QTest::newRow("release: the most households")
-        << int(MeasureKind::release_households) << int(release_code(0, ReleaseGroup::all)) << QStringLiteral("Cook")
+        << int(MeasureKind::release_households) << int(release_code(0, HouseholdGroup::all)) << QStringLiteral("Cook")
         << QStringLiteral("1");
     QTest::newRow("release: the most black households")
-        << int(MeasureKind::release_households) << int(release_code(4, ReleaseGroup::black)) << QStringLiteral("Cook")
+        << int(MeasureKind::release_households) << int(release_code(4, HouseholdGroup::black)) << QStringLiteral("Cook")
         << QStringLiteral("1");
     QTest::newRow("release: the greatest black share")
-        << int(MeasureKind::release_share) << int(release_code(8, ReleaseGroup::black)) << QStringLiteral("Alexander")
+        << int(MeasureKind::release_share) << int(release_code(8, HouseholdGroup::black)) << QStringLiteral("Alexander")
         << QStringLiteral("1");
 }
 
@@ -141,12 +141,12 @@ void TestMeasureValues::measureValues_data()
     row("Cook, violent crime", MeasureKind::indicator, 9, "Cook", 586.7);
     row("Hamilton, Penn State index", MeasureKind::indicator, 10, "Hamilton", 2.5077613533195042);
     // From data/release_households.tsv; a change worked out by hand: ln(898 ÷ 1,366) ÷ 8.
-    row("Alexander, black households 2005-2009", MeasureKind::release_households, release_code(0, ReleaseGroup::black),
-        "Alexander", 1366.0);
-    row("Alexander, black households 2013-2017", MeasureKind::release_households, release_code(8, ReleaseGroup::black),
-        "Alexander", 898.0);
+    row("Alexander, black households 2005-2009", MeasureKind::release_households,
+        release_code(0, HouseholdGroup::black), "Alexander", 1366.0);
+    row("Alexander, black households 2013-2017", MeasureKind::release_households,
+        release_code(8, HouseholdGroup::black), "Alexander", 898.0);
     row("Alexander, black change 2005-2009 to 2013-2017", MeasureKind::release_change,
-        release_code(0, ReleaseGroup::black), "Alexander", std::log(898.0 / 1366.0) / 8);
+        release_code(0, HouseholdGroup::black), "Alexander", std::log(898.0 / 1366.0) / 8);
 }
 
 // Each county's figure where the table has it, as its source writes it.

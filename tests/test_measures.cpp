@@ -113,9 +113,9 @@ void TestMeasures::everyFigureColumnIsAMeasure()
 // the releases that share no year: each once, each release's together.
 void TestMeasures::everyReleaseIsMeasured()
 {
-    std::set<std::pair<std::size_t, ReleaseGroup>> counts;
-    std::set<std::pair<std::size_t, ReleaseGroup>> shares;
-    std::set<std::pair<std::size_t, ReleaseGroup>> changes;
+    std::set<std::pair<std::size_t, HouseholdGroup>> counts;
+    std::set<std::pair<std::size_t, HouseholdGroup>> shares;
+    std::set<std::pair<std::size_t, HouseholdGroup>> changes;
     std::vector<std::size_t> release_order; // of the counts and shares, as listed
     for (const Measure &measure : measures) {
         if (const auto *counted = std::get_if<HouseholdsInRelease>(&measure.source)) {
@@ -131,10 +131,10 @@ void TestMeasures::everyReleaseIsMeasured()
         QCOMPARE(measure.release().has_value(),
                  measure.kind() == MeasureKind::release_households || measure.kind() == MeasureKind::release_share);
     }
-    QCOMPARE(counts.size(), release_count * release_group_count);
-    QCOMPARE(shares.size(), release_count * (release_group_count - 1));
-    QVERIFY(std::ranges::none_of(shares, [](const auto &share) { return share.second == ReleaseGroup::all; }));
-    QCOMPARE(changes.size(), release_change_count * release_group_count);
+    QCOMPARE(counts.size(), release_count * household_group_count);
+    QCOMPARE(shares.size(), release_count * (household_group_count - 1));
+    QVERIFY(std::ranges::none_of(shares, [](const auto &share) { return share.second == HouseholdGroup::all; }));
+    QCOMPARE(changes.size(), release_change_count * household_group_count);
     QVERIFY(std::ranges::is_sorted(release_order));
     QCOMPARE(release_change_count, std::size_t(2));
 }
@@ -151,19 +151,19 @@ void TestMeasures::titlesAreDistinct()
     }
     // The table's households of 2013-2017 and the latest release's: the same years, two titles.
     QCOMPARE(measure_title({TableFigure{2}}), u"Black households, 2013–2017"_qs);
-    QCOMPARE(measure_title({HouseholdsInRelease{release_2013_2017, ReleaseGroup::black}}),
+    QCOMPARE(measure_title({HouseholdsInRelease{release_2013_2017, HouseholdGroup::black}}),
              u"Black households, ACS 2013–2017"_qs);
 }
 
 void TestMeasures::measuresInAnotherRelease()
 {
-    const Measure black_share{ShareInRelease{release_2013_2017, ReleaseGroup::black}};
-    QCOMPARE(in_release(black_share, 0), std::optional(Measure{ShareInRelease{0, ReleaseGroup::black}}));
-    const Measure all{HouseholdsInRelease{2, ReleaseGroup::all}};
-    QCOMPARE(in_release(all, release_2008_2012), std::optional(Measure{HouseholdsInRelease{3, ReleaseGroup::all}}));
+    const Measure black_share{ShareInRelease{release_2013_2017, HouseholdGroup::black}};
+    QCOMPARE(in_release(black_share, 0), std::optional(Measure{ShareInRelease{0, HouseholdGroup::black}}));
+    const Measure all{HouseholdsInRelease{2, HouseholdGroup::all}};
+    QCOMPARE(in_release(all, release_2008_2012), std::optional(Measure{HouseholdsInRelease{3, HouseholdGroup::all}}));
     // Only a measure of one release has one in another, and only in a release there is.
     QCOMPARE(in_release(all, release_count), std::nullopt);
-    QCOMPARE(in_release({ChangeBetweenReleases{0, ReleaseGroup::all}}, 0), std::nullopt);
+    QCOMPARE(in_release({ChangeBetweenReleases{0, HouseholdGroup::all}}, 0), std::nullopt);
     QCOMPARE(in_release({TableFigure{2}}, 0), std::nullopt);
     // Each of them in the catalogue, where index_of_measure finds it.
     for (std::size_t index = 0; index < measures.size(); ++index) {
@@ -209,16 +209,16 @@ void TestMeasures::measureTexts_data()
     row("violent crime", MeasureKind::indicator, 9, u"Violent crime, JEC, published 2018", false);
     row("Penn State index", MeasureKind::indicator, 10, u"Penn State social capital index, NERCRD 2014", true);
     row("Penn State share", MeasureKind::indicator, 12, u"Voter turnout, NERCRD 2012", false);
-    row("release households", MeasureKind::release_households, release_code(0, ReleaseGroup::black),
+    row("release households", MeasureKind::release_households, release_code(0, HouseholdGroup::black),
         u"Black households, ACS 2005–2009", false);
-    row("release, all households", MeasureKind::release_households, release_code(5, ReleaseGroup::all),
+    row("release, all households", MeasureKind::release_households, release_code(5, HouseholdGroup::all),
         u"All households, ACS 2010–2014", false);
-    row("release share", MeasureKind::release_share, release_code(8, ReleaseGroup::other),
+    row("release share", MeasureKind::release_share, release_code(8, HouseholdGroup::other),
         u"Other-races households, share of all households, ACS 2013–2017", false);
     // A change has a sign.
-    row("change since 2005-2009", MeasureKind::release_change, release_code(0, ReleaseGroup::black),
+    row("change since 2005-2009", MeasureKind::release_change, release_code(0, HouseholdGroup::black),
         u"Yearly change of black households, ACS 2005–2009 to 2013–2017", true);
-    row("change since 2008-2012", MeasureKind::release_change, release_code(1, ReleaseGroup::all),
+    row("change since 2008-2012", MeasureKind::release_change, release_code(1, HouseholdGroup::all),
         u"Yearly change of all households, ACS 2008–2012 to 2013–2017", true);
 }
 
@@ -267,27 +267,27 @@ void TestMeasures::measuresSayWhatTheyAre_data()
     row("hours", MeasureKind::figure, 10, u"hours", {u"Unit: hours."});
     row("share", MeasureKind::share, 2, u"share of all households", {u"black households over all its households"});
     row("release households, black: survey figures", MeasureKind::release_households,
-        release_code(1, ReleaseGroup::black), u"households",
+        release_code(1, HouseholdGroup::black), u"households",
         {u"black households in the American Community Survey's 5-year release 2006–2010", u": survey figures.",
          u"Unit: households."});
-    row("release households, white: estimates", MeasureKind::release_households, release_code(1, ReleaseGroup::white),
+    row("release households, white: estimates", MeasureKind::release_households, release_code(1, HouseholdGroup::white),
         u"households",
         {u": estimates within the bounds the survey figures set, as no source here splits the race groups"});
     row("release households, white in a period of the table", MeasureKind::release_households,
-        release_code(release_2008_2012, ReleaseGroup::white), u"households",
+        release_code(release_2008_2012, HouseholdGroup::white), u"households",
         {u"survey or reference figures where a source splits the race groups, else estimates within the bounds"});
     row("release households, black in a period of the table", MeasureKind::release_households,
-        release_code(release_2013_2017, ReleaseGroup::black), u"households",
+        release_code(release_2013_2017, HouseholdGroup::black), u"households",
         {u"release 2013–2017 (the years of its sample): survey figures. Unit: households."});
-    row("release share", MeasureKind::release_share, release_code(2, ReleaseGroup::other), u"share of all households",
+    row("release share", MeasureKind::release_share, release_code(2, HouseholdGroup::other), u"share of all households",
         {u"other-races households over all its households", u"release 2007–2011", u"estimates within the bounds"});
-    row("change", MeasureKind::release_change, release_code(0, ReleaseGroup::black), u"rate a year",
+    row("change", MeasureKind::release_change, release_code(0, HouseholdGroup::black), u"rate a year",
         {u"from the American Community Survey's 5-year release 2005–2009 to 2013–2017", u"continuous rate a year",
          u"÷ 8 years",
          u"Between releases that share no year of sample; without margins of error, no change is shown as "
          u"significant",
          u"Unit: rate a year."});
-    row("change over five years", MeasureKind::release_change, release_code(1, ReleaseGroup::white), u"rate a year",
+    row("change over five years", MeasureKind::release_change, release_code(1, HouseholdGroup::white), u"rate a year",
         {u"÷ 5 years", u"from the American Community Survey's 5-year release 2008–2012 to 2013–2017"});
 }
 
@@ -404,7 +404,7 @@ void TestMeasures::noFigureSaysSo()
     // The releases have none past the last county either, as the table's growth rates say: "NA".
     for (const MeasureKind kind :
          {MeasureKind::release_households, MeasureKind::release_share, MeasureKind::release_change}) {
-        const Measure release = measure_from(kind, release_code(0, ReleaseGroup::black));
+        const Measure release = measure_from(kind, release_code(0, HouseholdGroup::black));
         QCOMPARE(measure_value(release, county_count), std::nullopt);
         QCOMPARE(measure_text(release, county_count), u"NA"_qs);
     }
@@ -500,7 +500,7 @@ void TestMeasures::formattedValues_data()
     QTest::newRow("index just below 0") << indicator << 10 << -0.001 << QStringLiteral("0.00");
     QTest::newRow("rate just below 0") << indicator << 7 << -0.004 << QStringLiteral("0.00");
     QTest::newRow("rate below 0") << indicator << 7 << -0.04 << u"\u22120.04"_qs;
-    const auto black = int(release_code(0, ReleaseGroup::black));
+    const auto black = int(release_code(0, HouseholdGroup::black));
     QTest::newRow("release households") << int(MeasureKind::release_households) << black << 1366.0
                                         << QStringLiteral("1,366");
     QTest::newRow("release share") << int(MeasureKind::release_share) << black << 0.3694 << QStringLiteral("36.9 %");
@@ -567,8 +567,8 @@ void TestMeasures::releaseFiguresAreTheReleases()
 {
     CountyFiguresModel model(nullptr);
     for (std::size_t release = 0; release < release_count; ++release) {
-        for (const ReleaseGroup group :
-             {ReleaseGroup::all, ReleaseGroup::white, ReleaseGroup::black, ReleaseGroup::other}) {
+        for (const HouseholdGroup group :
+             {HouseholdGroup::all, HouseholdGroup::white, HouseholdGroup::black, HouseholdGroup::other}) {
             model.set_measure({HouseholdsInRelease{release, group}});
             for (std::size_t county = 0; county < county_count; ++county) {
                 const ReleaseHouseholds households = release_households(county, release, group);
@@ -578,14 +578,14 @@ void TestMeasures::releaseFiguresAreTheReleases()
                 QCOMPARE(model.index(int(county), CountyFiguresModel::provenance_column).data().toString(),
                          origin_name(households.origin));
                 // All and black households are survey figures in every county and release.
-                if (group == ReleaseGroup::all || group == ReleaseGroup::black)
+                if (group == HouseholdGroup::all || group == HouseholdGroup::black)
                     QCOMPARE(households.origin, Origin::survey);
             }
         }
         // The race groups' shares make the whole of every county that has households.
         for (std::size_t county = 0; county < county_count; ++county) {
             double sum = 0;
-            for (const ReleaseGroup group : {ReleaseGroup::white, ReleaseGroup::black, ReleaseGroup::other}) {
+            for (const HouseholdGroup group : {HouseholdGroup::white, HouseholdGroup::black, HouseholdGroup::other}) {
                 const Measure share{ShareInRelease{release, group}};
                 sum += measure_value(share, county).value();
                 QCOMPARE(measure_provenance(share, county),
@@ -604,7 +604,7 @@ void TestMeasures::releaseChanges_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("provenance");
     // 1,366 black households in 2005-2009 and 898 in 2013-2017: ln(898 ÷ 1,366) ÷ 8.
-    QTest::newRow("Alexander, black, over 8 years") << u"Alexander"_qs << 0 << int(ReleaseGroup::black)
+    QTest::newRow("Alexander, black, over 8 years") << u"Alexander"_qs << 0 << int(HouseholdGroup::black)
                                                     << u"−0.0524 (−5.1 % a year)"_qs << u"derived: survey figure"_qs;
 }
 
@@ -619,7 +619,7 @@ void TestMeasures::releaseChanges()
     QFETCH(QString, text);
     QFETCH(QString, provenance);
     const std::size_t index = county_named(county.toStdString());
-    const Measure measure{ChangeBetweenReleases{std::size_t(change), ReleaseGroup(group)}};
+    const Measure measure{ChangeBetweenReleases{std::size_t(change), HouseholdGroup(group)}};
     QCOMPARE(measure_text(measure, index), text);
     QCOMPARE(measure_provenance(measure, index), provenance);
 
@@ -627,8 +627,8 @@ void TestMeasures::releaseChanges()
     int without = 0;
     for (std::size_t c = 0; c < county_count; ++c) {
         for (std::size_t between = 0; between < release_change_count; ++between) {
-            const Measure each{ChangeBetweenReleases{between, ReleaseGroup::black}};
-            const std::optional<double> rate = release_change_rate(c, between, ReleaseGroup::black);
+            const Measure each{ChangeBetweenReleases{between, HouseholdGroup::black}};
+            const std::optional<double> rate = release_change_rate(c, between, HouseholdGroup::black);
             QCOMPARE(measure_value(each, c), rate);
             if (!rate) {
                 QCOMPARE(measure_text(each, c), u"NA"_qs);
@@ -639,9 +639,9 @@ void TestMeasures::releaseChanges()
                 QVERIFY2(shape.match(measure_text(each, c)).hasMatch(), qPrintable(measure_text(each, c)));
             }
             const ReleaseChange &releases = release_changes.at(between);
-            const Origin poorer = std::max(release_households(c, releases.earlier, ReleaseGroup::white).origin,
-                                           release_households(c, releases.later, ReleaseGroup::white).origin);
-            QCOMPARE(measure_origin({ChangeBetweenReleases{between, ReleaseGroup::white}}, c), std::optional(poorer));
+            const Origin poorer = std::max(release_households(c, releases.earlier, HouseholdGroup::white).origin,
+                                           release_households(c, releases.later, HouseholdGroup::white).origin);
+            QCOMPARE(measure_origin({ChangeBetweenReleases{between, HouseholdGroup::white}}, c), std::optional(poorer));
         }
     }
     // Some counties had no black households in one of the releases.
@@ -653,12 +653,12 @@ void TestMeasures::releaseChanges()
 void TestMeasures::latestReleaseIsTheTables()
 {
     for (std::size_t county = 0; county < county_count; ++county) {
-        const Measure black{HouseholdsInRelease{release_2013_2017, ReleaseGroup::black}};
+        const Measure black{HouseholdsInRelease{release_2013_2017, HouseholdGroup::black}};
         QCOMPARE(measure_value(black, county), measure_value({TableFigure{2}}, county));
         double table_total = 0;
         for (std::size_t race = 0; race < race_count; ++race)
             table_total += measure_value({TableFigure{1 + race}}, county).value();
-        QCOMPARE(measure_value({HouseholdsInRelease{release_2013_2017, ReleaseGroup::all}}, county),
+        QCOMPARE(measure_value({HouseholdsInRelease{release_2013_2017, HouseholdGroup::all}}, county),
                  std::optional(table_total));
     }
 }

@@ -683,7 +683,8 @@ void TestOverview::releaseBesideTheMeasure()
                                  u"2010–2014"_qs, u"2011–2015"_qs, u"2012–2016"_qs, u"2013–2017"_qs}));
     QCOMPARE(release->currentText(), u"2013–2017"_qs);
 
-    const int black_row = chooser_row(*index_of_measure({HouseholdsInRelease{release_2013_2017, ReleaseGroup::black}}));
+    const int black_row =
+        chooser_row(*index_of_measure({HouseholdsInRelease{release_2013_2017, HouseholdGroup::black}}));
     chooser->setCurrentIndex(black_row);
     QVERIFY(release->isEnabled());
     QCOMPARE(chooser->currentText(), u"Black households, ACS 2013–2017"_qs);
@@ -697,11 +698,11 @@ void TestOverview::releaseBesideTheMeasure()
     const int row = overview->row_of(alexander);
     QCOMPARE(
         figures.at(row),
-        QLocale(QLocale::English).toString(qlonglong(release_households(alexander, 0, ReleaseGroup::black).count)));
+        QLocale(QLocale::English).toString(qlonglong(release_households(alexander, 0, HouseholdGroup::black).count)));
     QCOMPARE(overview->column_texts(CountyFiguresModel::provenance_column).at(row), u"survey figure"_qs);
     QCOMPARE(overview->table()->model()->headerData(CountyFiguresModel::figure_column, Qt::Horizontal).toString(),
              u"Black households\nACS 2005–2009"_qs);
-    const QString description = measure_description({HouseholdsInRelease{0, ReleaseGroup::black}});
+    const QString description = measure_description({HouseholdsInRelease{0, HouseholdGroup::black}});
     QVERIFY(description.contains(u"release 2005–2009"));
     const auto labels = overview->window->findChildren<QLabel *>();
     QVERIFY(std::ranges::any_of(labels, [&](const QLabel *label) { return label->text() == description; }));
@@ -717,7 +718,7 @@ void TestOverview::releaseBesideTheMeasure()
             QVERIFY2(title.endsWith(u"ACS 2005–2009"), qPrintable(title));
     }
     QCOMPARE(chooser->findText(u"White households, share of all households, ACS 2005–2009"_qs),
-             chooser_row(*index_of_measure({ShareInRelease{release_2013_2017, ReleaseGroup::white}})));
+             chooser_row(*index_of_measure({ShareInRelease{release_2013_2017, HouseholdGroup::white}})));
 
     // Another measure: the release stays, but is not for it.
     overview->window->show_measure(2);
@@ -743,7 +744,8 @@ void TestOverview::releaseChooserByKeyboard()
     QTest::keyClick(chooser, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), overview->table()); // no release for the table's households
     chooser->setFocus();
-    chooser->setCurrentIndex(chooser_row(*index_of_measure({ShareInRelease{release_2013_2017, ReleaseGroup::other}})));
+    chooser->setCurrentIndex(
+        chooser_row(*index_of_measure({ShareInRelease{release_2013_2017, HouseholdGroup::other}})));
     QTest::keyClick(chooser, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), release);
     QTest::keyClick(release, Qt::Key_Up);
@@ -773,7 +775,8 @@ void TestOverview::cutTitleGivenWholeForEachRelease()
     QVERIFY(chooser);
     chooser->setFixedWidth(chooser->fontMetrics().horizontalAdvance(u"Other-races households"_qs));
     QApplication::processEvents();
-    chooser->setCurrentIndex(chooser_row(*index_of_measure({ShareInRelease{release_2013_2017, ReleaseGroup::other}})));
+    chooser->setCurrentIndex(
+        chooser_row(*index_of_measure({ShareInRelease{release_2013_2017, HouseholdGroup::other}})));
     QVERIFY(chooser->shown_text().endsWith(u'…'));
     QCOMPARE(chooser->toolTip(), u"Other-races households, share of all households, ACS 2013–2017"_qs);
     overview->release_chooser()->setCurrentIndex(2);
@@ -788,7 +791,7 @@ void TestOverview::cutTitleGivenWholeForEachRelease()
 // per cent a year, and counties without a figure grey.
 void TestOverview::changesBetweenReleases()
 {
-    const std::size_t index = *index_of_measure({ChangeBetweenReleases{0, ReleaseGroup::black}});
+    const std::size_t index = *index_of_measure({ChangeBetweenReleases{0, HouseholdGroup::black}});
     overview->chooser()->setCurrentIndex(chooser_row(index));
     QVERIFY(!overview->release_chooser()->isEnabled());
     QCOMPARE(overview->chooser()->currentText(), u"Yearly change of black households, ACS 2005–2009 to 2013–2017"_qs);

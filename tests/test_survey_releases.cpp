@@ -18,10 +18,10 @@
 
 namespace {
 
-constexpr auto all = ReleaseGroup::all;
-constexpr auto white = ReleaseGroup::white;
-constexpr auto black = ReleaseGroup::black;
-constexpr auto other = ReleaseGroup::other;
+constexpr auto all = HouseholdGroup::all;
+constexpr auto white = HouseholdGroup::white;
+constexpr auto black = HouseholdGroup::black;
+constexpr auto other = HouseholdGroup::other;
 
 std::size_t county_named(const char *name)
 {
@@ -162,7 +162,7 @@ void TestSurveyReleases::changeBetweenReleases()
     QFETCH(double, rate);
     QFETCH(double, per_cent);
     const std::optional<double> found =
-        release_change_rate(county_named(county.toUtf8().constData()), std::size_t(change), ReleaseGroup(group));
+        release_change_rate(county_named(county.toUtf8().constData()), std::size_t(change), HouseholdGroup(group));
     if (std::isnan(rate)) {
         QVERIFY(!found);
         return;
@@ -175,7 +175,7 @@ void TestSurveyReleases::changeBetweenReleases()
 void TestSurveyReleases::illinoisIsTheSumOfItsCounties()
 {
     for (std::size_t release = 0; release < release_count; ++release) {
-        for (const ReleaseGroup group : {all, white, black, other}) {
+        for (const HouseholdGroup group : {all, white, black, other}) {
             std::uint64_t count = 0;
             std::uint64_t lowest = 0;
             std::uint64_t highest = 0;
@@ -201,11 +201,11 @@ void TestSurveyReleases::outOfRangeAsksForNothing()
 {
     QCOMPARE(release_households(county_count, 0, all).count, 0u);
     QCOMPARE(release_households(0, release_count, all).count, 0u);
-    QCOMPARE(release_households(0, 0, ReleaseGroup(release_group_count)).count, 0u);
+    QCOMPARE(release_households(0, 0, HouseholdGroup(household_group_count)).count, 0u);
     QCOMPARE(release_survey_counts(county_count, 0).all, 0u);
     QVERIFY(!release_change_rate(0, release_change_count, all));
     QVERIFY(!release_change_rate(county_count, 0, all));
-    QVERIFY(!illinois_change_rate(0, ReleaseGroup(release_group_count)));
+    QVERIFY(!illinois_change_rate(0, HouseholdGroup(household_group_count)));
 }
 
 void TestSurveyReleases::tenPairsShareNoYear()
@@ -366,8 +366,8 @@ void TestSurveyReleases::changeAndItsBounds()
     QFETCH(bool, few);
     const ReleasePair pair{std::size_t(earlier), std::size_t(later)};
     const std::optional<HouseholdsChange> change =
-        county.isEmpty() ? illinois_households_change(pair, ReleaseGroup(group))
-                         : households_change(county_named(county.toUtf8().constData()), pair, ReleaseGroup(group));
+        county.isEmpty() ? illinois_households_change(pair, HouseholdGroup(group))
+                         : households_change(county_named(county.toUtf8().constData()), pair, HouseholdGroup(group));
     QVERIFY(change);
     QCOMPARE(change->pair, pair);
     QCOMPARE(change->earlier.origin, earlier_origin);

@@ -181,7 +181,7 @@ void TestTrends::followsLookUps()
     window->type(u"ford"_qs);
     window->press(9);
     QCOMPARE(parts.window->subject(), subject_of(u"Crawford"_qs));
-    QCOMPARE(parts.text(TrendModel::release_row(8), TrendModel::figure_column(ReleaseGroup::black)),
+    QCOMPARE(parts.text(TrendModel::release_row(8), TrendModel::figure_column(HouseholdGroup::black)),
              ReleaseFile::grouped(file.figure(full_name(u"Crawford"_qs), 8, 2).count));
     window->type(u"saint clair"_qs);
     window->press(5);
@@ -244,7 +244,7 @@ void TestTrends::ownEntryFinds()
     QTRY_COMPARE(parts.status()->text(), status);
     QCOMPARE(parts.status()->accessibleName(), status);
     QCOMPARE(parts.window->subject(), subject_of(county));
-    QCOMPARE(parts.text(0, TrendModel::figure_column(ReleaseGroup::all)),
+    QCOMPARE(parts.text(0, TrendModel::figure_column(HouseholdGroup::all)),
              ReleaseFile::grouped(county.isEmpty() ? file.illinois(0, 0).count
                                                    : file.figure(full_name(county), 0, 0).count));
     QCOMPARE(parts.entry()->text(), typed); // what was typed stays, found or not
@@ -465,7 +465,7 @@ void TestTrends::cellsSayWhatTheyAre()
     }
     window->type(u"Alexander"_qs);
     window->press(5);
-    const int black = TrendModel::figure_column(ReleaseGroup::black);
+    const int black = TrendModel::figure_column(HouseholdGroup::black);
     // A reference row's black households, called survey figures as in every county.
     QCOMPARE(parts.spoken(8, black), u"898 black households, 2013–2017, survey figure"_qs);
     QCOMPARE(parts.spoken(TrendModel::percent_row(0), black),
@@ -537,9 +537,9 @@ void TestTrends::estimatesAreDrawnAsABandBetweenTheirBounds()
     const double scale = image.devicePixelRatio();
     // White households in 2009–2013 are an estimate with bounds some 37,000 apart.
     constexpr std::size_t release = 4;
-    const ReleaseHouseholds white = release_households(kane, release, ReleaseGroup::white);
+    const ReleaseHouseholds white = release_households(kane, release, HouseholdGroup::white);
     QCOMPARE(white.origin, Origin::estimate);
-    const ReleaseHouseholds next = release_households(kane, release + 1, ReleaseGroup::white);
+    const ReleaseHouseholds next = release_households(kane, release + 1, HouseholdGroup::white);
     // A little to the right of the mark, where the band's edges run towards the next release's bounds.
     const double x = chart.x_of(release) + 4 * chart.fontMetrics().height() / 4.0;
     const double t = (x - chart.x_of(release)) / (chart.x_of(release + 1) - chart.x_of(release));
@@ -548,7 +548,7 @@ void TestTrends::estimatesAreDrawnAsABandBetweenTheirBounds()
     QVERIFY2(bottom - top > 40, "the band is tall enough to read back");
 
     const QColor base = chart.palette().color(QPalette::Base);
-    const QColor band = band_colour(ReleaseGroup::white, chart.palette());
+    const QColor band = band_colour(HouseholdGroup::white, chart.palette());
     const auto blended = [&](float over, float under) { return band.alphaF() * over + (1 - band.alphaF()) * under; };
     const QColor expected = QColor::fromRgbF(blended(band.redF(), base.redF()), blended(band.greenF(), base.greenF()),
                                              blended(band.blueF(), base.blueF()));
@@ -573,8 +573,8 @@ void TestTrends::estimatesAreDrawnAsABandBetweenTheirBounds()
         QVERIFY2(!is_band(y), qPrintable(u"y %1, outside %2..%3"_qs.arg(y).arg(top).arg(bottom)));
 
     // Black households are survey figures: no band of theirs.
-    const QColor black_band = band_colour(ReleaseGroup::black, chart.palette());
-    const double black_y = chart.y_of(release_households(kane, release, ReleaseGroup::black).count);
+    const QColor black_band = band_colour(HouseholdGroup::black, chart.palette());
+    const double black_y = chart.y_of(release_households(kane, release, HouseholdGroup::black).count);
     const QColor pixel = image.pixelColor(QPoint(int(x * scale), int((black_y - 8) * scale)));
     QVERIFY(pixel != black_band);
 }
@@ -585,12 +585,12 @@ void TestTrends::indexFormDrawsAgainstTheFirstRelease()
     const QString table_before = parts.window->table_text();
     TrendChart *chart = parts.chart();
     QVERIFY(!chart->index_form());
-    QVERIFY(chart->draws(ReleaseGroup::black));
+    QVERIFY(chart->draws(HouseholdGroup::black));
     parts.index_switch()->click();
     QVERIFY(chart->index_form());
     // Monroe had no black households in 2005–2009: no index of theirs.
-    QVERIFY(!chart->draws(ReleaseGroup::black));
-    QVERIFY(chart->draws(ReleaseGroup::white));
+    QVERIFY(!chart->draws(HouseholdGroup::black));
+    QVERIFY(chart->draws(HouseholdGroup::white));
     // The axis holds 100, each group's first release.
     QVERIFY(chart->plot_rect().contains(QPointF(chart->x_of(0), chart->y_of(100))));
     const QString description = chart->accessibleDescription();
@@ -601,7 +601,7 @@ void TestTrends::indexFormDrawsAgainstTheFirstRelease()
     QCOMPARE(parts.window->table_text(), table_before);
     parts.index_switch()->click();
     QVERIFY(!chart->index_form());
-    QVERIFY(chart->draws(ReleaseGroup::black));
+    QVERIFY(chart->draws(HouseholdGroup::black));
 }
 
 void TestTrends::keyboardOrderAndReleaseKeys()
@@ -666,17 +666,18 @@ void TestTrends::groupColoursReadOnLightAndDark()
     QPalette palette;
     palette.setColor(QPalette::Base, base);
     palette.setColor(QPalette::Text, text);
-    for (const ReleaseGroup group : trend_groups) {
+    for (const HouseholdGroup group : trend_groups) {
         const QColor colour = group_colour(group, palette);
         QVERIFY2(contrast_ratio(colour, base) >= 3,
                  qPrintable(u"group %1: %2 on %3"_qs.arg(int(group)).arg(colour.name(), base.name())));
     }
     // ... and the race groups apart from one another.
-    QCOMPARE(
-        QSet<QRgb>({group_colour(ReleaseGroup::white, palette).rgb(), group_colour(ReleaseGroup::black, palette).rgb(),
-                    group_colour(ReleaseGroup::other, palette).rgb(), group_colour(ReleaseGroup::all, palette).rgb()})
-            .size(),
-        4);
+    QCOMPARE(QSet<QRgb>({group_colour(HouseholdGroup::white, palette).rgb(),
+                         group_colour(HouseholdGroup::black, palette).rgb(),
+                         group_colour(HouseholdGroup::other, palette).rgb(),
+                         group_colour(HouseholdGroup::all, palette).rgb()})
+                 .size(),
+             4);
 }
 
 // The help names the command as the menu has it, and the very changes the table shows.

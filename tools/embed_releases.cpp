@@ -88,10 +88,10 @@ int main(int argc, char **argv)
     std::ostringstream out;
     out << "// Generated from release_households.tsv by embed_releases: edit that, not this file.\n"
            "#include \"survey_releases.h\"\n\n"
-           "// By county, then release: all, white, black, other races (as ReleaseGroup counts them).\n"
-           "extern const std::array<std::array<std::array<ReleaseHouseholds, release_group_count>, release_count>, "
+           "// By county, then release: all, white, black, other races (as HouseholdGroup counts them).\n"
+           "extern const std::array<std::array<std::array<ReleaseHouseholds, household_group_count>, release_count>, "
            "county_count> release_figures;\n"
-           "constinit const std::array<std::array<std::array<ReleaseHouseholds, release_group_count>, "
+           "constinit const std::array<std::array<std::array<ReleaseHouseholds, household_group_count>, "
            "release_count>, county_count> release_figures = {{\n";
     std::ostringstream counts;
     for (std::size_t county = 0; county < county_count; ++county) {
@@ -113,7 +113,7 @@ int main(int argc, char **argv)
                                 std::string(header.at(2 + c)) + " \"" + cells[2 + c] + "\" is not a count"),
                            1;
             const std::uint32_t all = survey[0];
-            if (surveyed_everywhere(ReleaseGroup::black) && cells[6] != "survey")
+            if (surveyed_everywhere(HouseholdGroup::black) && cells[6] != "survey")
                 return fail(source, line + 1,
                             "black households are survey figures in every release, not \"" + cells[6] + '"'),
                        1;
@@ -122,8 +122,9 @@ int main(int argc, char **argv)
             const std::string other = group(source, line + 1, cells, 11, true);
             if (black.empty() || white.empty() || other.empty())
                 return 1;
-            out << "        {{{" << all << ", Origin::survey, " << all << ", " << all << "}, " << white << ", " << black
-                << ", " << other << "}},\n";
+            // In HouseholdGroup's order: the race groups, then all households.
+            out << "        {{" << white << ", " << black << ", " << other << ", {" << all << ", Origin::survey, "
+                << all << ", " << all << "}}},\n";
             counts << "        {" << all << ", " << cells[5] << ", " << survey[1] << ", " << survey[2] << "},\n";
         }
         out << "    }},\n";

@@ -31,6 +31,22 @@ enum class Period : unsigned char { years_2013_2017, years_2008_2012 };
 inline constexpr std::size_t race_count = 3;
 inline constexpr std::size_t activity_count = 3;
 
+// A group of a county's households: one of the race groups, whose value is
+// its number as above, or all households together. The one encoding of a race
+// group for every figure, the table's and the survey releases' alike.
+enum class HouseholdGroup : unsigned char { white, black, other, all };
+inline constexpr std::size_t household_group_count = 4;
+
+// A race group (0 white, 1 black, 2 other races) as a group of households, and back.
+constexpr HouseholdGroup race_group(std::size_t race)
+{
+    return HouseholdGroup(race);
+}
+constexpr std::size_t race_of(HouseholdGroup group)
+{
+    return std::size_t(group);
+}
+
 // The first column of each block.
 constexpr std::size_t block_column(Block block)
 {

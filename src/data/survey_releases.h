@@ -56,16 +56,12 @@ inline constexpr std::array<SurveyRelease, release_count> survey_releases{{{2005
 inline constexpr std::size_t release_2008_2012 = 3;
 inline constexpr std::size_t release_2013_2017 = 8;
 
-// The race groups of the table, with all households first.
-enum class ReleaseGroup : unsigned char { all, white, black, other };
-inline constexpr std::size_t release_group_count = 4;
-
 // Whether a group's households are survey figures in every county and
 // release, whoever else gives them: all households, and the race group
 // surveyed_everywhere names.
-constexpr bool surveyed_everywhere(ReleaseGroup group)
+constexpr bool surveyed_everywhere(HouseholdGroup group)
 {
-    return group == ReleaseGroup::all || surveyed_everywhere(std::size_t(group) - 1);
+    return group == HouseholdGroup::all || surveyed_everywhere(race_of(group));
 }
 
 // One group's households in one release of one county (or of Illinois). An
@@ -81,7 +77,7 @@ struct ReleaseHouseholds {
 // A county's (an index into geo) households of a group in a release (an index
 // into survey_releases); a zero count of survey origin for an index out of
 // range.
-ReleaseHouseholds release_households(std::size_t county, std::size_t release, ReleaseGroup group);
+ReleaseHouseholds release_households(std::size_t county, std::size_t release, HouseholdGroup group);
 
 // The survey figures a release gives for a county, the estimates' inputs.
 struct ReleaseSurveyCounts {
@@ -94,7 +90,7 @@ ReleaseSurveyCounts release_survey_counts(std::size_t county, std::size_t releas
 
 // Illinois as a whole: the counties' households summed, an estimate where any
 // county's is, its bounds the sums of the counties' bounds.
-ReleaseHouseholds illinois_households(std::size_t release, ReleaseGroup group);
+ReleaseHouseholds illinois_households(std::size_t release, HouseholdGroup group);
 
 // Two releases (indices into survey_releases), the earlier first.
 struct ReleasePair {
@@ -215,15 +211,15 @@ struct HouseholdsChange {
 // A county's (an index into geo) change of a group between a pair of
 // releases; none for a county or group out of range, or releases that are
 // not a pair of release_pairs.
-std::optional<HouseholdsChange> households_change(std::size_t county, ReleasePair pair, ReleaseGroup group);
+std::optional<HouseholdsChange> households_change(std::size_t county, ReleasePair pair, HouseholdGroup group);
 
 // The same for Illinois as a whole (illinois_households at both ends).
-std::optional<HouseholdsChange> illinois_households_change(ReleasePair pair, ReleaseGroup group);
+std::optional<HouseholdsChange> illinois_households_change(ReleasePair pair, HouseholdGroup group);
 
 // The continuous annual rate of a change, ln(later / earlier) / years, for a
 // county's group; none where the group has no households in either release,
 // or for an index out of range.
-std::optional<double> release_change_rate(std::size_t county, std::size_t change, ReleaseGroup group);
+std::optional<double> release_change_rate(std::size_t county, std::size_t change, HouseholdGroup group);
 
 // The same for Illinois as a whole.
-std::optional<double> illinois_change_rate(std::size_t change, ReleaseGroup group);
+std::optional<double> illinois_change_rate(std::size_t change, HouseholdGroup group);

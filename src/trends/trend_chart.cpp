@@ -58,7 +58,7 @@ TrendChart::TrendChart(QWidget *parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     for (std::size_t release = 0; release < release_count; ++release)
         spans.at(release) = release_span(release);
-    for (std::size_t i = 0; i < release_group_count; ++i)
+    for (std::size_t i = 0; i < household_group_count; ++i)
         series.at(i).group = trend_groups.at(i);
     gather();
 }
@@ -87,12 +87,12 @@ void TrendChart::set_highlighted(std::optional<std::size_t> release)
     update();
 }
 
-bool TrendChart::draws(ReleaseGroup group) const
+bool TrendChart::draws(HouseholdGroup group) const
 {
     return !in_index_form || trend_households(shown, 0, group).count > 0;
 }
 
-std::optional<double> TrendChart::drawn_value(TrendSubject subject, ReleaseGroup group, double households) const
+std::optional<double> TrendChart::drawn_value(TrendSubject subject, HouseholdGroup group, double households) const
 {
     if (!in_index_form)
         return households;
@@ -110,7 +110,7 @@ void TrendChart::gather()
             high = std::max(high, *value);
         }
     };
-    for (const ReleaseGroup group : trend_groups) {
+    for (const HouseholdGroup group : trend_groups) {
         if (!draws(group))
             continue;
         for (std::size_t release = 0; release < release_count; ++release) {
@@ -175,17 +175,17 @@ void TrendChart::place_legend(double width)
     const QFontMetricsF metrics(font());
     const double line = metrics.height();
     legend.clear();
-    for (const ReleaseGroup group : trend_groups) {
+    for (const HouseholdGroup group : trend_groups) {
         const QString name = draws(group)
                                  ? release_group_name(group)
                                  : tr("%1 (none in %2: no index)").arg(release_group_name(group), spans.front());
         legend.push_back({LegendItem::Kind::group, group, name, {}});
     }
-    legend.push_back({LegendItem::Kind::survey_mark, ReleaseGroup::all, tr("survey or reference figure"), {}});
-    legend.push_back({LegendItem::Kind::estimate_mark, ReleaseGroup::all, tr("estimate"), {}});
-    legend.push_back({LegendItem::Kind::band, ReleaseGroup::all, tr("between its bounds"), {}});
+    legend.push_back({LegendItem::Kind::survey_mark, HouseholdGroup::all, tr("survey or reference figure"), {}});
+    legend.push_back({LegendItem::Kind::estimate_mark, HouseholdGroup::all, tr("estimate"), {}});
+    legend.push_back({LegendItem::Kind::band, HouseholdGroup::all, tr("between its bounds"), {}});
     if (in_index_form && shown)
-        legend.push_back({LegendItem::Kind::illinois, ReleaseGroup::all, tr("Illinois as a whole"), {}});
+        legend.push_back({LegendItem::Kind::illinois, HouseholdGroup::all, tr("Illinois as a whole"), {}});
     // Left to right, on as many rows as the width asks.
     const double key = 2 * line;
     double x = 0;
@@ -231,7 +231,7 @@ void TrendChart::place()
 
 void TrendChart::place_series(Series &each) const
 {
-    const ReleaseGroup group = each.group;
+    const HouseholdGroup group = each.group;
     each = Series{};
     each.group = group;
     each.drawn = draws(each.group);
@@ -267,7 +267,7 @@ void TrendChart::place_series(Series &each) const
 QString TrendChart::release_text(std::size_t release) const
 {
     QStringList lines{tr("%1, %2").arg(subject_name(shown), spans.at(release))};
-    for (const ReleaseGroup group : trend_groups) {
+    for (const HouseholdGroup group : trend_groups) {
         const ReleaseHouseholds households = trend_households(shown, release, group);
         lines << tr("%1: %2 (%3)")
                      .arg(release_group_name(group), households_text(households.count), origin_text(households));
@@ -275,20 +275,20 @@ QString TrendChart::release_text(std::size_t release) const
     return lines.join(u'\n');
 }
 
-void TrendChart::draw_mark(QPainter &painter, ReleaseGroup group, QPointF at, bool hollow) const
+void TrendChart::draw_mark(QPainter &painter, HouseholdGroup group, QPointF at, bool hollow) const
 {
     const QColor colour = group_colour(group, palette());
     const double r = mark_radius();
     painter.setPen(QPen(colour, std::max(1.5, r / 2.5)));
     painter.setBrush(hollow ? palette().base() : QBrush(colour));
     switch (group) {
-    case ReleaseGroup::all: painter.drawRect(QRectF(at.x() - r, at.y() - r, 2 * r, 2 * r)); break;
-    case ReleaseGroup::white: painter.drawEllipse(at, r * 1.1, r * 1.1); break;
-    case ReleaseGroup::black:
+    case HouseholdGroup::all: painter.drawRect(QRectF(at.x() - r, at.y() - r, 2 * r, 2 * r)); break;
+    case HouseholdGroup::white: painter.drawEllipse(at, r * 1.1, r * 1.1); break;
+    case HouseholdGroup::black:
         painter.drawPolygon(
             QPolygonF{{at.x(), at.y() - 1.3 * r}, {at.x() + 1.2 * r, at.y() + r}, {at.x() - 1.2 * r, at.y() + r}});
         break;
-    case ReleaseGroup::other:
+    case HouseholdGroup::other:
         painter.drawPolygon(QPolygonF{{at.x(), at.y() - 1.35 * r},
                                       {at.x() + 1.35 * r, at.y()},
                                       {at.x(), at.y() + 1.35 * r},

@@ -47,7 +47,7 @@ public:
     double y_of(double value) const;
     QRectF plot_rect() const { return plot_area; }
     // Whether a group is drawn: in index form only with households in the first release.
-    bool draws(ReleaseGroup group) const;
+    bool draws(HouseholdGroup group) const;
     // The release nearest a point across.
     std::size_t release_at(double x) const;
     // What hovering over a release says: each group's figure and origin.
@@ -71,7 +71,7 @@ protected:
 private:
     // One group's line, marks and band, placed.
     struct Series {
-        ReleaseGroup group{};
+        HouseholdGroup group{};
         bool drawn = false;
         QPolygonF line;                    // through the figures, oldest first
         std::vector<QPointF> survey_marks; // survey and reference figures
@@ -83,13 +83,13 @@ private:
     };
     struct LegendItem {
         enum class Kind : unsigned char { group, survey_mark, estimate_mark, band, illinois } kind;
-        ReleaseGroup group{};
+        HouseholdGroup group{};
         QString text;
         QRectF at; // the whole item, key and text
     };
 
     // A value as drawn: households, or the index of the group's first release.
-    std::optional<double> drawn_value(TrendSubject subject, ReleaseGroup group, double households) const;
+    std::optional<double> drawn_value(TrendSubject subject, HouseholdGroup group, double households) const;
     void gather();
     void place();
     void place_legend(double width);
@@ -98,7 +98,7 @@ private:
     void draw_axes(QPainter &painter) const;
     void draw_series(QPainter &painter) const;
     void draw_legend(QPainter &painter) const;
-    void draw_mark(QPainter &painter, ReleaseGroup group, QPointF at, bool hollow) const;
+    void draw_mark(QPainter &painter, HouseholdGroup group, QPointF at, bool hollow) const;
     double mark_radius() const;
 
     TrendSubject shown;
@@ -107,7 +107,7 @@ private:
 
     AxisTicks range{0, 1, {}};
     std::vector<Tick> ticks;
-    std::array<Series, release_group_count> series{};
+    std::array<Series, household_group_count> series{};
     std::vector<LegendItem> legend;
     std::array<QString, release_count> spans;
     bool staggered = false; // the spans on two rows, where one row is too narrow for them

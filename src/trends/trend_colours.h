@@ -14,10 +14,10 @@
 #include <QColor>
 #include <QPalette>
 
-QColor group_colour(ReleaseGroup group, const QPalette &palette);
+QColor group_colour(HouseholdGroup group, const QPalette &palette);
 
 // The band of an estimate's bounds: its group's colour, translucent.
-QColor band_colour(ReleaseGroup group, const QPalette &palette);
+QColor band_colour(HouseholdGroup group, const QPalette &palette);
 
 // Whether a palette is dark: light text on a dark background.
 bool is_dark(const QPalette &palette);

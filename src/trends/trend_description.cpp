@@ -28,7 +28,7 @@ constexpr std::size_t whole_change = 0;
 QStringList estimate_words(TrendSubject subject)
 {
     std::vector<std::pair<QStringList, QStringList>> runs; // releases, groups
-    for (const ReleaseGroup group : trend_groups) {
+    for (const HouseholdGroup group : trend_groups) {
         QStringList releases;
         for (std::size_t release = 0; release < release_count; ++release) {
             if (trend_households(subject, release, group).origin == Origin::estimate)
@@ -57,7 +57,7 @@ QStringList estimate_words(TrendSubject subject)
 
 } // namespace
 
-QString group_trend_sentence(TrendSubject subject, ReleaseGroup group)
+QString group_trend_sentence(TrendSubject subject, HouseholdGroup group)
 {
     const ReleaseChange &change = release_changes.at(whole_change);
     const std::uint32_t first = trend_households(subject, change.earlier, group).count;
@@ -81,7 +81,7 @@ QString trend_description(TrendSubject subject, bool index_form)
 {
     QStringList parts{Trends::tr("Households by race of the householder, %1, in the ACS 5-year releases %2 to %3.")
                           .arg(subject_name(subject), release_span(0), release_span(release_count - 1))};
-    for (const ReleaseGroup group : trend_groups)
+    for (const HouseholdGroup group : trend_groups)
         parts << group_trend_sentence(subject, group);
     const QStringList estimates = estimate_words(subject);
     if (!estimates.isEmpty())
@@ -91,7 +91,7 @@ QString trend_description(TrendSubject subject, bool index_form)
         parts << Trends::tr("Drawn as an index, each group's households in %1 = 100.").arg(release_span(0));
         if (subject) {
             QStringList state;
-            for (const ReleaseGroup group : trend_groups)
+            for (const HouseholdGroup group : trend_groups)
                 state << group_trend_sentence(std::nullopt, group);
             parts << Trends::tr("Illinois as a whole, dashed: %1").arg(state.join(u' '));
         }

@@ -13,6 +13,6 @@
 
 // "Black households fell from 1,366 in 2005–2009 to 898 in 2013–2017,
 // −5.1 % a year."
-QString group_trend_sentence(TrendSubject subject, ReleaseGroup group);
+QString group_trend_sentence(TrendSubject subject, HouseholdGroup group);
 
 QString trend_description(TrendSubject subject, bool index_form);

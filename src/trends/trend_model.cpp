@@ -8,10 +8,12 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 // The group of a figure or origin column.
-ReleaseGroup group_of(int column)
+HouseholdGroup group_of(int column)
 {
     return trend_groups.at(std::size_t((column - 1) / 2));
 }
@@ -63,9 +65,9 @@ void TrendModel::set_subject(TrendSubject subject)
     emit dataChanged(index(0, 0), index(row_total - 1, column_total - 1));
 }
 
-int TrendModel::figure_column(ReleaseGroup group)
+int TrendModel::figure_column(HouseholdGroup group)
 {
-    return 1 + 2 * int(group);
+    return 1 + 2 * int(std::ranges::find(trend_groups, group) - trend_groups.begin());
 }
 
 std::optional<std::size_t> TrendModel::release_of_row(int row)
@@ -108,7 +110,7 @@ QString TrendModel::display(int row, int column) const
     const std::optional<ChangeRow> change = change_of_row(row);
     if (column == release_column)
         return release ? release_span(*release) : change ? change_label(*change) : QString();
-    const ReleaseGroup group = group_of(column);
+    const HouseholdGroup group = group_of(column);
     if (release) {
         const ReleaseHouseholds households = trend_households(shown, *release, group);
         return is_origin_column(column) ? origin_text(households) : households_text(households.count);
@@ -136,7 +138,7 @@ QString TrendModel::spoken(int row, int column) const
                                : Trends::tr("Change from %1, continuous rate a year over %2")
                                      .arg(release_change_span(change->change), years_text(between));
     }
-    const ReleaseGroup group = group_of(column);
+    const HouseholdGroup group = group_of(column);
     const QString group_words = release_group_name(group).toLower();
     if (is_origin_column(column))
         return display(row, column);
@@ -175,7 +177,7 @@ QVariant TrendModel::headerData(int section, Qt::Orientation orientation, int ro
 QString TrendModel::sheet() const
 {
     QStringList header{Trends::tr("Area"), Trends::tr("Release")};
-    for (const ReleaseGroup group : trend_groups) {
+    for (const HouseholdGroup group : trend_groups) {
         const QString name = release_group_name(group);
         header << name << Trends::tr("%1, origin").arg(name) << Trends::tr("%1, lowest").arg(name)
                << Trends::tr("%1, highest").arg(name);
@@ -184,7 +186,7 @@ QString TrendModel::sheet() const
     const QString area = subject_name(shown);
     for (std::size_t release = 0; release < release_count; ++release) {
         QStringList cells{area, release_span(release)};
-        for (const ReleaseGroup group : trend_groups) {
+        for (const HouseholdGroup group : trend_groups) {
             const ReleaseHouseholds households = trend_households(shown, release, group);
             cells << households_copy(households.count) << origin_name(households.origin)
                   << households_copy(households.lowest) << households_copy(households.highest);
@@ -195,7 +197,7 @@ QString TrendModel::sheet() const
         for (const bool percent : {false, true}) {
             QStringList cells{area, percent ? Trends::tr("%1, % a year").arg(release_change_span(change))
                                             : Trends::tr("%1, rate a year").arg(release_change_span(change))};
-            for (const ReleaseGroup group : trend_groups) {
+            for (const HouseholdGroup group : trend_groups) {
                 const std::optional<double> rate = trend_change_rate(shown, change, group);
                 cells << (percent ? percent_copy(rate) : rate_copy(rate)) << change_origin_text(shown, change, group)
                       << QString() << QString();

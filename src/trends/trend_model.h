@@ -21,7 +21,7 @@ class TrendModel : public QAbstractTableModel
 
 public:
     static constexpr int release_column = 0;
-    static constexpr int column_total = 1 + 2 * int(release_group_count);
+    static constexpr int column_total = 1 + 2 * int(household_group_count);
     static constexpr int row_total = int(release_count + 2 * release_change_count);
 
     explicit TrendModel(QObject *parent);
@@ -30,7 +30,7 @@ public:
     TrendSubject subject() const { return shown; }
 
     // The column of a group's figures; its origins are in the next.
-    static int figure_column(ReleaseGroup group);
+    static int figure_column(HouseholdGroup group);
     // The row of a release (an index into survey_releases), and the release of a row, if it is one.
     static int release_row(std::size_t release) { return int(release); }
     static std::optional<std::size_t> release_of_row(int row);

@@ -59,7 +59,7 @@ QString percent_copy(std::optional<double> rate)
     return rate ? fixed_number(percent_a_year(*rate), percent_decimals) : Figures::tr("NA");
 }
 
-QString change_origin_text(TrendSubject subject, std::size_t change, ReleaseGroup group)
+QString change_origin_text(TrendSubject subject, std::size_t change, HouseholdGroup group)
 {
     if (trend_change_rate(subject, change, group))
         return derived_origin_name(trend_change_origin(subject, change, group));
@@ -76,7 +76,7 @@ QStringList widest_figure_texts()
     // No group outnumbers all households, nor a county Illinois.
     std::uint32_t most = 0;
     for (std::size_t release = 0; release < release_count; ++release)
-        most = std::max(most, trend_households(std::nullopt, release, ReleaseGroup::all).count);
+        most = std::max(most, trend_households(std::nullopt, release, HouseholdGroup::all).count);
     // A rate a year runs from about −1 to +1; per cent a year up to a few hundred.
     constexpr double widest_rate = -0.8888;
     constexpr double widest_percent_rate = 1.6; // +395.3 %

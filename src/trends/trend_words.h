@@ -59,4 +59,4 @@ QStringList widest_origin_texts();
 
 // Where a change comes from: "derived: survey figure" (the poorer of its two
 // figures), or for no rate why there is none: "NA: none in 2005–2009".
-QString change_origin_text(TrendSubject subject, std::size_t change, ReleaseGroup group);
+QString change_origin_text(TrendSubject subject, std::size_t change, HouseholdGroup group);

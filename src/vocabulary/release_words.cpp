@@ -11,12 +11,12 @@ QString release_span(std::size_t release)
     return Figures::tr("%1–%2").arg(years.first_year).arg(years.last_year);
 }
 
-QString release_group_name(ReleaseGroup group)
+QString release_group_name(HouseholdGroup group)
 {
     // The race groups are the table's, in its order, after all households.
-    if (group == ReleaseGroup::all)
+    if (group == HouseholdGroup::all)
         return Figures::tr("All households");
-    return race_name(std::size_t(group) - 1);
+    return race_name(race_of(group));
 }
 
 QString release_change_span(std::size_t change)

@@ -41,17 +41,18 @@ constexpr std::array<Measure, measure_count> all_measures()
         for (std::size_t activity = 0; activity < activity_count; ++activity)
             list.at(at++) = {ModelledHours{activity, period}};
     }
-    constexpr std::array groups{ReleaseGroup::all, ReleaseGroup::white, ReleaseGroup::black, ReleaseGroup::other};
+    constexpr std::array groups{HouseholdGroup::all, HouseholdGroup::white, HouseholdGroup::black,
+                                HouseholdGroup::other};
     // All households' share would be the whole in every county.
-    constexpr std::array race_groups{ReleaseGroup::white, ReleaseGroup::black, ReleaseGroup::other};
+    constexpr std::array race_groups{HouseholdGroup::white, HouseholdGroup::black, HouseholdGroup::other};
     for (std::size_t release = 0; release < release_count; ++release) {
-        for (const ReleaseGroup group : groups)
+        for (const HouseholdGroup group : groups)
             list.at(at++) = {HouseholdsInRelease{release, group}};
-        for (const ReleaseGroup group : race_groups)
+        for (const HouseholdGroup group : race_groups)
             list.at(at++) = {ShareInRelease{release, group}};
     }
     for (std::size_t change = 0; change < release_change_count; ++change) {
-        for (const ReleaseGroup group : groups)
+        for (const HouseholdGroup group : groups)
             list.at(at++) = {ChangeBetweenReleases{change, group}};
     }
     for (std::size_t indicator = 0; indicator < indicator_count; ++indicator)

@@ -49,20 +49,20 @@ struct IndicatorFigure {
 // A race group's households in a survey release: its index in survey_releases.
 struct HouseholdsInRelease {
     std::size_t release = 0;
-    ReleaseGroup group = ReleaseGroup::all;
+    HouseholdGroup group = HouseholdGroup::all;
     friend bool operator==(const HouseholdsInRelease &, const HouseholdsInRelease &) = default;
 };
 // A race group's households in a release as a share of all the county's households in it.
 struct ShareInRelease {
     std::size_t release = 0;
-    ReleaseGroup group = ReleaseGroup::white;
+    HouseholdGroup group = HouseholdGroup::white;
     friend bool operator==(const ShareInRelease &, const ShareInRelease &) = default;
 };
 // The change of a race group's households between two releases that share no
 // year, as a continuous rate a year: its index in release_changes.
 struct ChangeBetweenReleases {
     std::size_t change = 0;
-    ReleaseGroup group = ReleaseGroup::all;
+    HouseholdGroup group = HouseholdGroup::all;
     friend bool operator==(const ChangeBetweenReleases &, const ChangeBetweenReleases &) = default;
 };
 
@@ -118,9 +118,9 @@ private:
 // thirteen indicators; in the order a chooser lists them.
 inline constexpr std::size_t per_household_count = 2 * activity_count;
 // A release's measures: its households of each group, and of each race group its share.
-inline constexpr std::size_t measures_per_release = release_group_count + (release_group_count - 1);
+inline constexpr std::size_t measures_per_release = household_group_count + (household_group_count - 1);
 inline constexpr std::size_t release_measure_count =
-    release_count * measures_per_release + release_change_count * release_group_count;
+    release_count * measures_per_release + release_change_count * household_group_count;
 inline constexpr std::size_t measure_count = 3 + 3 + 4 * 9 + per_household_count + release_measure_count + 13;
 extern const std::array<Measure, measure_count> measures;
 

@@ -28,7 +28,7 @@ std::optional<double> release_measure_value(const ShareInRelease &source, std::s
 {
     if (county >= county_count)
         return std::nullopt;
-    const double households = release_households(county, source.release, ReleaseGroup::all).count;
+    const double households = release_households(county, source.release, HouseholdGroup::all).count;
     if (households <= 0)
         return std::nullopt;
     return release_households(county, source.release, source.group).count / households;

@@ -14,7 +14,7 @@ namespace {
 // households are survey figures in every release. The white and
 // other-races split is the survey's or the reference rows' where a source
 // gives it, in the table's periods only, else the program's estimate.
-QString what_they_are(ReleaseGroup group, std::size_t release)
+QString what_they_are(HouseholdGroup group, std::size_t release)
 {
     const bool table_period = release == release_2008_2012 || release == release_2013_2017;
     if (surveyed_everywhere(group))
@@ -26,7 +26,7 @@ QString what_they_are(ReleaseGroup group, std::size_t release)
 }
 
 // What a change is worked out from.
-QString what_changes_are(ReleaseGroup group)
+QString what_changes_are(HouseholdGroup group)
 {
     if (surveyed_everywhere(group))
         return Figures::tr("survey figures");
