@@ -59,7 +59,7 @@ std::vector<ModelledBasis> shares(Period period)
         if (period == Period::years_2013_2017) {
             if (std::optional<ModelledBasis> share =
                     catalogue_basis(ModelledBasis::Kind::race_mix, Measure{HouseholdShare{race}}))
-                list.push_back(*std::move(share));
+                list.push_back(*share);
             continue;
         }
         ModelledBasis share{
@@ -71,7 +71,7 @@ std::vector<ModelledBasis> shares(Period period)
             if (all > 0)
                 share.values.at(county) = double(earlier_households(county, race)) / all;
         }
-        list.push_back(std::move(share));
+        list.push_back(share);
     }
     return list;
 }
@@ -86,7 +86,7 @@ std::optional<ModelledBasis> closest_share(const Measure &measure, Period period
         const std::optional<RankCorrelation> correlation = rank_correlation(values, share.values);
         if (correlation && std::abs(correlation->rho) > closest_rho) {
             closest_rho = std::abs(correlation->rho);
-            closest = std::move(share);
+            closest = share;
         }
     }
     return closest;
