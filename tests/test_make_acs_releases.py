@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 Drummelow
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The releases' extract: its 2008-2012 and 2013-2017 lines are the table's
-own survey figures, and a missing, duplicated or malformed row of a source
-file stops the tool with a message naming the file and the line."""
+own survey figures, its owners are the files' owner-occupied, and a missing,
+duplicated or malformed row of a source file stops the tool with a message
+naming the file and the line."""
 
 import importlib.util
 import shutil
@@ -19,6 +20,7 @@ releases = importlib.util.module_from_spec(spec)
 spec.loader.exec_module(releases)
 
 BLACK_2013 = "acs5_2013_tenureblack_counties.csv"
+ALL_2013 = "acs5_2013_tenure_counties.csv"
 
 
 class Extract(unittest.TestCase):
@@ -49,6 +51,25 @@ class Extract(unittest.TestCase):
         for county, _, period, total, black, white_not_hispanic, hispanic, _ in source:
             with self.subTest(county=county, period=period):
                 self.assertEqual(tidy[county, period], [total, black, white_not_hispanic, hispanic])
+
+    def test_owners_are_the_files_owner_occupied(self):
+        tenure = {(row[0], row[1]): row[2:] for row in releases.read_tsv(releases.TENURE_OUTPUT)}
+        self.assertEqual(len(tenure), 102 * 9)
+        # Read off the files by hand: tenure, tenureblack, tenurelatino.
+        self.assertEqual(tenure["Adams County, Illinois", "2005-2009"], ["27579", "20150", "769", "300", "131"])
+        self.assertEqual(tenure["Calhoun County, Illinois", "2013-2017"], ["1881", "1546", "0", "0", "6"])
+        # The same files' households as the extract's.
+        for county, _, period, total, black, _, hispanic in releases.read_tsv(releases.OUTPUT):
+            with self.subTest(county=county, period=period):
+                all_, _, black_, _, hispanic_ = tenure[county, period]
+                self.assertEqual([all_, black_, hispanic_], [total, black, hispanic])
+
+    def test_black_owners_fit_in_all_owners(self):
+        # Adams 2009-2013 with every household renting: its 186 black owners have no room.
+        lines = self.lines(ALL_2013)
+        self.assertTrue(lines[1].startswith('17001,"Adams County, Illinois",26912.0,19373.0,7539.0,'))
+        self.rewrite(ALL_2013, lines[:1] + [lines[1].replace("19373.0,7539.0", "0.0,26912.0")] + lines[2:])
+        self.stops("Adams County, Illinois 2009-2013", "black owners", "do not fit in 0 owners")
 
     def test_rows_in_any_order_read_the_same(self):
         lines = self.lines(BLACK_2013)

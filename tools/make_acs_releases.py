@@ -3,7 +3,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Writes data/sources/households_by_release.tsv: the households by race of
 the householder of every Illinois county in the nine ACS 5-year releases
-from 2005-2009 to 2013-2017, one tidy line per county and release.
+from 2005-2009 to 2013-2017, one tidy line per county and release; and
+data/release_tenure.tsv, which the build embeds: per county and release all
+households and black households (black alone) with the owner-occupied of
+each, and the Hispanic or Latino householders.
 
 Input: a folder of the files acs5_<YEAR>_<TABLE>_counties.csv of GitHub
 datadesk/census-data-downloader (data/processed/), YEAR the last year of a
@@ -19,9 +22,11 @@ state and county code, never by position: the files hold them in no fixed
 order.
 
 The first count column (housing_units; universe in 2017) must equal owner
-plus renter occupied units on every row. A missing, duplicated or malformed
-row stops the tool with a message naming the file and the line. Standard
-library only; `--check` verifies that the committed file is current.
+plus renter occupied units on every row, so owners never exceed it; black
+owners and renters must fit in all owners and renters. A missing,
+duplicated or malformed row stops the tool with a message naming the file
+and the line. Standard library only; `--check` verifies that the committed
+files are current.
 """
 
 import argparse
@@ -34,6 +39,7 @@ from make_county_table import DATA, read_tsv, write_or_check
 
 SOURCES = DATA / "sources/acs5_releases"
 OUTPUT = DATA / "sources/households_by_release.tsv"
+TENURE_OUTPUT = DATA / "release_tenure.tsv"
 YEARS = range(2009, 2018)
 # Output column, then the table it comes from.
 TABLES = (("all", "tenure"), ("black", "tenureblack"), ("white_not_hispanic", "tenurewhite"), ("hispanic", "tenurelatino"))
@@ -67,7 +73,7 @@ def count(text, where):
 
 
 def read_release_file(path, places):
-    """The Illinois households of one file, by FIPS code."""
+    """The Illinois households of one file and the owner-occupied of them, by FIPS code."""
     if not path.exists():
         sys.exit(f"{path}: missing")
     with path.open(encoding="utf-8", newline="") as stream:
@@ -93,7 +99,8 @@ def read_release_file(path, places):
         households = count(total, where)
         if count(owner, where) + count(renter, where) != households:
             sys.exit(f"{where}: {owner} owners and {renter} renters are not {total} households")
-        found[geoid] = households
+        # Neither count is negative, so owners never exceed the households.
+        found[geoid] = households, count(owner, where)
     missing = [fips for fips in places if fips not in found]
     if missing:
         sys.exit(f"{path}: no row for {missing[0]} ({places[missing[0]]})")
@@ -101,7 +108,7 @@ def read_release_file(path, places):
 
 
 def build(folder):
-    """The tidy lines: a header, then each county's releases in table order."""
+    """The tidy lines of both files: a header, then each county's releases in table order."""
     table = counties()
     if len(table) != 102:
         sys.exit("the table's source does not have 102 counties")
@@ -111,15 +118,20 @@ def build(folder):
         for column, name in TABLES:
             figures[year, column] = read_release_file(Path(folder) / f"acs5_{year}_{name}_counties.csv", places)
     lines = [["county", "geoid", "release"] + [column for column, _ in TABLES]]
+    tenure = [["county", "release", "all", "all_owner", "black", "black_owner", "hispanic"]]
     for name, fips in table:
         for year in YEARS:
-            counts = [figures[year, column][fips] for column, _ in TABLES]
+            counts = [figures[year, column][fips][0] for column, _ in TABLES]
             all_, black, white_not_hispanic, hispanic = counts
             # Black alone and white alone not Hispanic exclude one another.
             if max(counts[1:]) > all_ or black + white_not_hispanic > all_:
                 sys.exit(f"{name} {release(year)}: the race groups {counts[1:]} do not fit in {all_} households")
             lines.append([name, fips, release(year)] + [str(c) for c in counts])
-    return lines
+            all_owner, black_owner = figures[year, "all"][fips][1], figures[year, "black"][fips][1]
+            if black_owner > all_owner or black - black_owner > all_ - all_owner:
+                sys.exit(f"{name} {release(year)}: {black_owner} black owners and {black - black_owner} renters do not fit in {all_owner} owners and {all_ - all_owner} renters")
+            tenure.append([name, release(year)] + [str(c) for c in (all_, all_owner, black, black_owner, hispanic)])
+    return lines, tenure
 
 
 def main():
@@ -127,9 +139,11 @@ def main():
     parser.add_argument("--check", action="store_true", help="fail if the committed file differs from what would be written")
     parser.add_argument("--from", dest="folder", default=SOURCES, metavar="DIR", help="the folder of the 36 files (default: the committed Illinois rows)")
     parser.add_argument("--output", type=Path, default=OUTPUT, help=argparse.SUPPRESS)
+    parser.add_argument("--tenure-output", type=Path, default=TENURE_OUTPUT, help=argparse.SUPPRESS)
     args = parser.parse_args()
-    text = "".join("\t".join(line) + "\n" for line in build(args.folder))
-    write_or_check({args.output: text}, args.check, "tools/make_acs_releases.py")
+    households, tenure = build(args.folder)
+    texts = ("".join("\t".join(line) + "\n" for line in lines) for lines in (households, tenure))
+    write_or_check(dict(zip((args.output, args.tenure_output), texts)), args.check, "tools/make_acs_releases.py")
 
 
 if __name__ == "__main__":
