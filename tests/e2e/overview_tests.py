@@ -231,7 +231,8 @@ class OverviewInputTests:
             "Alexander County",
             f"{hours[alexander]:.3f}, All households, volunteering hours per household, 2013–2017",
             f"rank {rank_of(hours, alexander)} of 102 on All households, volunteering hours per household",
-            f"{measured_row(alexander)[column]}, County social capital index, {period}",
+            # On screen and to a screen reader, the true minus.
+            f"{measured_row(alexander)[column].replace('-', '−')}, County social capital index, {period}",
             f"rank {rank_of(index, alexander)} of 102 on County social capital index"])
         # The headers say what they said.
         self.assertEqual(table.getColumnDescription(2), "Rank\nacross")
@@ -267,9 +268,9 @@ class OverviewInputTests:
         wait_for("the table on it", lambda: o.rows(1)[0][3].startswith("JEC"))
         values = {r[0]: r[1] for r in o.rows(102)}
         column = measured_keys().index("jec_county_index")
-        # Each figure as its source writes it, then the measure chosen.
+        # Each figure to its source's decimals, with the true minus, then the measure chosen.
         for county in ("Cook County", "Hamilton County"):
-            figure = measured_row(county + ", Illinois")[column]
+            figure = measured_row(county + ", Illinois")[column].replace("-", "−")
             self.assertEqual(values[county], f"{figure}, {o.chooser.name}")
 
     def test_release_picked_by_keyboard_and_copied(self):
