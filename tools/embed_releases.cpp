@@ -77,11 +77,8 @@ int main(int argc, char **argv)
     const std::string source = argv[1];
     std::vector<std::vector<std::string>> lines;
     std::vector<std::string> names;
-    if (!read_rows(source, header.size(), lines) || !read_county_names(argv[2], names))
+    if (!read_headed_rows(source, header, "the releases", lines) || !read_county_names(argv[2], names))
         return 1;
-    for (std::size_t c = 0; c < header.size(); ++c)
-        if (lines.empty() || lines[0][c] != header.at(c))
-            return fail(source, 1, "the header is not the releases' header"), 1;
     if (lines.size() != 1 + county_count * release_count)
         return fail(source, lines.size(), "not every county has the nine releases"), 1;
 

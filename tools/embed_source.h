@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <fstream>
 #include <iostream>
+#include <span>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -106,6 +107,18 @@ inline bool read_rows(const std::string &source, std::size_t count, std::vector<
             return false;
         rows.emplace_back(cells.begin(), cells.end());
     }
+    return true;
+}
+
+// Every line of a source headed as given: the header first, then rows of as many cells.
+inline bool read_headed_rows(const std::string &source, std::span<const std::string_view> header,
+                             const std::string &what, std::vector<std::vector<std::string>> &rows)
+{
+    if (!read_rows(source, header.size(), rows))
+        return false;
+    for (std::size_t c = 0; c < header.size(); ++c)
+        if (rows.empty() || rows[0][c] != header[c])
+            return fail(source, 1, "the header is not that of " + what);
     return true;
 }
 
