@@ -14,6 +14,7 @@
 #include "measure_words.h"
 #include "modelled_basis.h"
 #include "rank_correlation.h"
+#include "rho_read.h"
 #include "rho_words.h"
 #include "social_capital.h"
 #include "window_fixture.h"
@@ -259,19 +260,21 @@ void TestHelp::figuresHelpCitesTheCorrelations()
     QVERIFY(share);
     const MeasureValues hours = measure_values(per_household);
     const MeasureValues index_values = measure_values(measured);
-    const auto cited = [](const QString &a, const QString &b, const std::optional<RankCorrelation> &correlation) {
-        if (!correlation)
-            qFatal("no rank correlation of %s with %s", qPrintable(a), qPrintable(b));
-        return a + u" against "_qs + b + u": "_qs + expected_brief(*correlation);
-    };
     const QString help = plain(figures_help_html());
-    const QString follows =
-        cited(measure_title(per_household), basis_title(*share), rank_correlation(hours, share->values));
-    QVERIFY2(help.contains(follows), qPrintable(follows));
-    const QString against =
-        cited(measure_title(per_household), measure_title(measured), rank_correlation(hours, index_values)) + u"; "_qs +
-        cited(measure_title(measured), basis_title(*share), rank_correlation(index_values, share->values));
-    QVERIFY2(help.contains(against), qPrintable(against));
+    // Each citation "A against B: ρ = …" in the help, read back against the rank correlation worked out here.
+    const auto cites = [&help](const QString &a, const QString &b, const std::optional<RankCorrelation> &correlation) {
+        const QString head = a + u" against "_qs + b + u": "_qs;
+        const qsizetype at = help.indexOf(head);
+        if (at < 0 || !correlation)
+            return u"no \"%1\" in the help"_qs.arg(head);
+        return misread_rho(help.mid(at + head.size(), 200), *correlation);
+    };
+    QString misread = cites(measure_title(per_household), basis_title(*share), rank_correlation(hours, share->values));
+    QVERIFY2(misread.isEmpty(), qPrintable(misread));
+    misread = cites(measure_title(per_household), measure_title(measured), rank_correlation(hours, index_values));
+    QVERIFY2(misread.isEmpty(), qPrintable(misread));
+    misread = cites(measure_title(measured), basis_title(*share), rank_correlation(index_values, share->values));
+    QVERIFY2(misread.isEmpty(), qPrintable(misread));
 }
 
 // The help names the interval's method, why it is too narrow, and which
@@ -330,10 +333,8 @@ void TestHelp::helpSaysWhatTheCountyIndicesAre()
     QVERIFY(voting < indicator_count && turnout < indicator_count);
     const std::optional<RankCorrelation> votes = rank_correlation(indicator_values(voting), indicator_values(turnout));
     QVERIFY(votes);
-    const RhoWords words = expected_words(*votes);
-    QVERIFY(words.interval);
-    const QString rho = u"ρ = %1 (%2), n = %3"_qs.arg(words.rho, *words.interval).arg(votes->n);
-    QVERIFY2(agreements.at(1).contains(rho), qPrintable(agreements.at(1)));
+    const QString misread = misread_rho(agreements.at(1), *votes);
+    QVERIFY2(misread.isEmpty(), qPrintable(agreements.at(1) + u": "_qs + misread));
     QVERIFY2(agreements.at(1).contains(u"agrees only weakly with"_qs), qPrintable(agreements.at(1)));
     for (const QString &text : {help, about}) {
         QVERIFY(text.contains(counterpart_agreement(voting)));

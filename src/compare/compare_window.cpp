@@ -4,8 +4,8 @@
 #include "compare_window.h"
 
 #include "copy_note.h"
-#include "correlation_words.h"
 #include "measure_words.h"
+#include "rho_words.h"
 
 #include "correlation_model.h"
 #include "correlation_table.h"

@@ -3,12 +3,12 @@
 
 #include "correlation_model.h"
 
-#include "correlation_words.h"
 #include "county_figures_model.h"
 #include "figure_words.h"
 #include "measure_correlation.h"
 #include "measure_words.h"
 #include "number_words.h"
+#include "rho_words.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,11 +4,11 @@
 #include "modelled_note.h"
 
 #include "basis_words.h"
-#include "correlation_words.h"
 #include "figure_words.h"
 #include "measure_correlation.h"
 #include "measure_words.h"
 #include "modelled_basis.h"
+#include "rho_words.h"
 
 #include <QStringList>
 

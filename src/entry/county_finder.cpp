@@ -44,7 +44,7 @@ CountyFinder::CountyFinder(QWidget *parent)
     setTabOrder(typed, offer);
 
     // Return with the suggestions open picks one first: the look-up, queued, waits for the pick.
-    connect(typed, &QLineEdit::returnPressed, this, &CountyFinder::find, Qt::QueuedConnection);
+    connect(typed, &QLineEdit::returnPressed, this, &CountyFinder::look_up, Qt::QueuedConnection);
 }
 
 QString CountyFinder::message() const
@@ -74,7 +74,7 @@ void CountyFinder::say(const QString &message)
     disconnect(offer, &QPushButton::clicked, this, nullptr);
 }
 
-void CountyFinder::find()
+void CountyFinder::look_up()
 {
     const QString text = typed->text();
     if (text.isEmpty()) {

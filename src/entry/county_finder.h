@@ -41,7 +41,7 @@ signals:
     void chosen(std::optional<std::size_t> county);
 
 private:
-    void find();
+    void look_up();
     void say(const QString &message);
 
     QLabel *label;

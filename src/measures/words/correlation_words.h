@@ -3,8 +3,9 @@
 
 #pragma once
 
-// How rank correlations are written: in the comparison window, in a cell's
-// tooltip and in the help, each ρ with its interval.
+// The rank correlations the help cites, in words: what the modelled hours
+// follow, how they and the county indices go together, and how far the two
+// sources' like figures agree. A single ρ is written by rho_words.h.
 
 #include "measure_correlation.h"
 
@@ -13,19 +14,6 @@
 
 #include <cstddef>
 #include <optional>
-
-// "0.46", "−0.12": two decimals, the true minus; "0.9994" where fewer would
-// round a ρ short of ±1 to a perfect order.
-QString rho_text(double rho);
-// "Spearman's ρ = 0.46 (95 % interval 0.28 to 0.61), n = 102 counties (3
-// without a figure left out)"; where the interval takes in 0 "(95 % interval
-// −0.05 to 0.33: no clear relation)", and for three counties "(too few
-// counties for an interval)". ρ and the interval's ends have the same
-// decimals: more than two where any of them needs them, so that no end short
-// of ±1 reads as ±1 and none short of 0 as 0 ("0.1967 (0.0005 to 0.3784)").
-QString correlation_line(const std::optional<RankCorrelation> &correlation);
-// "ρ = 0.46 (0.28 to 0.61), n = 102"; "(no interval)" for three counties.
-QString correlation_brief(const std::optional<RankCorrelation> &correlation);
 
 // For the help, the rank correlations of the modelled hours per household
 // (2013–2017), a line each: "A against B: ρ = 0.46 (0.28 to 0.61), n = 102".
@@ -40,14 +28,7 @@ struct CorrelationsSummary {
 };
 CorrelationsSummary correlations_summary();
 
-// How far a figure's order of the counties follows another's, from rho:
-// "agrees closely with", "agrees moderately with", "agrees only weakly with", "runs against".
-QString agreement_words(double rho);
-// For an indicator's caption and tooltips: "Over the Illinois counties it agrees only
-// weakly with Penn State social capital index, NERCRD 2014 (ρ = 0.20, n = 102).";
-// empty for an indicator without a counterpart.
-QString counterpart_agreement(std::size_t indicator);
-// For the help, a line for each pair of counterparts: "County social capital
-// index, JEC, published 2018 agrees only weakly with Penn State social capital
-// index, NERCRD 2014 over the Illinois counties (ρ = 0.20, n = 102)".
+// For the help, a line for each pair of counterparts: "Over the Illinois
+// counties, County social capital index, JEC, published 2018 agrees only
+// weakly with Penn State social capital index, NERCRD 2014 (ρ = …, n = 102).".
 QStringList counterparts_summary();

@@ -3,7 +3,6 @@
 
 #include "measure_words.h"
 
-#include "correlation_words.h"
 #include "each_kind.h"
 #include "figure_relations.h"
 #include "figure_value.h"
@@ -11,6 +10,7 @@
 #include "measure_correlation.h"
 #include "number_words.h"
 #include "release_measure_words.h"
+#include "rho_words.h"
 #include "social_capital.h"
 
 #include <algorithm>
@@ -239,4 +239,27 @@ std::optional<std::size_t> measure_titled(const QString &words)
             return index;
     }
     return std::nullopt;
+}
+
+// "agrees only weakly with Penn State social capital index, NERCRD 2014 (ρ = …, n = 102)".
+QString agreement_with(std::size_t indicator, std::size_t other)
+{
+    const std::optional<RankCorrelation> correlation =
+        measure_correlation({IndicatorFigure{indicator}}, {IndicatorFigure{other}});
+    if (!correlation)
+        return {};
+    return Figures::tr("%1 %2 (%3)")
+        .arg(agreement_words(correlation->rho), measure_title({IndicatorFigure{other}}),
+             correlation_brief(correlation));
+}
+
+QString counterpart_agreement(std::size_t indicator)
+{
+    const std::optional<std::size_t> other = counterpart(indicator);
+    if (!other)
+        return {};
+    const QString agreement = agreement_with(indicator, *other);
+    if (agreement.isEmpty())
+        return {};
+    return Figures::tr("Over the Illinois counties it %1.").arg(agreement);
 }

@@ -57,3 +57,12 @@ QString format_measure_value(const Measure &measure, double value);
 QString measure_provenance(const Measure &measure, std::size_t county);
 // The first measure whose title holds these words (case aside), if any.
 std::optional<std::size_t> measure_titled(const QString &words);
+
+// How far an indicator's order of the counties agrees with another's: "agrees
+// only weakly with Penn State social capital index, NERCRD 2014 (ρ = …, n = 102)";
+// empty without a rank correlation.
+QString agreement_with(std::size_t indicator, std::size_t other);
+// For an indicator's caption and tooltips: "Over the Illinois counties it agrees only
+// weakly with Penn State social capital index, NERCRD 2014 (ρ = …, n = 102).";
+// empty for an indicator without a counterpart.
+QString counterpart_agreement(std::size_t indicator);

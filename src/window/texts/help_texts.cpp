@@ -8,6 +8,7 @@
 #include "figure_texts.h"
 #include "figure_words.h"
 #include "measure_correlation.h"
+#include "measure_words.h"
 #include "number_words.h"
 #include "social_capital.h"
 
