@@ -82,7 +82,7 @@ QString CorrelationModel::sheet() const
             cells_text << plain_number(shown.correlation ? std::optional(shown.correlation->rho) : std::nullopt)
                        << plain_number(interval ? std::optional(interval->low) : std::nullopt)
                        << plain_number(interval ? std::optional(interval->high) : std::nullopt)
-                       << QString::number(shown.counties);
+                       << plain_number(double(shown.counties));
         }
         lines << cells_text.join(u'\t');
     }

@@ -55,7 +55,7 @@ QString PairModel::row_text(std::size_t county) const
     for (const Side &side : sides) {
         cells << plain_number(side.values.at(county));
         const std::optional<int> rank = side.ranks.at(county);
-        cells << (rank ? QString::number(*rank) : QStringLiteral("NA"));
+        cells << plain_number(rank ? std::optional<double>(*rank) : std::nullopt);
     }
     return cells.join(u'\t');
 }

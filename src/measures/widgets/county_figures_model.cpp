@@ -6,6 +6,7 @@
 #include "county_provenance.h"
 #include "figure_words.h"
 #include "measure_words.h"
+#include "number_words.h"
 #include "spoken_cell.h"
 
 #include <algorithm>
@@ -18,7 +19,7 @@ QString figure_header(const Measure &measure)
 
 QString rank_text(const std::optional<int> &rank)
 {
-    return rank ? QString::number(*rank) : CountyFiguresModel::tr("none");
+    return rank ? shown_number(*rank) : CountyFiguresModel::tr("none");
 }
 
 QString provenance_text(std::size_t county, std::size_t table_column)

@@ -5,6 +5,7 @@
 
 #include "figure_words.h"
 #include "measure_words.h"
+#include "number_words.h"
 
 #include <algorithm>
 
@@ -28,13 +29,13 @@ QString rank_said(const Measure &measure, const MeasureRanks &ranks, std::size_t
     if (!rank)
         return Figures::tr("no rank: no figure on %1").arg(words);
     const auto ranked = std::ranges::count_if(ranks, [](const std::optional<int> &each) { return each.has_value(); });
-    QString said = Figures::tr("rank %1 of %2 on %3").arg(QString::number(*rank), QString::number(ranked), words);
+    QString said = Figures::tr("rank %1 of %2 on %3").arg(shown_number(*rank), shown_number(double(ranked)), words);
     const auto others = std::ranges::count(ranks, rank) - 1;
     if (others == 0)
         return said;
     if (others == 1)
         return Figures::tr("%1, tied with 1 other county").arg(said);
-    return Figures::tr("%1, tied with %2 other counties").arg(said, QString::number(others));
+    return Figures::tr("%1, tied with %2 other counties").arg(said, shown_number(double(others)));
 }
 
 } // namespace
