@@ -46,7 +46,8 @@ void redrawing()
     QCoreApplication::processEvents();
     map->set_selected(std::size_t(15));
     map->set_looked_up(std::size_t(36));
-    std::printf("map repaint, median of 201, selected and looked-up counties outlined\n");
+    const int repaints = runs(201);
+    std::printf("map repaint, median of %d, selected and looked-up counties outlined\n", repaints);
     std::printf("  %-62s %12s %12s\n", "", "as opened", "1600 x 1200");
     const std::size_t first_indicator = measure_count - indicator_count;
     const std::size_t change = index_of_measure({ChangeBetweenReleases{0, HouseholdGroup::black}}).value_or(0);
@@ -56,7 +57,7 @@ void redrawing()
         for (const QSize size : {overview->sizeHint(), QSize(1600, 1200)}) {
             overview->resize(size);
             QCoreApplication::processEvents();
-            at_size.push_back(median(ms_each(201, [map] { map->repaint(); })));
+            at_size.push_back(median(ms_each(repaints, [map] { map->repaint(); })));
         }
         std::printf("  %-62s %9.2f ms %9.2f ms\n", qPrintable(chooser->currentText()), at_size[0], at_size[1]);
     }

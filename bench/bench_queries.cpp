@@ -39,10 +39,12 @@ void lookups()
         {"miss (adams county)", "adams county"},
         {"miss (Zzz)", "Zzz"},
     };
-    std::printf("cty_find, median of 101 batches of 100000 calls\n");
+    const int batches = runs(101);
+    const int per_batch = runs(100000);
+    std::printf("cty_find, median of %d batches of %d calls\n", batches, per_batch);
     for (const Case &c : cases) {
         const CountyRow *volatile found = nullptr;
-        const double ns = median_ns(101, 100000, [&] {
+        const double ns = median_ns(batches, per_batch, [&] {
             std::string_view typed = c.typed;
             asm volatile("" : "+r"(typed)); // keep the compiler from folding the call away
             found = cty_find(typed);
@@ -62,15 +64,18 @@ void queries()
     // Woodford is the last county, the longest scan.
     const QString counties[] = {QStringLiteral("Woodford County"), QStringLiteral("Cook County")};
     int turn = 0;
-    std::printf("button press to cells written, Woodford and Cook in turn, median of 101 batches of 200\n");
+    const int batches = runs(101);
+    const int per_batch = runs(200);
+    std::printf("button press to cells written, Woodford and Cook in turn, median of %d batches of %d\n", batches,
+                per_batch);
     std::printf("  %-36s %12s %22s\n", "", "write", "write and relayout");
     for (QPushButton *button : root.findChildren<QPushButton *>()) {
         const auto press = [&] {
             entry->setText(counties[turn ^= 1]);
             button->click();
         };
-        const double write = median_ns(101, 200, press);
-        const double relayout = median_ns(101, 200, [&] {
+        const double write = median_ns(batches, per_batch, press);
+        const double relayout = median_ns(batches, per_batch, [&] {
             press();
             QCoreApplication::sendPostedEvents(); // the layout pass the writes ask for
         });

@@ -5,6 +5,9 @@
 
 // How the benchmarks time their work: each run on its own, a median of many
 // runs, and a window's opening as far as the end of its first paint.
+// VELTRANE_BENCH_BRIEF in the environment cuts every count of runs to a few:
+// the tests run each benchmark so, to keep it building and running; its
+// figures then mean little.
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -16,6 +19,14 @@
 #include <cstdio>
 #include <string>
 #include <vector>
+
+// How many runs to make where a figure wants `wanted`: a few in a brief run.
+inline int runs(int wanted)
+{
+    static const bool brief = qEnvironmentVariableIsSet("VELTRANE_BENCH_BRIEF");
+    constexpr int brief_runs = 3;
+    return brief ? std::min(wanted, brief_runs) : wanted;
+}
 
 // The middle sample: one slow run, another job's doing, does not move it.
 inline double median(std::vector<double> samples)
@@ -86,7 +97,7 @@ inline void print_ms(const std::string &what, double ms, int decimals)
 // the median of more, each opening a new window.
 template <typename Open> void print_opening(const char *heading, Open &&open_once)
 {
-    constexpr int warm_runs = 21;
+    const int warm_runs = runs(21);
     const double first = open_once();
     std::vector<double> warm;
     warm.reserve(warm_runs);
@@ -101,9 +112,10 @@ template <typename Open> void print_opening(const char *heading, Open &&open_onc
 // lays out the fonts' glyphs), the median of the rest and the slowest.
 template <typename Render> void print_redraws(const std::string &heading, int repaints, Render &&render)
 {
+    const int count = runs(repaints);
     const double first = ms_taken(render);
-    const std::vector<double> times = ms_each(repaints, render);
-    std::printf("%s, %d repaints\n", heading.c_str(), repaints);
+    const std::vector<double> times = ms_each(count, render);
+    std::printf("%s, %d repaints\n", heading.c_str(), count);
     print_ms("first", first, 2);
     print_ms("median of the rest", median(times), 2);
     print_ms("slowest", *std::ranges::max_element(times), 2);

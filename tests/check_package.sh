@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Drummelow
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the Debian package with the one packaging command and checks that
-# lintian finds nothing, that it declares its dependencies, holds a stripped
-# program, its documentation and desktop files, would install cleanly, and
-# starts. With CI=true and as root it also installs the package for real,
-# starts it and removes it.
-# Usage: check_package.sh SOURCE_DIR
+# Packages the build under test as scripts/package packages its own (CPack,
+# from the build's install rules) and checks that lintian finds nothing, that
+# it declares its dependencies, holds a stripped program, its documentation
+# and desktop files, would install cleanly, and starts. With CI=true and as
+# root it also installs the package for real, starts it and removes it.
+# Usage: check_package.sh BUILD_DIR
 set -euo pipefail
-source=$(realpath "$1")
+build=$(realpath "$1")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -19,7 +19,9 @@ starts() {
     [ "$rc" -eq 124 ] || { echo "$* exited with $rc instead of running"; return 1; }
 }
 
-deb=$("$source/scripts/package" "$work/build" 2>/dev/null)
+# Into a directory of its own: the build keeps nothing of the packaging.
+(cd "$build" && cpack -G DEB -B "$work/package" >/dev/null)
+deb=$(realpath "$work"/package/veltrane_*.deb)
 echo "built $(basename "$deb")"
 report=$(lintian --fail-on error,warning "$deb" 2>/dev/null) || { echo "lintian: $report"; exit 1; }
 [ -z "$report" ] || { echo "lintian reports: $report"; exit 1; }

@@ -9,6 +9,7 @@ is the first argument."""
 import os
 import subprocess
 import sys
+import time
 import unittest
 
 import pyatspi
@@ -20,10 +21,22 @@ from shared_tests import GROWTH, HOURS, HOUSEHOLDS, MONEY, SharedTests, cell  # 
 from trends_tests import TrendsInputTests
 
 PROGRAM = None
+DOUBLE_CLICK = 0.5  # seconds: longer than Qt's double-click interval
+last_click = 0.0  # when the last click was, time.monotonic()
 
 
 def xdotool(*args):
     subprocess.run(["xdotool", *map(str, args)], check=True, stderr=subprocess.DEVNULL)
+
+
+def pointer():
+    """Where the pointer is on the screen."""
+    x = display.Display()
+    try:
+        at = x.screen().root.query_pointer()
+        return at.root_x, at.root_y
+    finally:
+        x.close()
 
 
 class Veltrane(program.Veltrane):
@@ -51,7 +64,16 @@ class Veltrane(program.Veltrane):
         self.click_at(box.x + box.width // 2, box.y + box.height // 2)
 
     def click_at(self, x, y):
-        xdotool("mousemove", "--sync", x, y, "click", 1)
+        # mousemove --sync waits for the pointer to move, which takes seconds to
+        # give up where it is there already (as where the last test clicked).
+        # There, a second click soon after the first would make a double click.
+        global last_click
+        if pointer() == (x, y):
+            time.sleep(max(0.0, last_click + DOUBLE_CLICK - time.monotonic()))
+            xdotool("click", 1)
+        else:
+            xdotool("mousemove", "--sync", x, y, "click", 1)
+        last_click = time.monotonic()
 
     def type(self, text):
         self.click(self.entry)
