@@ -10,7 +10,7 @@ import sys
 import unittest
 from pathlib import Path
 
-SCRIPT = Path(__file__).resolve().parent.parent / "tools" / "make_county_table.py"
+SCRIPT = Path(__file__).resolve().parents[2] / "tools" / "make_county_table.py"
 spec = importlib.util.spec_from_file_location("make_county_table", SCRIPT)
 table = importlib.util.module_from_spec(spec)
 spec.loader.exec_module(table)

@@ -13,7 +13,7 @@ import tempfile
 import unittest
 from pathlib import Path
 
-TOOLS = Path(__file__).resolve().parent.parent / "tools"
+TOOLS = Path(__file__).resolve().parents[2] / "tools"
 sys.path.insert(0, str(TOOLS))
 spec = importlib.util.spec_from_file_location("make_acs_releases", TOOLS / "make_acs_releases.py")
 releases = importlib.util.module_from_spec(spec)
