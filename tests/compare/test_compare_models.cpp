@@ -1,0 +1,69 @@
+// SPDX-FileCopyrightText: 2026 Drummelow
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Compare's models under Qt's model checker: the pair table on pairs of every
+// kind of measure, and the correlations of every modelled measure with every measured one.
+#include "correlation_model.h"
+#include "measure_groups.h"
+#include "measures.h"
+#include "pair_model.h"
+
+#include <QAbstractItemModelTester>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// Qt's own model checker on a model for its whole life: a wrong rowCount, a
+// missing change signal or a bad parent index fails the test where it happens.
+void check(QAbstractItemModel *model)
+{
+    new QAbstractItemModelTester(model, QAbstractItemModelTester::FailureReportingMode::QtTest, model);
+}
+
+// A measure of each kind: a count, a share, hours per household, a release's
+// households, a release's share, a change between releases, an indicator.
+std::vector<Measure> one_of_each_kind()
+{
+    std::vector<Measure> kinds;
+    for (const Measure &measure : measures) {
+        if (std::ranges::none_of(kinds, [&measure](const Measure &m) { return m.kind() == measure.kind(); }))
+            kinds.push_back(measure);
+    }
+    return kinds;
+}
+
+} // namespace
+
+class TestCompareModels : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pairs();
+    void correlations();
+};
+
+void TestCompareModels::pairs()
+{
+    auto model = std::make_unique<PairModel>(nullptr);
+    check(model.get());
+    const std::vector<Measure> kinds = one_of_each_kind();
+    for (std::size_t i = 0; i < kinds.size(); ++i)
+        model->set_measures(kinds.at(i), kinds.at((i + 1) % kinds.size()));
+    QCOMPARE(model->rowCount(), 102);
+}
+
+void TestCompareModels::correlations()
+{
+    auto model = std::make_unique<CorrelationModel>(modelled_measures(), measured_measures(), nullptr);
+    check(model.get());
+    QCOMPARE(model->rowCount(), int(modelled_measures().size()));
+    QCOMPARE(model->columnCount(), int(measured_measures().size()));
+}
+
+QTEST_MAIN(TestCompareModels)
+#include "test_compare_models.moc"
