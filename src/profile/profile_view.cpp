@@ -209,7 +209,11 @@ int ProfileView::wanted_width() const
 
 QImage ProfileView::picture() const
 {
-    return widget_picture({page_widget}, shown_report.title, shown_report.reuse);
+    // The page carries its own title and the full citations: the picture says whose it is and sums the sources up.
+    return widget_picture({page_widget}, tr("Veltrane: %1").arg(shown_report.title),
+                          tr("Survey figures: U.S. Census Bureau, American Community Survey 5-year estimates, public "
+                             "domain. County indices: U.S. Congress Joint Economic Committee (public domain) and Penn "
+                             "State NERCRD. Modelled figures: Veltrane's. How to cite each is under the tables."));
 }
 
 void ProfileView::copy_profile()
