@@ -982,13 +982,15 @@ void TestProfile::headingsAndKeyboard()
 
 void TestProfile::pageFitsTheWindow()
 {
-    // Cook's page and Alexander's: every table whole in the window, no scroll bar sideways,
-    // the window no larger than the screen.
-    const ProfileWindowParts profile = open_on(u"Cook"_qs);
+    // Every table whole in the window, no scroll bar sideways, the window no larger than the screen.
+    // Opened on a county, then on others.
+    const ProfileWindowParts profile = open_on(u"Kane"_qs);
     const auto *scroll = profile.view()->findChild<QScrollArea *>();
-    for (const QString &county : {u"Cook"_qs, u"Alexander"_qs, u"LaSalle"_qs}) {
+    for (const QString &county : {u"Cook"_qs, u"Kane"_qs, u"Alexander"_qs, u"LaSalle"_qs}) {
         profile.window->show_county(county_named(county.toStdString()));
-        QTRY_COMPARE(scroll->horizontalScrollBar()->maximum(), 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
+        QVERIFY(profile.view()->page()->width() <= scroll->viewport()->width());
         QVERIFY(profile.window->frameGeometry().width() <= profile.window->screen()->availableSize().width());
         // Each cell's text fits its cell, on as many lines as it wraps to.
         for (PartTable *table : profile.window->findChildren<PartTable *>()) {

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -185,13 +186,17 @@ void ProfileView::set_room(int width)
     room = width;
 }
 
+int ProfileView::page_chrome() const
+{
+    // The scroll area's frame and bar, and the page's margins.
+    const QMargins margins = page_widget->layout()->contentsMargins();
+    return 2 * scroll->frameWidth() + scroll->verticalScrollBar()->sizeHint().width() + margins.left() +
+           margins.right();
+}
+
 void ProfileView::fit_table(PartTable &table) const
 {
-    // What the page leaves a table: the view's room less the scroll area's frame, its bar and the page's margins.
-    const QMargins margins = page_widget->layout()->contentsMargins();
-    const int table_room = room - 2 * scroll->frameWidth() -
-                           style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll) - margins.left() -
-                           margins.right();
+    const int table_room = room - page_chrome();
     // Narrower columns, down to a few words, until the table fits.
     const int first = table.widest_column();
     for (const int widest : {first, first * 3 / 4, first / 2, first * 3 / 8}) {
@@ -203,8 +208,13 @@ void ProfileView::fit_table(PartTable &table) const
 
 int ProfileView::wanted_width() const
 {
-    return page_widget->minimumSizeHint().width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll) +
-           2 * scroll->frameWidth();
+    // The tables are the page's only widgets of a fixed width; its texts wrap to whatever is left.
+    int widest = 0;
+    for (const Section &section : sections) {
+        if (!section.box->isHidden())
+            widest = std::max(widest, section.table->width());
+    }
+    return widest + page_chrome();
 }
 
 QImage ProfileView::picture() const

@@ -79,6 +79,8 @@ private:
     void show_part(Section &section, const ReportTable &table);
     // Fits a table to the room the page has, wrapping its texts more where it must.
     void fit_table(PartTable &table) const;
+    // What the view takes around a table: the scroll area's frame and bar, the page's margins.
+    int page_chrome() const;
 
     HeadingLabel *title = nullptr;
     QLabel *summary = nullptr;
