@@ -33,7 +33,9 @@ protected:
         if (png.isEmpty()) {
             QBuffer buffer(&png);
             buffer.open(QIODevice::WriteOnly);
-            picture.save(&buffer, "PNG");
+            // A lighter compression than the default: the program pasting waits on it.
+            constexpr int quality = 80;
+            picture.save(&buffer, "PNG", quality);
         }
         return png;
     }

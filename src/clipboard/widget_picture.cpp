@@ -82,7 +82,8 @@ QImage widget_picture(const QList<QWidget *> &widgets, const QString &title, con
                         : body.boundingRect(QRectF(layout.margin, legend_top, text_width, 1e6), text_flags, legend);
     layout.height = int(std::ceil(layout.legend.bottom())) + layout.margin;
 
-    QImage picture(QSize(layout.width, layout.height) * scale, QImage::Format_ARGB32_Premultiplied);
+    // Opaque, the window's colour behind everything: a PNG without an alpha channel writes faster.
+    QImage picture(QSize(layout.width, layout.height) * scale, QImage::Format_RGB32);
     picture.setDevicePixelRatio(scale);
     picture.setDotsPerMeterX(dots_per_metre_x);
     picture.setDotsPerMeterY(dots_per_metre_y);

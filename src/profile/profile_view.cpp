@@ -23,12 +23,14 @@
 
 namespace {
 
+// A wrapping line of text. Not selectable: a selectable label lays its text
+// out as a whole document, several times over as the page is laid out, and
+// Copy Profile copies every word of it anyway.
 QLabel *text_label(QWidget *parent)
 {
     auto *label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
 }
 
@@ -161,8 +163,11 @@ void ProfileView::show_subject(ProfileSubject subject)
         present.at(index) = true;
         show_part(sections.at(index), part.table);
     }
-    for (std::size_t index = 0; index < sections.size(); ++index)
-        sections.at(index).box->setVisible(present.at(index));
+    // Shown or hidden only where that changes: each showing lays the part out anew.
+    for (std::size_t index = 0; index < sections.size(); ++index) {
+        if (sections.at(index).box->isHidden() == present.at(index))
+            sections.at(index).box->setVisible(present.at(index));
+    }
     reuse->setText(shown_report.reuse);
     setAccessibleName(shown_report.title);
     setAccessibleDescription(shown_report.summary.join(u' '));

@@ -23,7 +23,7 @@ QSize room_on(const QWidget &window)
 
 } // namespace
 
-ProfileWindow::ProfileWindow(QWidget *parent)
+ProfileWindow::ProfileWindow(QWidget *parent, ProfileSubject first)
     : QWidget(parent, Qt::Window)
     , finder(new CountyFinder(this))
     , profile(new ProfileView(this))
@@ -44,9 +44,13 @@ ProfileWindow::ProfileWindow(QWidget *parent)
 
     const QMargins margins = layout->contentsMargins();
     profile->set_room(room_on(*this).width() - margins.left() - margins.right());
-    show_subject(std::nullopt);
-    finder->entry()->setFocus();
     size_to_screen();
+    // Made on the subject it opens on: no profile worked out for another first.
+    if (first)
+        show_county(*first);
+    else
+        show_subject(std::nullopt);
+    finder->entry()->setFocus();
 }
 
 int ProfileWindow::wanted_width() const

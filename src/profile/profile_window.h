@@ -21,7 +21,8 @@ class ProfileWindow : public QWidget
     Q_OBJECT
 
 public:
-    explicit ProfileWindow(QWidget *parent);
+    // A window of its own, owned by parent, on a county (an index into geo) or Illinois as a whole.
+    explicit ProfileWindow(QWidget *parent, ProfileSubject first = std::nullopt);
 
     // Shows a county (an index into geo), its name in the entry as if typed.
     void show_county(std::size_t county);

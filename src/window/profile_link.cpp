@@ -8,13 +8,10 @@
 
 void Projapp::show_profile(std::optional<std::size_t> county)
 {
-    const bool made = profile == nullptr;
-    if (made)
-        profile = new ProfileWindow(master);
-    if (county)
+    if (profile == nullptr)
+        profile = new ProfileWindow(master, county ? county : last_found);
+    else if (county)
         profile->show_county(*county);
-    else if (made && last_found)
-        profile->show_county(*last_found);
     profile->show();
     profile->raise();
     profile->activateWindow();
