@@ -83,6 +83,8 @@ private slots:
     void illinoisHasNoRanksNeighboursIndicesOrModelledFigures();
     void neighbours_data();
     void neighbours();
+    void sharesOfFewHouseholdsAreSaid_data();
+    void sharesOfFewHouseholdsAreSaid();
     void neighboursInTableOrderThenIllinois_data();
     void neighboursInTableOrderThenIllinois();
     void changes_data();
@@ -300,6 +302,37 @@ void TestProfile::neighbours()
     QFETCH(QStringList, row);
     const ReportTable table = profile_part(subject_of(county), ProfileSection::neighbours);
     QCOMPARE(shown_row(table, row.front()), row);
+}
+
+void TestProfile::sharesOfFewHouseholdsAreSaid_data()
+{
+    QTest::addColumn<QString>("county");
+    QTest::addColumn<int>("section");
+    QTest::addColumn<QStringList>("notes");
+    // Fewer than 100 households of a group: its share rests on a handful of interviews.
+    QTest::newRow("Alexander's own") << u"Alexander"_qs << int(ProfileSection::households)
+                                     << QStringList{u"Other-races households: the share rests on 10 households, too "
+                                                    "few for it to mean much."_qs};
+    QTest::newRow("Alexander's neighbours")
+        << u"Alexander"_qs << int(ProfileSection::neighbours)
+        << QStringList{u"Alexander County's other-races households: the share rests on 10 households, too few for "
+                       "it to mean much."_qs,
+                       u"Pulaski County's other-races households: the share rests on 43 households, too few for it "
+                       "to mean much."_qs,
+                       u"Union County's black households: the share rests on 27 households, too few for it to mean "
+                       "much."_qs,
+                       u"Union County's other-races households: the share rests on 93 households, too few for it to "
+                       "mean much."_qs};
+    QTest::newRow("Cook's own") << u"Cook"_qs << int(ProfileSection::households) << QStringList();
+    QTest::newRow("Cook's neighbours") << u"Cook"_qs << int(ProfileSection::neighbours) << QStringList();
+}
+
+void TestProfile::sharesOfFewHouseholdsAreSaid()
+{
+    QFETCH(QString, county);
+    QFETCH(int, section);
+    QFETCH(QStringList, notes);
+    QCOMPARE(profile_part(subject_of(county), ProfileSection(section)).notes, notes);
 }
 
 void TestProfile::neighboursInTableOrderThenIllinois_data()

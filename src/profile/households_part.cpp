@@ -87,6 +87,18 @@ QString group_first_word(HouseholdGroup group)
     return name.left(name.indexOf(u' '));
 }
 
+// A word under a table where a share rests on too few households to mean much.
+std::optional<QString> few_note(ProfileSubject subject, HouseholdGroup group, bool name_the_area)
+{
+    const std::uint32_t households = subject_households(subject, group).count;
+    if (!too_few_households(households))
+        return std::nullopt;
+    const QString whose = name_the_area ? Profile::tr("%1's %2").arg(subject_short(subject), group_words(group))
+                                        : release_group_name(group);
+    return Profile::tr("%1: the share rests on %2 households, too few for it to mean much.")
+        .arg(whose, shown_number(households));
+}
+
 } // namespace
 
 ReportTable households_part(ProfileSubject subject)
@@ -127,6 +139,8 @@ ReportTable households_part(ProfileSubject subject)
             }
         }
         table.rows.push_back(std::move(row));
+        if (const std::optional<QString> note = few_note(subject, group, false); note && !whole)
+            table.notes << *note;
     }
     table.source = households_source();
     return table;
@@ -168,6 +182,10 @@ ReportTable neighbours_part(std::size_t county)
         }
         row.push_back(split_origin_cell(area));
         table.rows.push_back(std::move(row));
+        for (const HouseholdGroup group : race_groups) {
+            if (const std::optional<QString> note = few_note(area, group, true))
+                table.notes << *note;
+        }
     };
     add_row(county);
     for (const std::size_t neighbour : county_neighbours(county))
