@@ -7,6 +7,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
 
 CopyNote::CopyNote(QWidget *parent)
     : QLabel(parent)
@@ -19,6 +20,17 @@ CopyNote::CopyNote(QWidget *parent)
 void CopyNote::copy(const QString &text, const QString &what)
 {
     QGuiApplication::clipboard()->setText(text);
+    say_copied(what);
+}
+
+void CopyNote::copy(QMimeData *data, const QString &what)
+{
+    QGuiApplication::clipboard()->setMimeData(data);
+    say_copied(what);
+}
+
+void CopyNote::say_copied(const QString &what)
+{
     const QString said = tr("Copied %1.").arg(what);
     setText(said);
     notice->announce(said);

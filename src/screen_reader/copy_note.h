@@ -5,6 +5,7 @@
 
 #include <QLabel>
 
+class QMimeData;
 class ScreenReaderNotice;
 
 // Beside a copy button: puts a text on the clipboard and says what was
@@ -17,7 +18,11 @@ public:
 
     // Copies text and says "Copied " followed by what.
     void copy(const QString &text, const QString &what);
+    // The same for data in several forms (HTML and text, a picture), which the clipboard takes over.
+    void copy(QMimeData *data, const QString &what);
 
 private:
+    void say_copied(const QString &what);
+
     ScreenReaderNotice *notice;
 };

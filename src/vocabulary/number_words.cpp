@@ -42,6 +42,18 @@ QString written(double value, int decimals, Sign sign, Form form)
     return digits;
 }
 
+// A share's per cent takes a second decimal below 1 %, where a tenth is too coarse.
+int percent_decimals(double percent)
+{
+    return std::abs(percent) < 1 ? 2 : 1;
+}
+
+// A yearly change takes a second decimal where one would read as no change.
+int yearly_decimals(double percent)
+{
+    return percent != 0 && std::abs(percent) < 0.05 ? 2 : 1;
+}
+
 } // namespace
 
 const QLocale &figures_locale()
@@ -68,14 +80,19 @@ QString limit_number(double value, int decimals)
 QString percent_text(double share)
 {
     const double percent = share * 100;
-    return Figures::tr("%1 %").arg(shown_number(percent, std::abs(percent) < 1 ? 2 : 1));
+    return Figures::tr("%1 %").arg(shown_number(percent, percent_decimals(percent)));
 }
 
 QString yearly_percent(double rate)
 {
     const double percent = percent_a_year(rate);
-    const bool near_none = percent != 0 && std::abs(percent) < 0.05;
-    return Figures::tr("%1 %").arg(signed_number(percent, near_none ? 2 : 1));
+    return Figures::tr("%1 %").arg(signed_number(percent, yearly_decimals(percent)));
+}
+
+QString yearly_percent_size(double rate)
+{
+    const double percent = std::abs(percent_a_year(rate));
+    return Figures::tr("%1 %").arg(shown_number(percent, yearly_decimals(percent)));
 }
 
 QString plain_number(std::optional<double> value)
@@ -96,4 +113,16 @@ QString trimmed_number(double value, int decimals)
     while (text.contains(u'.') && (text.endsWith(u'0') || text.endsWith(u'.')))
         text.chop(1);
     return text;
+}
+
+QString percent_number(double share)
+{
+    const double percent = share * 100;
+    return fixed_number(percent, percent_decimals(percent));
+}
+
+QString yearly_number(double rate)
+{
+    const double percent = percent_a_year(rate);
+    return fixed_number(percent, yearly_decimals(percent));
 }

@@ -35,6 +35,8 @@ QString percent_text(double share);
 // signed: "−5.1 %", "+78.6 %"; a second decimal where one would read as no
 // change: "+0.04 %"; "0.0 %" for none.
 QString yearly_percent(double rate);
+// Its size alone, for a sentence that says which way: "5.1 %".
+QString yearly_percent_size(double rate);
 
 // In a copy.
 // "16067700", "-0.0524193": up to 15 significant digits; "NA" for none or what is not finite.
@@ -43,3 +45,7 @@ QString plain_number(std::optional<double> value);
 QString fixed_number(double value, int decimals);
 // The same without trailing zeros, as the table writes its rates: "-0.02", "0.1", "0".
 QString trimmed_number(double value, int decimals);
+// A share as per cent, to the decimals percent_text shows: "36.9", "0.41".
+QString percent_number(double share);
+// A continuous rate a year as per cent a year, to the decimals yearly_percent shows: "-4.8", "0.04".
+QString yearly_number(double rate);

@@ -129,6 +129,7 @@ void Projapp::add_menus(QLayout &top)
     add_command(*master, view, tr("&Overview of All Counties"), Qt::CTRL | Qt::Key_M, [this] { show_overview({}); });
     add_command(*master, view, tr("&Compare Measures"), Qt::CTRL | Qt::Key_K, [this] { show_compare(); });
     add_command(*master, view, tr("County &Trends"), Qt::CTRL | Qt::Key_T, [this] { show_trends({}); });
+    add_command(*master, view, tr("County &Profile"), Qt::CTRL | Qt::Key_I, [this] { show_profile({}); });
     QMenu *help = bar->addMenu(tr("&Help"));
     add_command(*master, help, tr("About the &Figures"), QKeySequence::HelpContents, [this] { show_figures_help(); });
     add_command(*master, help, tr("&About Veltrane"), {}, [this] { show_about(); });
@@ -151,7 +152,8 @@ QPushButton *Projapp::add_button(int row, const QString &text, void (Projapp::*h
     // The map opens on the panel's first figure: its white households' first activity.
     attach_copy_menu(button, {{tr("Copy panel"), [this, block] { return panel_text(block); }},
                               {tr("Show on Map"), {}, [this, block] { show_overview(figure_column(block, 0)); }},
-                              {tr("Show Trend"), {}, [this, block] { show_trends(panel(block).county); }}});
+                              {tr("Show Trend"), {}, [this, block] { show_trends(panel(block).county); }},
+                              {tr("Show Profile"), {}, [this, block] { show_profile(panel(block).county); }}});
     QObject::connect(button, &QPushButton::clicked, frame4, [this, handler] { (this->*handler)(); });
     grid->addWidget(button, row, 0, Qt::AlignCenter);
     return button;
@@ -165,7 +167,8 @@ void Projapp::add_result_cell(int row, int column, Block block, std::size_t tabl
     attach_copy_menu(cell, {{tr("Copy"), [cell] { return cell->text(); }},
                             {tr("Copy panel"), [this, block] { return panel_text(block); }},
                             {tr("Show on Map"), {}, [this, cell] { show_overview(cell->table_column()); }},
-                            {tr("Show Trend"), {}, [this, block] { show_trends(panel(block).county); }}});
+                            {tr("Show Trend"), {}, [this, block] { show_trends(panel(block).county); }},
+                            {tr("Show Profile"), {}, [this, block] { show_profile(panel(block).county); }}});
     result_cells.at(std::size_t(row)).at(std::size_t(column)) = cell;
 }
 

@@ -16,7 +16,8 @@
 // offer), fainter panels for an earlier county, tooltips, copy menus, and
 // what screen readers are told. It opens the overview of all counties
 // beside it (src/overview), which may ask it to look a county up, and a
-// county's trends across the survey releases (src/trends), which follow it.
+// county's trends across the survey releases (src/trends) and its profile
+// (src/profile), which follow it.
 //
 // The names the program keeps from its design: Projapp, its fields master,
 // frame4, cty, the buttons b1-b4 and the grid rows pop, W, B, othr, time,
@@ -29,7 +30,8 @@
 // readers; lookup_feedback.cpp says beside the entry what a query found and
 // fades panels of other counties; overview_link.cpp opens the overview and
 // the comparison of measures, and looks up what they ask for; trends_link.cpp
-// opens the trends across survey releases; help_windows.cpp opens help and About.
+// opens the trends across survey releases; profile_link.cpp the county
+// profile; help_windows.cpp opens help and About.
 
 #include "figure_columns.h"
 #include "query_map.h"
@@ -54,6 +56,7 @@ class QPushButton;
 class QWidget;
 class CompareWindow;
 class OverviewWindow;
+class ProfileWindow;
 class TrendsWindow;
 class ResultCell;
 class ScreenReaderNotice;
@@ -91,6 +94,9 @@ public:
     // A county's households across the survey releases, made on first use:
     // the county given, or else the one last found when it is made.
     void show_trends(std::optional<std::size_t> county);
+    // A county's profile beside the state and its neighbours, made on first
+    // use: the county given, or else the one last found when it is made.
+    void show_profile(std::optional<std::size_t> county);
     // Looks a county (an index into geo) up as if its name were typed and the
     // button of the panel that shows table_column pressed. A measure no panel
     // holds (none) keeps the panel the window shows now, or the households
@@ -166,6 +172,7 @@ private:
     OverviewWindow *overview = nullptr;    // made when first asked for
     CompareWindow *compare = nullptr;      // made when first asked for
     TrendsWindow *trends = nullptr;        // made when first asked for
+    ProfileWindow *profile = nullptr;      // made when first asked for
     std::optional<std::size_t> last_found; // the county the last query found, an index into geo
     std::optional<Block> last_block;       // the panel of the last query that found a county
 };

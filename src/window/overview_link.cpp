@@ -12,6 +12,7 @@
 #include "lookup_status.h"
 #include "main_window.h"
 #include "overview_window.h"
+#include "profile_window.h"
 #include "trends_window.h"
 
 #include <QPushButton>
@@ -83,4 +84,6 @@ void Projapp::county_found(std::size_t county)
         compare->mark_looked_up(county);
     if (trends != nullptr)
         trends->show_county(county);
+    if (profile != nullptr)
+        profile->show_county(county);
 }

@@ -18,6 +18,7 @@ from Xlib import X, display, protocol
 import program
 from overview_tests import TITLE, OverviewInputTests, OverviewTests
 from shared_tests import GROWTH, HOURS, HOUSEHOLDS, MONEY, SharedTests, cell  # noqa: F401 (used by test_syscalls)
+from profile_tests import ProfileInputTests
 from trends_tests import TrendsInputTests
 
 PROGRAM = None
@@ -124,7 +125,8 @@ class Veltrane(program.Veltrane):
         x.close()
 
 
-class EndToEnd(SharedTests, OverviewTests, OverviewInputTests, TrendsInputTests, unittest.TestCase):
+class EndToEnd(SharedTests, OverviewTests, OverviewInputTests, TrendsInputTests, ProfileInputTests,
+               unittest.TestCase):
     def setUp(self):
         self.program = Veltrane()
         self.addCleanup(self.program.end)

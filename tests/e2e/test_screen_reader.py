@@ -183,6 +183,33 @@ class ScreenReader(unittest.TestCase):
             "survey figure."])
         self.assertIn(black, said[start:])
 
+    def test_profile_row_is_read(self):
+        """The profile, opened with its key on the county looked up: a row of its first table is read cell
+        by cell, each figure named with whose it is."""
+        self.type("Alexander County")
+        self.press_key("Tab", "Population by Race push button.")
+        mark = self.orca.mark()
+        xdotool("key", "space")
+        found = "notification Alexander County, Illinois, 2013–2017: White households"
+        self.orca.wait_until("Orca to say the figures", lambda said: any(s.startswith(found) for s in said), mark)
+        # The profile opens with the focus in its own entry, holding the county's name.
+        mark = self.orca.mark()
+        xdotool("key", "ctrl+i")
+        self.orca.wait_until("Orca to read the profile's entry",
+                             lambda said: any("Alexander County" in s for s in said), mark)
+        mark = self.orca.mark()
+        xdotool("key", "Tab", "Tab")  # the sentences, the first table
+        self.orca.wait_until("Orca to name the table", lambda said: any("table with 4 rows" in s for s in said), mark)
+        mark = self.orca.mark()
+        xdotool("key", "Down")  # the white households
+        white = "1,524 white households, Alexander County, 2013–2017, reference figure."
+        self.orca.wait_to_say(white, mark)
+        said = self.orca.said_since(mark)
+        start = said.index("White households.")
+        self.assertIn(white, said[start:])
+        self.assertIn("62.7 % of Alexander County's households are white households.", said[start:])
+        self.assertIn("rank 101 of 102 by share of white households.", said[start:])
+
     def test_failed_lookup_says_so_and_offers_the_county(self):
         self.type("saint clair")
         self.press_key("Tab", "Population by Race push button.")

@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 Drummelow
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The program writes no file and opens no network socket: run under strace
-through a session of real use (start, a query per button, close), every
+through a session of real use (start, a query per button, the county
+profile copied as tables and as a picture, which is pasted, close), every
 file it opens is opened for reading and every socket it makes is a local
 one (its display and its D-Bus and accessibility buses). Run inside
 session.sh; the executable's path is the first argument."""
@@ -14,6 +15,8 @@ import tempfile
 import unittest
 
 import test_e2e
+from profile_tests import ProfileWindow, clipboard
+from program import wait_for
 from test_e2e import GROWTH, HOURS, HOUSEHOLDS, MONEY, Veltrane, cell
 
 WRITE_FLAGS = re.compile(r"O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|O_APPEND")
@@ -35,6 +38,13 @@ class NoFilesNoNetwork(unittest.TestCase):
         for button in (HOUSEHOLDS, HOURS, GROWTH, MONEY):
             program.press(button)
         program.wait_for_cell(cell("White", "money value of socializing hours"), "$16,067,700")
+        # The profile's copies: the picture's PNG is written when a paste asks for it, into memory.
+        program.click(program.entry)
+        program.key("ctrl+i")
+        profile = ProfileWindow(program.app)
+        program.click(profile.buttons["Copy Profile"])
+        program.click(profile.buttons["Copy Image"])
+        self.assertTrue(wait_for("the picture", lambda: clipboard("image/png").startswith(b"\x89PNG")))
         program.close()
         self.assertEqual(program.process.wait(timeout=10), 0)
 

@@ -105,7 +105,7 @@ void TestTrends::opensFromTheViewMenuAndItsKey()
     QCOMPARE(trends().window, nullptr); // made on first use only
     const auto *bar = window->root.findChild<QMenuBar *>();
     const QList<QAction *> commands = bar->actions().front()->menu()->actions();
-    QCOMPARE(commands.size(), 3);
+    QCOMPARE(commands.size(), 4); // and County Profile, see test_profile
     QCOMPARE(commands.at(2)->text(), u"County &Trends"_qs);
     QCOMPARE(commands.at(2)->shortcut(), QKeySequence(u"Ctrl+T"_qs));
 
@@ -151,7 +151,7 @@ void TestTrends::showTrendOpensOnThePanelsCounty()
     window->type(u"Adams"_qs);
     window->press(9);
     QWidget *widget = window->at(row, column);
-    // The menus keep their entries, with Show Trend last.
+    // The menus keep their entries, with Show Trend and Show Profile last.
     WindowFixture::open_menu_by_key(widget);
     QMenu *menu = WindowFixture::open_menu_shown();
     QVERIFY(menu);
@@ -159,8 +159,10 @@ void TestTrends::showTrendOpensOnThePanelsCounty()
     for (const QAction *action : menu->actions())
         entries << action->text();
     menu->close();
-    QCOMPARE(entries, column == 0 ? (QStringList{u"Copy panel"_qs, u"Show on Map"_qs, u"Show Trend"_qs})
-                                  : (QStringList{u"Copy"_qs, u"Copy panel"_qs, u"Show on Map"_qs, u"Show Trend"_qs}));
+    QCOMPARE(entries, column == 0
+                          ? (QStringList{u"Copy panel"_qs, u"Show on Map"_qs, u"Show Trend"_qs, u"Show Profile"_qs})
+                          : (QStringList{u"Copy"_qs, u"Copy panel"_qs, u"Show on Map"_qs, u"Show Trend"_qs,
+                                         u"Show Profile"_qs}));
 
     WindowFixture::open_menu_by_key(widget);
     QVERIFY(WindowFixture::take_from_open_menu(u"Show Trend"_qs));

@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // How numbers are written: on screen grouped, with the true minus; in a copy
-// plain; a sign only where a number does not round to 0, but for a limit.
+// plain; a sign only where a number does not round to 0, but for a limit. And
+// a county's standing among the counties, its ties said.
 #include "number_words.h"
+#include "rank_words.h"
 
 #include <QTest>
 
@@ -24,6 +26,10 @@ private slots:
     void yearlyPercent();
     void copied_data();
     void copied();
+    void percentNumber_data();
+    void percentNumber();
+    void standing_data();
+    void standing();
 };
 
 namespace {
@@ -78,20 +84,27 @@ void TestNumberWords::yearlyPercent_data()
 {
     QTest::addColumn<double>("rate");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("size");   // for a sentence that says which way
+    QTest::addColumn<QString>("copied"); // as a copy writes it
     // (e^rate − 1) × 100, worked by hand.
-    QTest::newRow("a decline, with the true minus") << std::log(1 - 0.0212) << u"\u22122.1 %"_s;
-    QTest::newRow("growth, signed") << std::log(1.1234) << u"+12.3 %"_s;
-    QTest::newRow("steep: not the rate in per cent") << -2.23 << u"\u221289.2 %"_s;
-    QTest::newRow("too little for one decimal") << std::log(1.0004) << u"+0.04 %"_s;
-    QTest::newRow("no change") << 0.0 << u"0.0 %"_s;
-    QTest::newRow("Alexander's black households") << -0.052434 << u"\u22125.1 %"_s;
+    QTest::newRow("a decline, with the true minus")
+        << std::log(1 - 0.0212) << u"\u22122.1 %"_s << u"2.1 %"_s << u"-2.1"_s;
+    QTest::newRow("growth, signed") << std::log(1.1234) << u"+12.3 %"_s << u"12.3 %"_s << u"12.3"_s;
+    QTest::newRow("steep: not the rate in per cent") << -2.23 << u"\u221289.2 %"_s << u"89.2 %"_s << u"-89.2"_s;
+    QTest::newRow("too little for one decimal") << std::log(1.0004) << u"+0.04 %"_s << u"0.04 %"_s << u"0.04"_s;
+    QTest::newRow("no change") << 0.0 << u"0.0 %"_s << u"0.0 %"_s << u"0.0"_s;
+    QTest::newRow("Alexander's black households") << -0.052434 << u"\u22125.1 %"_s << u"5.1 %"_s << u"-5.1"_s;
 }
 
 void TestNumberWords::yearlyPercent()
 {
     QFETCH(double, rate);
     QFETCH(QString, text);
+    QFETCH(QString, size);
+    QFETCH(QString, copied);
     QCOMPARE(yearly_percent(rate), text);
+    QCOMPARE(yearly_percent_size(rate), size);
+    QCOMPARE(yearly_number(rate), copied);
 }
 
 void TestNumberWords::copied_data()
@@ -117,6 +130,46 @@ void TestNumberWords::copied()
     QFETCH(int, decimals);
     QFETCH(QString, text);
     QCOMPARE(decimals < 0 ? plain_number(value) : fixed_number(value.value(), decimals), text);
+}
+
+void TestNumberWords::percentNumber_data()
+{
+    QTest::addColumn<double>("share");
+    QTest::addColumn<QString>("text");
+    // The decimals percent_text shows, as a copy writes them.
+    QTest::newRow("share") << 1366.0 / 3603 << u"37.9"_s;
+    QTest::newRow("share below 1 %") << 0.00056 << u"0.06"_s;
+    QTest::newRow("whole share") << 1.0 << u"100.0"_s;
+    QTest::newRow("no share") << 0.0 << u"0.00"_s;
+}
+
+void TestNumberWords::percentNumber()
+{
+    QFETCH(double, share);
+    QFETCH(QString, text);
+    QCOMPARE(percent_number(share), text);
+}
+
+void TestNumberWords::standing_data()
+{
+    QTest::addColumn<int>("rank");
+    QTest::addColumn<int>("ranked");
+    QTest::addColumn<int>("tied");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("alone") << 34 << 102 << 0 << u"34 of 102"_s;
+    QTest::newRow("tied with one") << 34 << 102 << 1 << u"34 of 102, tied with 1 other county"_s;
+    QTest::newRow("tied with eleven") << 91 << 102 << 11 << u"91 of 102, tied with 11 other counties"_s;
+    QTest::newRow("of the counties with a figure") << 28 << 90 << 0 << u"28 of 90"_s;
+}
+
+void TestNumberWords::standing()
+{
+    QFETCH(int, rank);
+    QFETCH(int, ranked);
+    QFETCH(int, tied);
+    QFETCH(QString, text);
+    QCOMPARE(standing_text({rank, ranked, tied}), text);
+    QCOMPARE(rank_text({rank, ranked, tied}), u"rank "_s + text);
 }
 
 QTEST_APPLESS_MAIN(TestNumberWords)

@@ -226,7 +226,7 @@ void TestOverviewLink::compareOpensFromTheViewMenuAndLooksUp()
     QCOMPARE(compare(), nullptr);
     const auto *bar = window->root.findChild<QMenuBar *>();
     const QList<QAction *> commands = bar->actions().front()->menu()->actions();
-    QCOMPARE(commands.size(), 3); // and County Trends, see test_trends
+    QCOMPARE(commands.size(), 4); // and County Trends and County Profile, see test_trends and test_profile
     QCOMPARE(commands.at(1)->text(), u"&Compare Measures"_qs);
     QCOMPARE(commands.at(1)->shortcut(), QKeySequence(u"Ctrl+K"_qs));
 

@@ -10,6 +10,7 @@
 #include "measure_correlation.h"
 #include "measure_words.h"
 #include "number_words.h"
+#include "reuse_words.h"
 #include "social_capital.h"
 
 #include <QStringList>
@@ -151,6 +152,28 @@ QString survey_releases_html()
         "significant.</p>");
 }
 
+// A county on one page, to read and to copy into a report.
+QString county_profile_html()
+{
+    return Figures::tr(
+        "<h4>County profile</h4>"
+        "<p>View ▸ County Profile (Ctrl+I), or Show Profile in a panel's or figure's menu, shows a county on one "
+        "page, each figure beside the state's with the county's rank among the 102 (ties said): its households by "
+        "race in 2013–2017 with their shares, the same beside its neighbours (the counties that share a border "
+        "with it) and Illinois, their change from 2005–2009 to 2013–2017 with the bounds an estimate allows and a "
+        "word where it rests on too few households, Hispanic or Latino householders and the households that own "
+        "their home, the county indices of social capital, and apart from these, headed as modelled, the hours, "
+        "growth rates and money values. Copy Profile puts it on the clipboard as tables a word processor "
+        "pastes, with captions and sources, and as tab-separated plain numbers for a spreadsheet; Copy Image as a "
+        "picture at twice the screen's scale. Neither writes a file.</p>");
+}
+
+// How the figures may be reused and cited, one line to paste under a table.
+QString reuse_html()
+{
+    return Figures::tr("<h4>Reusing the figures</h4><p>%1</p>").arg(reuse_line().toHtmlEscaped());
+}
+
 } // namespace
 
 QString about_html()
@@ -164,7 +187,7 @@ QString about_html()
                        "General Public License, version 3 or (at your option) any later version. It comes with no "
                        "warranty.</p>")
                .arg(QStringLiteral(VELTRANE_VERSION)) +
-           sources_html();
+           reuse_html() + sources_html();
 }
 
 QString figures_help_html()
@@ -232,6 +255,7 @@ QString figures_help_html()
                         "socializing hours. Copies write every figure as a plain number.</p>");
     html += county_indices_html();
     html += survey_releases_html();
+    html += county_profile_html();
     html += modelled_against_measured_html();
-    return html + sources_html();
+    return html + reuse_html() + sources_html();
 }

@@ -1,0 +1,15 @@
+// SPDX-FileCopyrightText: 2026 Drummelow
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// How the figures may be reused and cited, in one line a person can paste
+// under a table in a report: the survey figures and the JEC's indices are
+// works of the US government, Penn State's come with the citation the centre
+// asks for, the reference figures with the release and table they agree
+// with, and the modelled figures as the program's own. The help, About and
+// every copy take it from here.
+
+#include <QString>
+
+QString reuse_line();
