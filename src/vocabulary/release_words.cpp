@@ -19,8 +19,7 @@ QString release_group_name(HouseholdGroup group)
     return race_name(race_of(group));
 }
 
-QString release_change_span(std::size_t change)
+QString release_pair_span(const ReleasePair &pair)
 {
-    const ReleaseChange &between = release_changes.at(change);
-    return Figures::tr("%1 to %2").arg(release_span(between.earlier), release_span(between.later));
+    return Figures::tr("%1 to %2").arg(release_span(pair.earlier), release_span(pair.later));
 }

@@ -17,5 +17,5 @@
 QString release_span(std::size_t release);
 // "All households", "White households", "Black households", "Other-races households".
 QString release_group_name(HouseholdGroup group);
-// "2005–2009 to 2013–2017": a change (an index into release_changes) by its two releases.
-QString release_change_span(std::size_t change);
+// "2005–2009 to 2013–2017": a pair of releases, the earlier first.
+QString release_pair_span(const ReleasePair &pair);
