@@ -70,6 +70,9 @@ QWidget *CompareWindow::pair_page()
     up_picker = new MeasurePicker({tr("&Up (y):"), tr("R&elease:"), tr("Release up"), tr("Fro&m:"),
                                    tr("From release, up"), tr("T&o:"), tr("To release, up")},
                                   page);
+    // Two rows of them: only the choosers a side's measure has show, so that its title has the room.
+    across_picker->hide_unused(true);
+    up_picker->hide_unused(true);
     across_picker->chooser()->setAccessibleName(tr("Measure across"));
     across_picker->chooser()->setAccessibleDescription(tr("The measure the plot shows across, on its x axis"));
     up_picker->chooser()->setAccessibleName(tr("Measure up"));

@@ -161,14 +161,24 @@ void MeasurePicker::show_row(int row)
     emit measure_changed(shown);
 }
 
+void MeasurePicker::hide_unused(bool hide)
+{
+    hiding = hide;
+    enable_for(shown);
+}
+
 void MeasurePicker::enable_for(std::size_t measure)
 {
     const bool by_release = follows_release(measures.at(measure)).has_value();
     const bool changes = measures.at(measure).pair().has_value();
-    release_label->setEnabled(by_release);
-    release_list->setEnabled(by_release);
-    for (QWidget *part : std::initializer_list<QWidget *>{from_label, from_list, to_label, to_list})
+    for (QWidget *part : std::initializer_list<QWidget *>{release_label, release_list}) {
+        part->setEnabled(by_release);
+        part->setHidden(hiding && !by_release);
+    }
+    for (QWidget *part : std::initializer_list<QWidget *>{from_label, from_list, to_label, to_list}) {
         part->setEnabled(changes);
+        part->setHidden(hiding && !changes);
+    }
 }
 
 void MeasurePicker::set_measure(std::size_t measure)

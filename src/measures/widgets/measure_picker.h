@@ -15,7 +15,7 @@ class QLabel;
 // of the measures under the headings of their groups (listed_measures), and beside
 // it the release of the households and shares (the table's own are
 // 2013–2017's) and the two releases of a change, From and To, each enabled
-// only for a measure that has one. To offers only the releases that share
+// (or shown) only for a measure that has one. To offers only the releases that share
 // no year with From. A release or a pair chosen lists its measures on the
 // same rows, so the list holds one row per group, not one per release.
 class MeasurePicker : public QWidget
@@ -45,6 +45,10 @@ public:
     QComboBox *to_chooser() const { return to_list; }
     // The last of its choosers in the tab order, for the window's order after it.
     QWidget *last_chooser() const;
+
+    // Hides the choosers beside the measure that are not for it, rather than
+    // disabling them, so that the measure's chooser takes their room.
+    void hide_unused(bool hide);
 
     // The measure shown, an index into measures.
     std::size_t measure() const { return shown; }
@@ -76,4 +80,5 @@ private:
     std::size_t release = 0; // chosen beside the households
     std::size_t pair = 0;    // chosen beside the changes: an index into release_pairs
     std::size_t shown = 0;
+    bool hiding = false;
 };
