@@ -18,6 +18,7 @@
 #include "rho_words.h"
 #include "spoken_cell_rows.h"
 
+#include <QAbstractItemModelTester>
 #include <QAccessible>
 #include <QClipboard>
 #include <QHeaderView>
@@ -1329,6 +1330,13 @@ void TestCompare::changesOnEitherSide()
     while (table->index(row, 0).data(CountyFiguresModel::county_role).toULongLong() != peoria)
         ++row;
     QVERIFY(table->index(row, PairModel::up_column).data(Qt::ToolTipRole).toString().contains(parts));
+    // The model itself, as any view would ask it.
+    PairModel model(nullptr);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    model.set_measures(measures.at(black), measures.at(civic));
+    QCOMPARE(model.index(int(hancock), PairModel::across_column).data(Qt::AccessibleDescriptionRole),
+             across.data(Qt::AccessibleDescriptionRole));
+    QCOMPARE(model.index(int(hancock), PairModel::across_rank_column).data(Qt::ToolTipRole), QVariant());
     // The growth measure's description says what every such rate is made of.
     QVERIFY(measure_description(measures.at(civic)).contains(u"ln(227 ⁄ 16) ⁄ 5 = +0.5305"_qs));
 }
