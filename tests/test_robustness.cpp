@@ -776,10 +776,10 @@ void TestRobustness::randomTrendsRun()
                                               double(releases.later - releases.earlier));
         const QString shown =
             trends.text(TrendModel::change_row, TrendModel::figure_column(trend_groups.at(std::size_t(group))));
-        const bool agrees =
-            std::isnan(rate) ? shown == u"NA"_qs
-                             : std::abs(shown.section(u' ', 0, 0).replace(u'−', u'-').remove(u'+').toDouble() - rate) <=
-                                   0.00005 + 1e-12;
+        const bool agrees = std::isnan(rate)
+                                ? shown == u"NA"_qs
+                                : std::abs(shown.section(u'\n', 0, 0).replace(u'−', u'-').remove(u'+').toDouble() -
+                                           rate) <= 0.00005 + 1e-12;
         if (!agrees)
             return u"the change %1, group %2, shows %3 for %4"_qs.arg(pair_of_releases).arg(group).arg(shown).arg(rate);
         return {};

@@ -323,31 +323,31 @@ void TestTrends::changeCells_data()
     QTest::addColumn<bool>("few");
     // Worked out by hand: ln(898 / 1,366) / 8 = −0.05244, e^that − 1 = −5.11 %.
     QTest::newRow("Alexander, black, 2005–2009 to 2013–2017")
-        << u"Alexander"_qs << u"2005–2009"_qs << u"2013–2017"_qs << 2 << u"−0.0524 (−5.1 % a year)"_qs
+        << u"Alexander"_qs << u"2005–2009"_qs << u"2013–2017"_qs << 2 << u"−0.0524\n(−5.1 % a year)"_qs
         << u"derived: survey figure"_qs << false;
     // ln(2,432 / 3,084) / 5 = −0.04750, −4.64 %.
     QTest::newRow("Alexander, all, 2008–2012 to 2013–2017")
-        << u"Alexander"_qs << u"2008–2012"_qs << u"2013–2017"_qs << 0 << u"−0.0475 (−4.6 % a year)"_qs
+        << u"Alexander"_qs << u"2008–2012"_qs << u"2013–2017"_qs << 0 << u"−0.0475\n(−4.6 % a year)"_qs
         << u"derived: survey figure"_qs << false;
     // An estimate whose bounds are its one figure, 2,187, against a reference figure, 1,524:
     // ln(1,524 / 2,187) / 8 = −0.04515, and no bounds beside it.
     QTest::newRow("Alexander, white, an estimate against a reference figure")
-        << u"Alexander"_qs << u"2005–2009"_qs << u"2013–2017"_qs << 1 << u"−0.0451 (−4.4 % a year)"_qs
+        << u"Alexander"_qs << u"2005–2009"_qs << u"2013–2017"_qs << 1 << u"−0.0451\n(−4.4 % a year)"_qs
         << u"derived: estimate and reference figure"_qs << false;
     // 61,644 (60,330 to 61,837) to 58,268 (56,372 to 58,581): −0.0070, and
     // ln(56,372 / 61,837) / 8 = −0.0116 to ln(58,581 / 60,330) / 8 = −0.0037.
     QTest::newRow("Peoria, white, between its bounds")
-        << u"Peoria"_qs << u"2005–2009"_qs << u"2013–2017"_qs << 1 << u"−0.0070 (−0.7 % a year)"_qs
+        << u"Peoria"_qs << u"2005–2009"_qs << u"2013–2017"_qs << 1 << u"−0.0070\n(−0.7 % a year)"_qs
         << u"derived: estimate\nbounds −0.0116 to −0.0037"_qs << false;
     // 91 (87 to 147) to 107 (105 to 159): ln(105 / 147) / 8 = −0.0421 to ln(159 / 87) / 8 = +0.0754.
     QTest::newRow("Hancock, other races: the direction not known, few households")
-        << u"Hancock"_qs << u"2005–2009"_qs << u"2013–2017"_qs << 3 << u"+0.0202 (+2.0 % a year)"_qs
-        << u"derived: estimate\nbounds −0.0421 to +0.0754\ndirection not known\n91 and 107 households: too few"_qs
+        << u"Hancock"_qs << u"2005–2009"_qs << u"2013–2017"_qs << 3 << u"+0.0202\n(+2.0 % a year)"_qs
+        << u"derived: estimate\nbounds −0.0421 to +0.0754\ndirection not known\n91 and 107 households: too few to mean much"_qs
         << true;
     // 4 and 24 black households: ln 6 / 8 = +0.2240.
     QTest::newRow("Hancock, black, on 4 and 24 households")
-        << u"Hancock"_qs << u"2005–2009"_qs << u"2013–2017"_qs << 2 << u"+0.2240 (+25.1 % a year)"_qs
-        << u"derived: survey figure\n4 and 24 households: too few"_qs << true;
+        << u"Hancock"_qs << u"2005–2009"_qs << u"2013–2017"_qs << 2 << u"+0.2240\n(+25.1 % a year)"_qs
+        << u"derived: survey figure\n4 and 24 households: too few to mean much"_qs << true;
     QTest::newRow("Calhoun, black: none in either")
         << u"Calhoun"_qs << u"2005–2009"_qs << u"2013–2017"_qs << 2 << u"NA"_qs << u"NA: none in either"_qs << false;
     QTest::newRow("Clay, black: none at the end")
@@ -439,9 +439,9 @@ void TestTrends::everyRateIsWorkedOutFromItsReleases()
                 const double rate = ReleaseFile::rate(file.figure(name, earlier, group).count,
                                                       file.figure(name, later, group).count, later - earlier);
                 const int column = TrendModel::figure_column(trend_groups.at(std::size_t(group)));
-                // "−0.0524 (−5.1 % a year)": the rate and the per cent in one text, read back as numbers.
+                // "−0.0524\n(−5.1 % a year)": the rate and the per cent in one text, read back as numbers.
                 const QString shown = model.index(TrendModel::change_row, column).data().toString();
-                const QStringList parts = shown.split(u' ');
+                const QStringList parts = QString(shown).replace(u'\n', u' ').split(u' ');
                 const auto number = [](QString text) {
                     return text.replace(u'−', u'-').remove(u'+').remove(u'(').toDouble();
                 };

@@ -52,7 +52,8 @@ QString change_text(std::optional<double> rate)
 {
     if (!rate)
         return Figures::tr("NA");
-    return Trends::tr("%1 (%2 a year)").arg(rate_text(rate), percent_text(rate));
+    // On two lines, so that a column of figures stays as narrow as its households.
+    return Trends::tr("%1\n(%2 a year)").arg(rate_text(rate), percent_text(rate));
 }
 
 QString rate_text(std::optional<double> rate)
@@ -143,8 +144,7 @@ QStringList widest_origin_texts()
     constexpr std::uint32_t county_scale = 99'999;
     QStringList texts{origin_text({county_scale, Origin::estimate, county_scale - 1, county_scale}),
                       Trends::tr("NA: none in either"), Trends::tr("NA: none in %1").arg(release_span(0)),
-                      Trends::tr("bounds %1").arg(change_bounds_text({0, -0.8888, 0.8888})),
-                      few_households_note(88, 88)};
+                      Trends::tr("bounds %1").arg(change_bounds_text({0, -0.8888, 0.8888}))};
     for (const Origin origin : {Origin::reference, Origin::survey, Origin::estimate})
         texts << origin_name(origin) << derived_origin_name(origin);
     return texts;

@@ -53,8 +53,8 @@ QString rate_copy(std::optional<double> rate);
 QString percent_text(std::optional<double> rate);
 QString percent_copy(std::optional<double> rate);
 
-// A change as the table shows it, the rate and per cent a year in one text:
-// "−0.0524 (−5.1 % a year)"; "NA" for none.
+// A change as the table shows it, the rate and per cent a year in one text,
+// on two lines: "−0.0524\n(−5.1 % a year)"; "NA" for none.
 QString change_text(std::optional<double> rate);
 
 // Figures as wide as any subject's: Illinois's households, the widest
@@ -62,8 +62,9 @@ QString change_text(std::optional<double> rate);
 QStringList widest_figure_texts();
 
 // One origin text of each form an origin column may hold, an estimate's
-// with five-digit bounds: what the column is made wide enough for. The few
-// larger counties' and Illinois's estimates wrap onto a second line.
+// with five-digit bounds, a change's: what the column is made wide enough
+// for. The few larger counties' and Illinois's estimates, and a change's
+// longer lines (too few households, what it sets against what), wrap.
 QStringList widest_origin_texts();
 
 // Where a change comes from, on lines of their own: "derived: survey
