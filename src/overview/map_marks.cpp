@@ -42,7 +42,7 @@ QBrush few_households_dots(const QColor &fill)
     for (const QPointF centre : {QPointF(step / 2.0, step / 2.0), QPointF(step * 1.5, step * 1.5)})
         painter.drawEllipse(centre, radius, radius);
     painter.end();
-    return QBrush(tile);
+    return {tile};
 }
 
 QPen selected_outline(const QPalette &palette)

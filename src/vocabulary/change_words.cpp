@@ -54,7 +54,7 @@ QString change_bounds_text(const ChangeRate &rate)
 
 QString change_bounds_note(const ChangeRate &rate)
 {
-    const QString bounds = change_bounds_text(rate);
+    QString bounds = change_bounds_text(rate);
     if (bounds.isEmpty() || !rate.spans_zero())
         return bounds;
     return Figures::tr("%1: direction not known").arg(bounds);

@@ -101,7 +101,7 @@ QString growth_meaning(std::size_t county, std::size_t column, std::size_t race,
             .arg(race_name(race).toLower(), period_name(Period::years_2008_2012), period_name(Period::years_2013_2017));
     }
     // What the figure is made of: the households' change and the fixed minutes', or the fall to none.
-    const QString parts = growth_parts_text(county, column);
+    QString parts = growth_parts_text(county, column);
     if (counts_no_hours_now(race, activity))
         return parts;
     return Figures::tr("Derived: the annual compound growth rate (ACGR) of the %1 hours, ln(hours 2013–2017 ÷ "
