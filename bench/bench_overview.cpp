@@ -50,7 +50,7 @@ void redrawing()
     std::printf("map repaint, median of %d, selected and looked-up counties outlined\n", repaints);
     std::printf("  %-62s %12s %12s\n", "", "as opened", "1600 x 1200");
     const std::size_t first_indicator = measure_count - indicator_count;
-    const std::size_t change = index_of_measure({ChangeBetweenReleases{0, HouseholdGroup::black}}).value_or(0);
+    const std::size_t change = index_of_measure({ChangeBetweenReleases{3, HouseholdGroup::black}}).value_or(0);
     for (const std::size_t measure : {std::size_t(0), std::size_t(4), std::size_t(24), change, first_indicator}) {
         chooser->setCurrentIndex(chooser->findData(QVariant::fromValue(qulonglong(measure))));
         std::vector<double> at_size;

@@ -16,6 +16,7 @@
 #include "measure_correlation.h"
 #include "measure_groups.h"
 #include "measure_list.h"
+#include "measure_picker.h"
 #include "measures.h"
 #include "modelled_note.h"
 #include "pair_model.h"
@@ -27,11 +28,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <numeric>
 #include <vector>
 
 CompareWindow::CompareWindow(QWidget *parent)
@@ -39,16 +40,17 @@ CompareWindow::CompareWindow(QWidget *parent)
 {
     setWindowTitle(tr("Compare Measures – Veltrane"));
     auto *tabs = new QTabWidget(this);
-    tabs->addTab(pair_page(), tr("&Two Measures"));
+    // W: T is the first To's, beside the measure across.
+    tabs->addTab(pair_page(), tr("T&wo Measures"));
     tabs->addTab(correlations_page(), tr("&All Correlations"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(tabs);
 
     const MeasurePair pair = default_pair();
     show_pair(pair.x, pair.y);
-    connect(across_chooser, &QComboBox::currentIndexChanged, this, &CompareWindow::show_chosen);
-    connect(up_chooser, &QComboBox::currentIndexChanged, this, &CompareWindow::show_chosen);
-    across_chooser->setFocus();
+    connect(across_picker, &MeasurePicker::measure_changed, this, &CompareWindow::show_chosen);
+    connect(up_picker, &MeasurePicker::measure_changed, this, &CompareWindow::show_chosen);
+    across_picker->chooser()->setFocus();
 
     // Four fifths of the screen, or as wide as every correlation column asks, where the screen allows.
     const QSize room = screen() ? screen()->availableSize() : QSize(1600, 1200);
@@ -60,22 +62,26 @@ CompareWindow::CompareWindow(QWidget *parent)
 QWidget *CompareWindow::pair_page()
 {
     auto *page = new QWidget(this);
-    auto *across_label = new QLabel(tr("Across (&x):"), page);
-    auto *up_label = new QLabel(tr("&Up (y):"), page);
-    // A chooser takes the window's width, a line each.
-    across_chooser = new MeasureChooser(page);
-    up_chooser = new MeasureChooser(page);
-    // Every measure, under the headings of their groups: more than a hundred titles.
-    std::vector<std::size_t> every(measures.size());
-    std::iota(every.begin(), every.end(), std::size_t(0));
-    list_measures(*across_chooser, every);
-    list_measures(*up_chooser, every);
-    across_chooser->setAccessibleName(tr("Measure across"));
-    across_chooser->setAccessibleDescription(tr("The measure the plot shows across, on its x axis"));
-    up_chooser->setAccessibleName(tr("Measure up"));
-    up_chooser->setAccessibleDescription(tr("The measure the plot shows up, on its y axis"));
-    across_label->setBuddy(across_chooser);
-    up_label->setBuddy(up_chooser);
+    // A picker takes the window's width, a line each: its chooser lists one
+    // row per group, the release or the releases of a change beside it.
+    across_picker = new MeasurePicker({tr("Across (&x):"), tr("&Release:"), tr("Release across"), tr("&From:"),
+                                       tr("From release, across"), tr("&To:"), tr("To release, across")},
+                                      page);
+    up_picker = new MeasurePicker({tr("&Up (y):"), tr("R&elease:"), tr("Release up"), tr("Fro&m:"),
+                                   tr("From release, up"), tr("T&o:"), tr("To release, up")},
+                                  page);
+    // Two rows of them: only the choosers a side's measure has show, so that its title has the room.
+    across_picker->hide_unused(true);
+    up_picker->hide_unused(true);
+    across_picker->chooser()->setAccessibleName(tr("Measure across"));
+    across_picker->chooser()->setAccessibleDescription(tr("The measure the plot shows across, on its x axis"));
+    up_picker->chooser()->setAccessibleName(tr("Measure up"));
+    up_picker->chooser()->setAccessibleDescription(tr("The measure the plot shows up, on its y axis"));
+    // The two choosers start at one line, however wide their labels.
+    const int label_width =
+        std::max(across_picker->label()->sizeHint().width(), up_picker->label()->sizeHint().width());
+    across_picker->label()->setMinimumWidth(label_width);
+    up_picker->label()->setMinimumWidth(label_width);
 
     plot = new ScatterPlot(page);
     plot->setAccessibleName(tr("Scatter plot of the counties"));
@@ -122,12 +128,9 @@ QWidget *CompareWindow::pair_page()
         tr("Puts every county with its two figures and ranks on the clipboard as numbers, for a spreadsheet"));
 
     auto *layout = new QGridLayout(page);
-    auto *choice = new QGridLayout;
-    choice->addWidget(across_label, 0, 0);
-    choice->addWidget(across_chooser, 0, 1);
-    choice->addWidget(up_label, 1, 0);
-    choice->addWidget(up_chooser, 1, 1);
-    choice->setColumnStretch(1, 1);
+    auto *choice = new QVBoxLayout;
+    choice->addWidget(across_picker);
+    choice->addWidget(up_picker);
     layout->addLayout(choice, 0, 0, 1, 2);
     layout->addWidget(plot, 1, 0);
     layout->addWidget(table, 1, 1);
@@ -140,8 +143,8 @@ QWidget *CompareWindow::pair_page()
     layout->addWidget(modelled_label, 3, 0, 1, 2);
     layout->setColumnStretch(0, 1);
 
-    setTabOrder(across_chooser, up_chooser);
-    setTabOrder(up_chooser, plot);
+    setTabOrder(across_picker->last_chooser(), up_picker->chooser());
+    setTabOrder(up_picker->last_chooser(), plot);
     setTabOrder(plot, table);
     setTabOrder(table, copy_button);
 
@@ -167,7 +170,8 @@ QWidget *CompareWindow::correlations_page()
     auto *about = new QLabel(
         measured.empty() ? tr("There are no county indices or indicators to set beside the modelled measures.")
                          : tr("Spearman's rank correlation ρ of each measure of the table and each change "
-                              "of households between survey releases (a row) with each "
+                              "of households from 2005–2009 to 2013–2017 (a row; Two Measures sets a change "
+                              "between any other two releases that share no year beside any measure) with each "
                               "county index or indicator (a column); a cell's tooltip gives its approximate 95 % "
                               "interval and the number of counties ranked. The first rows, the households of "
                               "each race group and their shares of all households, are what the modelled rows "
@@ -204,24 +208,19 @@ QWidget *CompareWindow::correlations_page()
 
 void CompareWindow::show_pair(std::size_t across, std::size_t up)
 {
-    const QSignalBlocker across_blocked(across_chooser);
-    const QSignalBlocker up_blocked(up_chooser);
-    across_chooser->setCurrentIndex(row_listing(*across_chooser, across));
-    up_chooser->setCurrentIndex(row_listing(*up_chooser, up));
+    {
+        const QSignalBlocker across_blocked(across_picker);
+        const QSignalBlocker up_blocked(up_picker);
+        across_picker->set_measure(across);
+        up_picker->set_measure(up);
+    }
     show_chosen();
 }
 
 void CompareWindow::show_chosen()
 {
-    for (QComboBox *chooser : {across_chooser, up_chooser}) {
-        // A heading, chosen by a program rather than a user: its first measure.
-        if (!listed_measure(*chooser, chooser->currentIndex()) && chooser->currentIndex() + 1 < chooser->count()) {
-            chooser->setCurrentIndex(chooser->currentIndex() + 1);
-            return;
-        }
-    }
-    const Measure &across = measures.at(listed_measure(*across_chooser, across_chooser->currentIndex()).value_or(0));
-    const Measure &up = measures.at(listed_measure(*up_chooser, up_chooser->currentIndex()).value_or(0));
+    const Measure &across = measures.at(across_picker->measure());
+    const Measure &up = measures.at(up_picker->measure());
     plot->set_measures(across, up);
     pairs->set_measures(across, up);
     // ... and at least as wide as its header.

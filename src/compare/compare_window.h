@@ -3,14 +3,16 @@
 
 #pragma once
 
-// Any two measures of the counties against each other. Two choosers pick the
-// measure across and the measure up; a scatter plot of the counties and a
+// Any two measures of the counties against each other. Two pickers choose the
+// measure across and the measure up, each with the release of the households
+// and shares and the two releases of a change beside it; a scatter plot of the counties and a
 // table of their two figures and ranks stand side by side, their selections
 // linked, over the two measures' rank correlation and, for a modelled measure,
 // what it follows. Choosing a county (a click
 // on a point, Enter on the plot or in the table, a double click in the table)
 // emits county_chosen, for whoever shows counties to look it up. A second tab holds the rank
-// correlation of every modelled measure with every measured indicator.
+// correlation of every modelled measure (the changes between the releases a
+// change is first shown for) with every measured indicator.
 
 #include <QWidget>
 
@@ -20,8 +22,8 @@ class CorrelationModel;
 class CorrelationTable;
 class CountySortModel;
 class CountyTableView;
+class MeasurePicker;
 class PairModel;
-class QComboBox;
 class QLabel;
 class QPushButton;
 class ScatterPlot;
@@ -54,8 +56,8 @@ private:
     void show_chosen();
     void choose(std::size_t county);
 
-    QComboBox *across_chooser = nullptr;
-    QComboBox *up_chooser = nullptr;
+    MeasurePicker *across_picker = nullptr;
+    MeasurePicker *up_picker = nullptr;
     ScatterPlot *plot = nullptr;
     QLabel *correlation_label = nullptr;
     QLabel *modelled_label = nullptr; // what a modelled side follows

@@ -5,6 +5,7 @@
 
 #include "county_figures_model.h"
 #include "figure_words.h"
+#include "measure_notes.h"
 #include "measure_words.h"
 #include "number_words.h"
 #include "spoken_cell.h"
@@ -85,6 +86,14 @@ QVariant PairModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole: return display(county, index.column());
     case Qt::AccessibleTextRole: return spoken(county, index.column());
+    case Qt::ToolTipRole:
+    case Qt::AccessibleDescriptionRole: {
+        // What a figure rests on or is made of, where there is more to say.
+        if (index.column() == county_column || is_rank(index.column()))
+            return {};
+        const QString explained = measure_explanation(sides.at(side_of(index.column())).measure, county);
+        return explained.isEmpty() ? QVariant() : QVariant(explained);
+    }
     case CountyFiguresModel::sort_role: return sort_value(county, index.column());
     case CountyFiguresModel::county_role: return QVariant::fromValue(qulonglong(county));
     case Qt::TextAlignmentRole:

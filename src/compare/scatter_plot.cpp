@@ -5,6 +5,7 @@
 
 #include "county_table.h"
 #include "figure_words.h"
+#include "measure_notes.h"
 #include "measure_values.h"
 #include "measure_words.h"
 
@@ -134,8 +135,14 @@ std::optional<std::size_t> ScatterPlot::county_at(QPointF point) const
 
 QString ScatterPlot::county_text(std::size_t county) const
 {
-    return tr("%1\n%2: %3\n%4: %5")
-        .arg(county_short_name(county), title_across, measure_text(across, county), title_up, measure_text(up, county));
+    // Each figure, and under it what it rests on or is made of where there is more to say.
+    QString text = county_short_name(county);
+    for (const auto &[measure, title] : {std::pair{&across, &title_across}, std::pair{&up, &title_up}}) {
+        text += tr("\n%1: %2").arg(*title, measure_text(*measure, county));
+        if (const QString explained = measure_explanation(*measure, county); !explained.isEmpty())
+            text += tr("\n  %1").arg(explained);
+    }
+    return text;
 }
 
 QSize ScatterPlot::sizeHint() const

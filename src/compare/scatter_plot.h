@@ -45,7 +45,9 @@ public:
     std::optional<QPointF> point_of(std::size_t county) const;
     // The county whose point is nearest a widget point, within reach of a pointer.
     std::optional<std::size_t> county_at(QPointF point) const;
-    // What hovering over a county's point says.
+    // What hovering over a county's point says: its name, and each figure with
+    // its measure, and under it what the figure rests on or is made of
+    // (measure_explanation) where there is more to say.
     QString county_text(std::size_t county) const;
 
     QSize sizeHint() const override;

@@ -155,6 +155,28 @@ ColourScale ColourScale::diverging(std::span<const double> values, int classes_p
     return scale;
 }
 
+ColourScale ColourScale::centred(std::span<const double> values, int classes_per_side)
+{
+    std::vector<double> sizes;
+    bool zero = false;
+    for (const double value : values) {
+        if (value == 0)
+            zero = true;
+        else
+            sizes.push_back(std::abs(value));
+    }
+    const auto groups = natural_groups(sizes, classes_per_side);
+    ColourScale scale;
+    const auto count = double(groups.size());
+    for (std::size_t i = groups.size(); i-- > 0;)
+        scale.ordered.push_back({-groups.at(i).second, -groups.at(i).first, diverging_colour(-double(i + 1) / count)});
+    if (zero)
+        scale.ordered.push_back({0, 0, diverging_colour(0)});
+    for (std::size_t i = 0; i < groups.size(); ++i)
+        scale.ordered.push_back({groups.at(i).first, groups.at(i).second, diverging_colour(double(i + 1) / count)});
+    return scale;
+}
+
 QColor ColourScale::colour(double value) const
 {
     if (ordered.empty())

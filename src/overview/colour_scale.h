@@ -36,6 +36,10 @@ public:
     // Up to classes_per_side classes of the values below 0 and of those
     // above, on the diverging scale; 0, when some value is, a class of its own.
     static ColourScale diverging(std::span<const double> values, int classes_per_side = 4);
+    // The same, centred on 0: both sides cut at the same sizes (natural breaks
+    // of the values' sizes, whatever their sign) and coloured alike, so that a
+    // fall and a rise of one size take colours of one depth.
+    static ColourScale centred(std::span<const double> values, int classes_per_side = 4);
 
     // The colour of the class value falls into, or would fall into: a value
     // between two classes takes the upper one.

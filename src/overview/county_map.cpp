@@ -109,10 +109,15 @@ void CountyMap::gather_hatched()
 {
     hatched_light = QPainterPath();
     hatched_dark = QPainterPath();
+    dotted_light = QPainterPath();
+    dotted_dark = QPainterPath();
     for (std::size_t county = 0; county < drawn.size(); ++county) {
         const CountyLook &look = looks.at(county);
+        const bool light = look.fill.lightnessF() > 0.5;
         if (look.hatched)
-            (look.fill.lightnessF() > 0.5 ? hatched_light : hatched_dark).addPath(drawn.at(county));
+            (light ? hatched_light : hatched_dark).addPath(drawn.at(county));
+        if (look.dotted)
+            (light ? dotted_light : dotted_dark).addPath(drawn.at(county));
     }
 }
 
@@ -199,6 +204,10 @@ void CountyMap::paintEvent(QPaintEvent * /*event*/)
     // of the size of a screen most of a frame.
     painter.fillPath(hatched_light, estimate_hatch(Qt::white));
     painter.fillPath(hatched_dark, estimate_hatch(Qt::black));
+    if (!dotted_light.isEmpty())
+        painter.fillPath(dotted_light, few_households_dots(Qt::white));
+    if (!dotted_dark.isEmpty())
+        painter.fillPath(dotted_dark, few_households_dots(Qt::black));
     painter.strokePath(borders, border);
     // The marked counties on top, so that no neighbour's border covers them.
     // Names in black or white, whichever stands out on the county's fill.

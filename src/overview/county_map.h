@@ -19,6 +19,7 @@
 struct CountyLook {
     QColor fill;
     bool hatched = false; // an estimate
+    bool dotted = false;  // rests on too few households
     QString says;         // "Cook County: 1,192,408 (survey figure)"
     QString name;         // "Cook", written on the county where it fits
 };
@@ -26,7 +27,8 @@ struct CountyLook {
 // The counties drawn as vector outlines, scaled to the widget with their
 // aspect kept, filled as they are told, each named where its name fits
 // inside it at the current size. Hovering names a county and what it
-// shows; a click tells which county was clicked. One county may be selected
+// shows; a click tells which county was clicked. An estimate is hatched, a
+// figure that rests on too few households dotted. One county may be selected
 // (a thick outline in the palette's highlight) and one marked as the one last
 // looked up (a dashed outline in the palette's text colour).
 class CountyMap : public QWidget
@@ -38,6 +40,7 @@ public:
 
     // One look per shape, in the shapes' order.
     void set_looks(std::vector<CountyLook> looks);
+    const CountyLook &look(std::size_t county) const { return looks.at(county); }
     void set_selected(std::optional<std::size_t> county);
     void set_looked_up(std::optional<std::size_t> county);
     std::optional<std::size_t> selected() const { return selected_county; }
@@ -73,7 +76,7 @@ private:
     // What hovering says of the county at a point of the screen; hides the
     // tooltip, and answers false, where there is no county or nothing to say.
     bool show_tooltip(std::optional<std::size_t> county, QPoint global_position);
-    // The hatched counties as two paths, those of light fills and those of dark ones.
+    // The hatched and the dotted counties as paths, each those of light fills and those of dark ones.
     void gather_hatched();
     // Where the names go that fit, at the current size and font.
     void place_labels();
@@ -90,6 +93,8 @@ private:
     QPainterPath borders;               // every outline, in widget coordinates
     QPainterPath hatched_light;         // the hatched counties of light fills
     QPainterPath hatched_dark;          // and of dark ones
+    QPainterPath dotted_light;          // the dotted counties of light fills
+    QPainterPath dotted_dark;           // and of dark ones
     std::vector<QPointF> label_points;  // in map units, north up
     std::vector<Label> labels;          // in widget coordinates
     QRectF map_box;                     // the extent, north up

@@ -4,6 +4,7 @@
 #include "map_legend.h"
 
 #include "map_marks.h"
+#include "survey_releases.h"
 
 #include <QEvent>
 #include <QHash>
@@ -32,10 +33,16 @@ QColor MapLegend::no_figure_colour()
     return {0x9e, 0x9e, 0x9e}; // a neutral grey, apart from both scales
 }
 
-void MapLegend::set_classes(const QString &new_title, std::vector<Entry> new_classes)
+QColor MapLegend::none_in_survey_colour()
+{
+    return {0xff, 0xff, 0xff}; // below the sequential scale's lightest, a yellow
+}
+
+void MapLegend::set_classes(const QString &new_title, std::vector<Entry> new_classes, bool dotted)
 {
     title = new_title;
     classes = std::move(new_classes);
+    dots = dotted;
     rebuild();
 }
 
@@ -47,6 +54,10 @@ void MapLegend::rebuild()
         lines.insert(lines.begin(), {Mark::fill, entry.colour, entry.text});
     lines.push_back({Mark::fill, no_figure_colour(), tr("NA: no figure")});
     lines.push_back({Mark::hatched, palette().color(QPalette::Window), tr("Hatched: an estimate")});
+    if (dots) {
+        lines.push_back(
+            {Mark::dotted, few_households_fill(), tr("Dotted: rests on fewer than %1 households").arg(few_households)});
+    }
     lines.push_back({Mark::selected, {}, tr("Selected in the table")});
     lines.push_back({Mark::looked_up, {}, tr("Last looked up")});
 
@@ -172,6 +183,10 @@ void MapLegend::draw_swatch(QPainter &painter, const Line &line, const QRectF &b
     case Mark::hatched:
         painter.fillRect(box, line.colour);
         painter.fillRect(box, estimate_hatch(line.colour));
+        break;
+    case Mark::dotted:
+        painter.fillRect(box, line.colour);
+        painter.fillRect(box, few_households_dots(line.colour));
         break;
     case Mark::selected:
         painter.setPen(selected_outline(palette()));

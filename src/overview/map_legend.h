@@ -11,8 +11,9 @@
 #include <vector>
 
 // What the map's colours and marks mean: a swatch and a text per colour
-// class, then the marks every map uses (no figure, estimate, selected county,
-// county last looked up), drawn as the map draws them. Screen readers get the
+// class, then the marks every map uses (no figure, estimate, selected
+// county, county last looked up) and, where the measure has them, counties
+// on too few households, drawn as the map draws them. Screen readers get the
 // same as its accessible description, one entry a line.
 class MapLegend : public QWidget
 {
@@ -26,8 +27,10 @@ public:
 
     explicit MapLegend(QWidget *parent);
 
-    // The measure's title and its colour classes, least first.
-    void set_classes(const QString &title, std::vector<Entry> classes);
+    // The measure's title and its colour classes, least first, and whether
+    // its map dots counties whose figure rests on too few households (a
+    // line for that mark only then).
+    void set_classes(const QString &title, std::vector<Entry> classes, bool dotted = false);
 
     // Keeps the legend as wide as the widest of these titles and class texts
     // needs, so that it does not jump, nor squeeze its neighbours, as they
@@ -39,6 +42,8 @@ public:
 
     // The colour of counties that have no figure.
     static QColor no_figure_colour();
+    // The colour of the counties where the survey found none of the group.
+    static QColor none_in_survey_colour();
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -48,7 +53,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    enum class Mark { fill, hatched, selected, looked_up };
+    enum class Mark { fill, hatched, dotted, selected, looked_up };
     struct Line {
         Mark mark;
         QColor colour;
@@ -70,6 +75,7 @@ private:
 
     QString title;
     std::vector<Entry> classes;
+    bool dots = false;
     int reserved_width = 0;
     std::vector<Line> lines;
 };

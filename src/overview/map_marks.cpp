@@ -4,6 +4,8 @@
 #include "map_marks.h"
 
 #include <QColor>
+#include <QImage>
+#include <QPainter>
 #include <QPalette>
 
 namespace {
@@ -19,6 +21,28 @@ QBrush estimate_hatch(const QColor &fill)
     QColor lines = fill.lightnessF() > 0.5 ? QColor(Qt::black) : QColor(Qt::white);
     lines.setAlpha(hatch_alpha);
     return {lines, Qt::BDiagPattern};
+}
+
+QColor few_households_fill()
+{
+    return {0xd9, 0xd9, 0xd9};
+}
+
+QBrush few_households_dots(const QColor &fill)
+{
+    // A dot every few pixels, in rows offset by half a step.
+    constexpr int step = 6;
+    QImage tile(2 * step, 2 * step, QImage::Format_ARGB32_Premultiplied);
+    tile.fill(Qt::transparent);
+    QPainter painter(&tile);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(fill.lightnessF() > 0.5 ? QColor(0x20, 0x20, 0x20) : QColor(Qt::white));
+    constexpr double radius = 1.2;
+    for (const QPointF centre : {QPointF(step / 2.0, step / 2.0), QPointF(step * 1.5, step * 1.5)})
+        painter.drawEllipse(centre, radius, radius);
+    painter.end();
+    return {tile};
 }
 
 QPen selected_outline(const QPalette &palette)

@@ -16,14 +16,67 @@
 
 namespace {
 
-ColourScale scale_for(const Measure &measure)
+// The measures whose figures share one set of classes, so that the colours
+// mean the same whichever is shown: a count or a share in every release
+// (the table's own among them), a change between every pair of releases;
+// any other measure on its own.
+std::vector<Measure> pooled_with(const Measure &measure)
+{
+    std::vector<Measure> pool;
+    for (std::size_t release = 0; follows_release(measure) && release < release_count; ++release)
+        pool.push_back(*in_release(measure, release));
+    for (std::size_t pair = 0; measure.pair() && pair < release_pair_count; ++pair)
+        pool.push_back(*in_pair(measure, pair));
+    if (pool.empty())
+        pool.push_back(measure);
+    return pool;
+}
+
+struct PooledScale {
+    ColourScale scale;
+    bool none_in_survey = false;
+};
+
+// The classes of the pool's figures, but for those that rest on too few
+// households and the survey's noughts, which are drawn apart.
+PooledScale scale_for(const std::vector<Measure> &pool)
 {
     std::vector<double> values;
-    for (const std::optional<double> &value : measure_values(measure)) {
-        if (value)
-            values.push_back(*value);
+    bool none = false;
+    for (const Measure &member : pool) {
+        const MeasureValues figures = measure_values(member);
+        for (std::size_t county = 0; county < county_count; ++county) {
+            const std::optional<double> value = figures.at(county);
+            if (none_in_survey(member, county)) {
+                none = true;
+                continue;
+            }
+            if (value && !rests_on_few(member, county))
+                values.push_back(*value);
+        }
     }
-    return is_diverging(measure) ? ColourScale::diverging(values) : ColourScale::sequential(values);
+    const Measure &measure = pool.front();
+    if (measure.kind() == MeasureKind::release_change)
+        return {ColourScale::centred(values), none};
+    return {is_diverging(measure) ? ColourScale::diverging(values) : ColourScale::sequential(values), none};
+}
+
+const PooledScale &pooled_scale(std::size_t measure)
+{
+    // The GUI thread alone asks, so a plain cache serves; a pool's classes
+    // are worked out once, for every measure of it.
+    static std::array<std::optional<PooledScale>, measure_count> scales;
+    std::optional<PooledScale> &scale = scales.at(measure);
+    if (!scale) {
+        const std::vector<Measure> pool = pooled_with(measures.at(measure));
+        const PooledScale worked_out = scale_for(pool);
+        for (const Measure &member : pool) {
+            if (const std::optional<std::size_t> index = index_of_measure(member))
+                scales.at(*index) = worked_out;
+        }
+        scale = worked_out;
+    }
+    return *scale;
 }
 
 QString class_text(const Measure &measure, const ColourClass &colour_class)
@@ -47,12 +100,12 @@ QString class_text(const Measure &measure, const ColourClass &colour_class)
 
 const ColourScale &measure_colour_scale(std::size_t measure)
 {
-    // The GUI thread alone asks, so a plain cache serves.
-    static std::array<std::optional<ColourScale>, measure_count> scales;
-    std::optional<ColourScale> &scale = scales.at(measure);
-    if (!scale)
-        scale = scale_for(measures.at(measure));
-    return *scale;
+    return pooled_scale(measure).scale;
+}
+
+bool classes_none_in_survey(std::size_t measure)
+{
+    return pooled_scale(measure).none_in_survey;
 }
 
 QString legend_title(const Measure &measure)
@@ -67,9 +120,16 @@ QString legend_title(const Measure &measure)
     return measure_title(measure);
 }
 
+QString none_in_survey_text()
+{
+    return OverviewWindow::tr("None in the survey");
+}
+
 QStringList class_texts(std::size_t measure)
 {
     QStringList texts;
+    if (classes_none_in_survey(measure))
+        texts << none_in_survey_text();
     for (const ColourClass &colour_class : measure_colour_scale(measure).classes())
         texts << class_text(measures.at(measure), colour_class);
     return texts;

@@ -14,14 +14,18 @@
 #include "county_table_view.h"
 #include "figure_words.h"
 #include "map_legend.h"
+#include "map_marks.h"
 #include "measure_chooser.h"
 #include "measure_legend.h"
 #include "measure_list.h"
+#include "measure_notes.h"
+#include "measure_picker.h"
 #include "measure_words.h"
 #include "measures.h"
 #include "release_words.h"
 #include "widest_measure.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -36,18 +40,6 @@
 #include <vector>
 
 namespace {
-
-// Every measure but those of the releases not chosen: the release chooser
-// beside the measure's picks the release of a race group's households.
-std::vector<std::size_t> listed_in(std::size_t release)
-{
-    std::vector<std::size_t> listed;
-    for (std::size_t index = 0; index < measures.size(); ++index) {
-        if (measures.at(index).release().value_or(release) == release)
-            listed.push_back(index);
-    }
-    return listed;
-}
 
 // Every measure's legend title and class texts, for the legend to keep room
 // for the widest: they depend only on the built-in figures.
@@ -82,34 +74,27 @@ OverviewWindow::OverviewWindow(QWidget *parent)
     copy_note = new CopyNote(this);
     lay_out();
     connect_parts();
-    chooser->setCurrentIndex(chooser->findData(QVariant::fromValue(qulonglong(0))));
-    chooser->setFocus();
+    show_measure_index(picker->measure());
+    picker->chooser()->setFocus();
     size_to_screen();
 }
 
 void OverviewWindow::build_chooser()
 {
-    measure_label = new QLabel(tr("&Measure:"), this);
-    chooser = new MeasureChooser(this);
-    chooser->setAccessibleName(tr("Measure"));
-    chooser->setAccessibleDescription(tr("What the map and the table show of every county"));
-    measure_label->setBuddy(chooser);
-    release_label = new QLabel(tr("&Release:"), this);
-    release_chooser = new QComboBox(this);
-    for (std::size_t release = 0; release < release_count; ++release)
-        release_chooser->addItem(release_span(release), QVariant::fromValue(qulonglong(release)));
-    // The latest release, that of the table's households.
-    release_chooser->setCurrentIndex(int(release_count) - 1);
-    release_chooser->setAccessibleName(tr("Release"));
-    release_chooser->setAccessibleDescription(
-        tr("The ACS 5-year release, by the years of its sample, of the households by release; other measures "
-           "have none"));
-    release_label->setBuddy(release_chooser);
-    list_measures(*chooser, listed_in(release_count - 1));
+    picker = new MeasurePicker({tr("&Measure:"), tr("&Release:"), tr("Release"), tr("&From:"), tr("From release"),
+                                tr("&To:"), tr("To release")},
+                               this);
+    picker->chooser()->setAccessibleName(tr("Measure"));
+    picker->chooser()->setAccessibleDescription(tr("What the map and the table show of every county"));
     caption = new QLabel(this);
     caption->setTextFormat(Qt::PlainText);
     caption->setWordWrap(true);
     caption->setAccessibleName(tr("About the measure"));
+    leave_out_few =
+        new QCheckBox(tr("&Leave counties on fewer than %1 households out of the ranking").arg(few_households), this);
+    leave_out_few->setAccessibleDescription(
+        tr("For a change between releases or a share: the counties whose figure rests on so few households of the "
+           "group get no rank, as their figures mean little. The map's classes leave them out either way"));
 }
 
 void OverviewWindow::build_map()
@@ -139,7 +124,8 @@ void OverviewWindow::build_table()
     table->setModel(sorted);
     table->setAccessibleName(tr("Counties"));
     table->setAccessibleDescription(tr("Every county with the measure's figure, its rank and its provenance. A row "
-                                       "reads: the county; its figure, then the measure; its rank of the counties "
+                                       "reads: the county; its figure, then the measure, and for a change or a share "
+                                       "on too few households the households it rests on; its rank of the counties "
                                        "with a figure; where the figure comes from. Enter looks the county up in the "
                                        "first window"));
     table->sortByColumn(CountyFiguresModel::rank_column, Qt::AscendingOrder);
@@ -167,17 +153,13 @@ void OverviewWindow::lay_out()
     beside_map = table->sizeHint().width() + legend->sizeHint().width() + 2 * grid->spacing();
     margins = grid->contentsMargins().left() + grid->contentsMargins().right();
     const bool side_by_side = room.width() >= 2 * (beside_map + margins);
-    auto *choice = new QHBoxLayout;
-    choice->addWidget(measure_label);
-    choice->addWidget(chooser, 1);
-    choice->addWidget(release_label);
-    choice->addWidget(release_chooser);
     auto *about = new QVBoxLayout;
-    about->addLayout(choice);
+    about->addWidget(picker);
     about->addWidget(caption);
     grid->addLayout(about, 0, 0, 1, side_by_side ? 3 : 2);
-    // Under the table: what a copy put on the clipboard, then the button.
+    // Under the table: whether it ranks every county, what a copy put on the clipboard, then the button.
     copy_row = new QHBoxLayout;
+    copy_row->addWidget(leave_out_few);
     copy_row->addWidget(copy_note, 1);
     copy_row->addWidget(copy_button);
     if (side_by_side) {
@@ -210,15 +192,18 @@ void OverviewWindow::lay_out()
     // Room to spare goes to the map; short of room, the table scrolls before the map shrinks.
     grid->setColumnStretch(0, 1);
     table->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    setTabOrder(chooser, release_chooser);
-    setTabOrder(release_chooser, table);
-    setTabOrder(table, copy_button);
+    setTabOrder(picker->last_chooser(), table);
+    setTabOrder(table, leave_out_few);
+    setTabOrder(leave_out_few, copy_button);
 }
 
 void OverviewWindow::connect_parts()
 {
-    connect(chooser, &QComboBox::currentIndexChanged, this, &OverviewWindow::show_measure_at);
-    connect(release_chooser, &QComboBox::currentIndexChanged, this, &OverviewWindow::show_release);
+    connect(picker, &MeasurePicker::measure_changed, this, &OverviewWindow::show_measure_index);
+    connect(leave_out_few, &QCheckBox::toggled, this, [this](bool leave_out) {
+        figures->set_leaving_out_few(leave_out);
+        draw_map();
+    });
     connect(map, &CountyMap::county_clicked, this, [this](std::size_t county) {
         table->select_county(county);
         choose(county);
@@ -264,7 +249,7 @@ void OverviewWindow::size_to_screen()
 void OverviewWindow::show_measure(std::size_t table_column)
 {
     if (const std::optional<std::size_t> index = measure_of_column(table_column))
-        chooser->setCurrentIndex(chooser->findData(QVariant::fromValue(qulonglong(*index))));
+        picker->set_measure(*index);
 }
 
 void OverviewWindow::mark_looked_up(std::size_t county)
@@ -280,55 +265,63 @@ QString OverviewWindow::table_text() const
     return county_sheet(order, figures->measure());
 }
 
-void OverviewWindow::show_measure_at(int row)
+void OverviewWindow::show_measure_index(std::size_t index)
 {
-    const std::optional<std::size_t> index = listed_measure(*chooser, row);
-    if (!index) {
-        // A heading, chosen by a program rather than a user: its first measure.
-        if (row >= 0 && row + 1 < chooser->count())
-            chooser->setCurrentIndex(row + 1);
-        return;
-    }
-    const Measure &measure = measures.at(*index);
-    const bool by_release = measure.release().has_value();
-    release_label->setEnabled(by_release);
-    release_chooser->setEnabled(by_release);
+    const Measure &measure = measures.at(index);
     figures->set_measure(measure);
+    table->set_lines_per_row(figures->figure_lines());
     caption->setText(measure_description(measure));
-    const ColourScale &scale = measure_colour_scale(*index);
-
-    std::vector<CountyLook> looks(county_count);
+    bool flags = false;
+    bool dotted = false;
     for (std::size_t county = 0; county < county_count; ++county) {
-        const std::optional<double> value = figures->value(county);
-        const QString provenance = measure_provenance(measure, county);
-        const bool estimate = measure_origin(measure, county) == Origin::estimate;
-        looks.at(county) = {value ? scale.colour(*value) : MapLegend::no_figure_colour(), estimate,
-                            tr("%1: %2 (%3)").arg(county_short_name(county), measure_text(measure, county), provenance),
-                            county_short_name(county).chopped(QStringLiteral(" County").size())};
+        flags = flags || households_behind(measure, county).has_value();
+        dotted = dotted || (figures->value(county) && rests_on_few(measure, county));
     }
-    map->set_looks(std::move(looks));
+    leave_out_few->setEnabled(flags);
+    draw_map();
 
     std::vector<MapLegend::Entry> entries;
-    const QStringList texts = class_texts(*index);
+    const ColourScale &scale = measure_colour_scale(index);
+    const QStringList texts = class_texts(index);
+    // The survey's noughts below the least class, where the measure has that class.
+    const qsizetype first_class = classes_none_in_survey(index) ? 1 : 0;
+    if (first_class > 0)
+        entries.push_back({MapLegend::none_in_survey_colour(), texts.front()});
     for (std::size_t i = 0; i < scale.classes().size(); ++i)
-        entries.push_back({scale.classes().at(i).colour, texts.at(qsizetype(i))});
-    legend->set_classes(legend_title(measure), std::move(entries));
+        entries.push_back({scale.classes().at(i).colour, texts.at(first_class + qsizetype(i))});
+    legend->set_classes(legend_title(measure), std::move(entries), dotted);
     map->setAccessibleDescription(tr("The counties of Illinois coloured by %1. %2 The table beside the map holds the "
                                      "same figures.")
                                       .arg(measure_title(measure), measure_description(measure)));
 }
 
-void OverviewWindow::show_release(int row)
+void OverviewWindow::draw_map()
 {
-    // Each race group's households and shares of the release chosen, on the rows of the last.
-    const auto release = std::size_t(release_chooser->itemData(row).toULongLong());
-    for (int listed = 0; listed < chooser->count(); ++listed) {
-        const std::optional<std::size_t> index = listed_measure(*chooser, listed);
-        const std::optional<Measure> same = index ? in_release(measures.at(*index), release) : std::nullopt;
-        if (same)
-            relist(*chooser, listed, index_of_measure(*same).value_or(*index));
+    const Measure &measure = figures->measure();
+    const std::optional<std::size_t> index = index_of_measure(measure);
+    if (!index)
+        return;
+    const ColourScale &scale = measure_colour_scale(*index);
+    std::vector<CountyLook> looks(county_count);
+    for (std::size_t county = 0; county < county_count; ++county) {
+        const std::optional<double> value = figures->value(county);
+        const QString provenance = measure_provenance(measure, county);
+        const bool estimate = measure_origin(measure, county) == Origin::estimate;
+        // A figure on too few households is drawn apart from the classes, which it did not set.
+        const bool few = value && rests_on_few(measure, county);
+        const QColor fill = !value                            ? MapLegend::no_figure_colour()
+                            : none_in_survey(measure, county) ? MapLegend::none_in_survey_colour()
+                            : few                             ? few_households_fill()
+                                                              : scale.colour(*value);
+        QString says = tr("%1: %2 (%3)").arg(county_short_name(county), measure_text(measure, county), provenance);
+        if (figures->left_out(county))
+            says += u' ' + tr("[left out of the ranking]");
+        if (const QString explained = measure_explanation(measure, county); !explained.isEmpty())
+            says += u'\n' + explained;
+        looks.at(county) = {fill, estimate, few, says,
+                            county_short_name(county).chopped(QStringLiteral(" County").size())};
     }
-    show_measure_at(chooser->currentIndex());
+    map->set_looks(std::move(looks));
 }
 
 QString OverviewWindow::shown_measure_title() const

@@ -4,11 +4,16 @@
 #pragma once
 
 // Illinois at a glance: every county at once, on one measure at a time. A
-// chooser picks the measure, listed under headings by kind, with the survey
-// release beside it for a race group's households by release, and a caption
-// under it says what the measure's figures are and where they come from; a
-// map of the counties coloured by it, with its legend, and a table of the
-// same figures with their ranks and provenance stand side by side, their selections linked. Choosing a county (a click
+// picker chooses the measure, listed under headings by kind, with the survey
+// release beside it for the households and their shares and the two
+// releases of a change, and a caption under it says what the measure's
+// figures are and where they come from. A map of the counties coloured by
+// the measure, with its legend (counties whose figure rests on too few
+// households dotted, apart from the classes), and a table of the same
+// figures with their ranks and provenance, and notes under figures that read
+// as more certain than they are, stand side by side, their selections
+// linked; a check box under the table leaves the counties on too few
+// households out of the ranking. Choosing a county (a click
 // on the map, Enter or a double click in the table) emits county_chosen for whoever shows counties to look it up; the
 // window knows nothing of the window that made it. "Copy Table" puts every figure of every county on the clipboard for
 // a spreadsheet.
@@ -19,6 +24,8 @@
 #include <optional>
 
 class CopyNote;
+class MeasurePicker;
+class QCheckBox;
 class CountyFiguresModel;
 class CountyMap;
 class CountySortModel;
@@ -66,17 +73,15 @@ private:
     void connect_parts();
     void size_to_screen();
 
-    // The measure of a row of the chooser; a heading's row moves on to its first measure.
-    void show_measure_at(int row);
-    // The release of a row of the release chooser, for the measures by release.
-    void show_release(int row);
+    // A measure (an index into measures) on the map and in the table.
+    void show_measure_index(std::size_t index);
+    // The map's fills and what hovering says, for the measure shown.
+    void draw_map();
     void choose(std::size_t county);
 
-    QLabel *measure_label = nullptr;
-    QComboBox *chooser = nullptr;
-    QLabel *release_label = nullptr;
-    QComboBox *release_chooser = nullptr; // enabled for a measure of one release
+    MeasurePicker *picker = nullptr; // the measure, its release or the releases of a change
     QLabel *caption = nullptr;
+    QCheckBox *leave_out_few = nullptr; // enabled for a change or a share
     CountyMap *map = nullptr;
     MapLegend *legend = nullptr;
     CountyFiguresModel *figures = nullptr;

@@ -4,6 +4,7 @@
 // The change of each group's households between two releases that share no
 // year, with the bounds an estimate at either end allows, and a word where
 // it rests on too few households to mean much.
+#include "change_words.h"
 #include "profile_figures.h"
 #include "profile_parts.h"
 
@@ -84,10 +85,10 @@ ReportTable change_part(ProfileSubject subject, ReleasePair pair)
             text_cell(name),
             households_cell(before.count, Profile::tr("%1 %2, %3, %4")
                                               .arg(shown_number(before.count), group_words(group), earlier,
-                                                   households_origin_text(before))),
-            households_cell(after.count, Profile::tr("%1 %2, %3, %4")
-                                             .arg(shown_number(after.count), group_words(group), later,
-                                                  households_origin_text(after))),
+                                                   origin_with_bounds(before))),
+            households_cell(after.count,
+                            Profile::tr("%1 %2, %3, %4")
+                                .arg(shown_number(after.count), group_words(group), later, origin_with_bounds(after))),
             yearly_cell(rate ? std::optional(rate->rate) : std::nullopt,
                         rate ? Profile::tr("%1: %2 a year from %3").arg(whose, yearly_percent(rate->rate), span)
                              : Profile::tr("%1: no change from %2 can be worked out, NA").arg(whose, span))};

@@ -4,6 +4,7 @@
 // Households by race of the householder in 2013–2017: the subject's own, with
 // their shares and ranks beside the state's, and the same beside the
 // county's neighbours.
+#include "change_words.h"
 #include "profile_figures.h"
 #include "profile_parts.h"
 
@@ -50,7 +51,7 @@ QString households_said(ProfileSubject subject, HouseholdGroup group)
     const ReleaseHouseholds households = subject_households(subject, group);
     return Profile::tr("%1 %2, %3, %4, %5")
         .arg(shown_number(households.count), group_words(group), subject_short(subject), release_span(profile_release),
-             households_origin_text(households));
+             origin_with_bounds(households));
 }
 
 // The origin of a county's split of white and other races, the two estimated together.
@@ -122,8 +123,8 @@ ReportTable households_part(ProfileSubject subject)
         std::vector<ReportCell> row{
             text_cell(release_group_name(group)),
             households_cell(households.count, households_said(subject, group)),
-            {households_origin_text(households), households_origin_copy(households),
-             Profile::tr("%1: %2").arg(release_group_name(group), households_origin_text(households)), false},
+            {origin_with_bounds(households), origin_with_bounds_copy(households),
+             Profile::tr("%1: %2").arg(release_group_name(group), origin_with_bounds(households)), false},
             whole ? ReportCell{{}, {}, Profile::tr("no share: all households are the whole"), true}
                   : share_cell(subject_share(subject, group), share_said(subject, group))};
         if (subject) {

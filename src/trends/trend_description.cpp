@@ -20,9 +20,6 @@ QString listed(const QStringList &items)
     return Trends::tr("%1 and %2").arg(items.first(items.size() - 1).join(QStringLiteral(", ")), items.last());
 }
 
-// The change from the first release to the last, which share no year.
-constexpr std::size_t whole_change = 0;
-
 // Which releases of each group are estimates, groups with the same releases together:
 // "White and other-races households of 2005–2009, ... and 2012–2016".
 QStringList estimate_words(TrendSubject subject)
@@ -59,10 +56,13 @@ QStringList estimate_words(TrendSubject subject)
 
 QString group_trend_sentence(TrendSubject subject, HouseholdGroup group)
 {
-    const ReleaseChange &change = release_changes.at(whole_change);
+    // The change from the first release to the last, which share no year.
+    const std::size_t whole = trend_default_pair();
+    const ReleasePair &change = release_pairs.at(whole);
     const std::uint32_t first = trend_households(subject, change.earlier, group).count;
     const std::uint32_t last = trend_households(subject, change.later, group).count;
-    const std::optional<double> rate = trend_change_rate(subject, whole_change, group);
+    const std::optional<ChangeRate> change_rate = trend_change_rate(subject, whole, group);
+    const std::optional<double> rate = change_rate ? std::optional(change_rate->rate) : std::nullopt;
     const QString from = release_span(change.earlier);
     const QString to = release_span(change.later);
     const QString name = release_group_name(group);

@@ -8,16 +8,23 @@ ReleaseHouseholds trend_households(TrendSubject subject, std::size_t release, Ho
     return subject ? release_households(*subject, release, group) : illinois_households(release, group);
 }
 
-std::optional<double> trend_change_rate(TrendSubject subject, std::size_t change, HouseholdGroup group)
+std::optional<HouseholdsChange> trend_change(TrendSubject subject, std::size_t pair, HouseholdGroup group)
 {
-    return subject ? release_change_rate(*subject, change, group) : illinois_change_rate(change, group);
+    if (pair >= release_pair_count)
+        return std::nullopt;
+    return subject ? households_change(*subject, release_pairs.at(pair), group)
+                   : illinois_households_change(release_pairs.at(pair), group);
 }
 
-Origin trend_change_origin(TrendSubject subject, std::size_t change, HouseholdGroup group)
+std::optional<ChangeRate> trend_change_rate(TrendSubject subject, std::size_t pair, HouseholdGroup group)
 {
-    const ReleaseChange &between = release_changes.at(change);
-    return change_origin(trend_households(subject, between.earlier, group),
-                         trend_households(subject, between.later, group));
+    const std::optional<HouseholdsChange> change = trend_change(subject, pair, group);
+    return change ? change->rate() : std::nullopt;
+}
+
+std::size_t trend_default_pair()
+{
+    return release_pair_index(default_release_pair.earlier, default_release_pair.later).value_or(0);
 }
 
 std::optional<double> trend_index(TrendSubject subject, HouseholdGroup group, double households)

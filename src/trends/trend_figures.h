@@ -4,9 +4,9 @@
 #pragma once
 
 // The figures a trend is drawn from: one subject's households by race group
-// in each survey release, and their changes between releases that share no
-// year. The subject is a county or Illinois as a whole; this is the one place
-// that tells them apart.
+// in each survey release, and their changes between any two releases that
+// share no year. The subject is a county or Illinois as a whole; this is the
+// one place that tells them apart.
 
 #include "survey_releases.h"
 
@@ -24,12 +24,16 @@ inline constexpr std::array<HouseholdGroup, household_group_count> trend_groups{
 // A group's households in a release (an index into survey_releases).
 ReleaseHouseholds trend_households(TrendSubject subject, std::size_t release, HouseholdGroup group);
 
-// The continuous annual rate of a change (an index into release_changes);
-// none where the group has no households in one of its releases.
-std::optional<double> trend_change_rate(TrendSubject subject, std::size_t change, HouseholdGroup group);
+// A group's change between a pair of releases (an index into release_pairs),
+// both ends with their origins and bounds; none for a pair out of range.
+std::optional<HouseholdsChange> trend_change(TrendSubject subject, std::size_t pair, HouseholdGroup group);
 
-// The poorer origin of the two figures a change is worked out from.
-Origin trend_change_origin(TrendSubject subject, std::size_t change, HouseholdGroup group);
+// The continuous annual rate of that change and its bounds; none where the
+// group has no households in one of its releases.
+std::optional<ChangeRate> trend_change_rate(TrendSubject subject, std::size_t pair, HouseholdGroup group);
+
+// The pair a change is shown for until another is chosen: 2005–2009 to 2013–2017.
+std::size_t trend_default_pair();
 
 // A count of a group's households (a figure or a bound) as an index of its
 // first release's figure (= 100); none where it had no households then.

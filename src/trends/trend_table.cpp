@@ -47,8 +47,10 @@ int TrendTable::line_height(int lines) const
     const int grid = showGrid() ? 1 : 0;
     if (lines <= 1)
         return one + grid;
-    const int two = sizeHintForIndex(trend->index(TrendModel::rate_row(0), TrendModel::release_column)).height();
-    return two + (lines - 2) * fontMetrics().lineSpacing() + grid;
+    const int two = sizeHintForIndex(trend->index(TrendModel::change_row, TrendModel::release_column)).height();
+    const int label_lines =
+        int(trend->index(TrendModel::change_row, TrendModel::release_column).data().toString().count(u'\n')) + 1;
+    return two + (lines - label_lines) * fontMetrics().lineSpacing() + grid;
 }
 
 void TrendTable::fit_columns()
@@ -80,24 +82,28 @@ void TrendTable::fit_columns()
 
 void TrendTable::fit_rows()
 {
-    const QFontMetricsF metrics(font());
+    // As many lines as the row's tallest text asks, its own lines wrapped in its column.
+    const QFontMetrics metrics(font());
     const int padding = text_padding();
-    const int one = line_height(1);
-    const int two = line_height(2);
     for (int row = 0; row < TrendModel::row_total; ++row) {
-        // A change's label takes two lines; an origin wider than its column wraps onto a second.
-        bool wraps = !TrendModel::release_of_row(row).has_value();
-        for (int column = 2; column < TrendModel::column_total && !wraps; column += 2)
-            wraps =
-                metrics.horizontalAdvance(trend->index(row, column).data().toString()) > columnWidth(column) - padding;
-        setRowHeight(row, wraps ? two : one);
+        int lines = 1;
+        for (int column = 0; column < TrendModel::column_total; ++column) {
+            const QString text = trend->index(row, column).data().toString();
+            const QRect box =
+                metrics.boundingRect(QRect(0, 0, columnWidth(column) - padding, 0), Qt::TextWordWrap, text);
+            lines = std::max(lines, (box.height() + metrics.lineSpacing() / 2) / metrics.lineSpacing());
+        }
+        setRowHeight(row, line_height(lines));
     }
 }
 
 int TrendTable::county_height() const
 {
+    // The change's row as tall as a change's origin at its longest: where it
+    // comes from, its bounds, that its direction is not known, few households.
+    constexpr int change_lines = 4;
     return 2 * frameWidth() + horizontalHeader()->sizeHint().height() + int(release_count) * line_height(1) +
-           2 * int(release_change_count) * line_height(2);
+           line_height(change_lines);
 }
 
 int TrendTable::full_width() const

@@ -26,7 +26,7 @@ class Trends
 };
 
 // A release, a race group and a change between releases are named by the
-// vocabulary: release_span, release_group_name, release_change_span.
+// vocabulary: release_span, release_group_name, release_pair_span.
 
 // "Alexander County, Illinois", or "Illinois" as a whole.
 QString subject_name(TrendSubject subject);
@@ -36,8 +36,13 @@ QString households_text(std::uint32_t households);
 QString households_copy(std::uint32_t households);
 
 // Where a figure comes from: "survey figure", "reference figure", or
-// "estimate, 1,234 to 1,260" with the bounds the survey figures set.
+// "estimate, 1,234 to 1,260" with the bounds the survey figures set;
+// "estimate, 2,187" where the bounds are equal (origin_with_bounds).
 QString origin_text(const ReleaseHouseholds &households);
+// A county's households as an index of its first release's (= 100), to two
+// decimals: "103.53"; "NA" where it had none then.
+QString index_text(std::optional<double> index);
+QString index_copy(std::optional<double> index);
 
 // A continuous annual rate to four decimals, signed: "−0.0524", "+0.0123";
 // "NA" for none. To copy: "-0.0524".
@@ -48,15 +53,25 @@ QString rate_copy(std::optional<double> rate);
 QString percent_text(std::optional<double> rate);
 QString percent_copy(std::optional<double> rate);
 
-// Figures as wide as any subject's: Illinois's households, the widest rates
-// and per cents a year. What a column of figures is made wide enough for.
+// A change as the table shows it, the rate and per cent a year in one text,
+// on two lines: "−0.0524\n(−5.1 % a year)"; "NA" for none.
+QString change_text(std::optional<double> rate);
+
+// Figures as wide as any subject's: Illinois's households, the widest
+// changes, an index. What a column of figures is made wide enough for.
 QStringList widest_figure_texts();
 
 // One origin text of each form an origin column may hold, an estimate's
-// with five-digit bounds: what the column is made wide enough for. The few
-// larger counties' and Illinois's estimates wrap onto a second line.
+// with five-digit bounds, a change's: what the column is made wide enough
+// for. The few larger counties' and Illinois's estimates, and a change's
+// longer lines (too few households, what it sets against what), wrap.
 QStringList widest_origin_texts();
 
-// Where a change comes from: "derived: survey figure" (the poorer of its two
-// figures), or for no rate why there is none: "NA: none in 2005–2009".
-QString change_origin_text(TrendSubject subject, std::size_t change, HouseholdGroup group);
+// Where a change comes from, on lines of their own: "derived: survey
+// figure", or "derived: estimate and reference figure" where its ends differ;
+// the rates its ends' bounds allow where they differ from its own, and
+// whether its direction is then known; the households it rests on where
+// they are too few. For no rate, why there is none: "NA: none in 2005–2009".
+QString change_origin_text(TrendSubject subject, std::size_t pair, HouseholdGroup group);
+// The same said in sentences, for a screen reader (change_explanation).
+QString change_origin_words(TrendSubject subject, std::size_t pair, HouseholdGroup group);

@@ -16,11 +16,13 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -64,12 +66,33 @@ void TrendsWindow::build_table()
     table->setAccessibleDescription(tr("Each release's households of every group with its origin, then the changes "
                                        "between releases that share no year"));
 
-    note = new QLabel(tr("Consecutive releases share four of their five years of sample, so only releases that share "
-                         "no year are compared: %1 with %3, and %2 with %3. The survey gives no margins of error "
-                         "here, so no change is shown as significant. The releases other than %2 and %3 give "
+    from_label = new QLabel(tr("Change &from:"), this);
+    from_chooser = new QComboBox(this);
+    for (std::size_t release = 0; release < release_count; ++release) {
+        if (!release_pairs_from(release).empty())
+            from_chooser->addItem(release_span(release), QVariant::fromValue(qulonglong(release)));
+    }
+    from_chooser->setAccessibleName(tr("Change from release"));
+    from_chooser->setAccessibleDescription(tr("The release the table's change starts at"));
+    from_label->setBuddy(from_chooser);
+    to_label = new QLabel(tr("&to:"), this);
+    to_chooser = new QComboBox(this);
+    to_chooser->setAccessibleName(tr("Change to release"));
+    to_chooser->setAccessibleDescription(
+        tr("The release the table's change ends at: only those that share no year of sample with the first"));
+    to_label->setBuddy(to_chooser);
+    const ReleasePair &first_shown = release_pairs.at(model->pair());
+    from_chooser->setCurrentIndex(from_chooser->findData(QVariant::fromValue(qulonglong(first_shown.earlier))));
+    list_ends();
+
+    note = new QLabel(tr("Consecutive releases share four of their five years of sample, so a change is shown only "
+                         "between releases that share no year: pick them with From and To. The survey gives no "
+                         "margins of error here, so no change is shown as significant; one that rests on fewer than "
+                         "%1 households at an end is set in italics and says so, and one with an estimate at an end "
+                         "gives the rates the estimate's bounds allow. The releases other than %2 and %3 give "
                          "households only: hours and money values are modelled for those two.")
-                          .arg(release_span(release_changes.at(0).earlier), release_span(release_2008_2012),
-                               release_span(release_2013_2017)),
+                          .arg(few_households)
+                          .arg(release_span(release_2008_2012), release_span(release_2013_2017)),
                       this);
     note->setTextFormat(Qt::PlainText);
     note->setWordWrap(true);
@@ -90,6 +113,13 @@ void TrendsWindow::lay_out()
     lower = new QWidget(split);
     auto *table_rows = new QVBoxLayout(lower);
     table_rows->setContentsMargins({});
+    auto *change_row = new QHBoxLayout;
+    change_row->addWidget(from_label);
+    change_row->addWidget(from_chooser);
+    change_row->addWidget(to_label);
+    change_row->addWidget(to_chooser);
+    change_row->addStretch(1);
+    table_rows->addLayout(change_row);
     table_rows->addWidget(table, 1);
     table_rows->addWidget(note);
     auto *copy_row = new QHBoxLayout;
@@ -108,7 +138,9 @@ void TrendsWindow::lay_out()
 
     setTabOrder(finder->offer_button(), index_switch);
     setTabOrder(index_switch, chart);
-    setTabOrder(chart, table);
+    setTabOrder(chart, from_chooser);
+    setTabOrder(from_chooser, to_chooser);
+    setTabOrder(to_chooser, table);
     setTabOrder(table, copy_button);
 }
 
@@ -117,6 +149,11 @@ void TrendsWindow::connect_parts()
     // Return with the suggestions open picks one first: the lookup, queued, waits for the pick.
     connect(finder, &CountyFinder::chosen, this, &TrendsWindow::show_subject);
     connect(index_switch, &QCheckBox::toggled, this, &TrendsWindow::show_index_form);
+    connect(from_chooser, &QComboBox::currentIndexChanged, this, [this] {
+        list_ends();
+        show_pair();
+    });
+    connect(to_chooser, &QComboBox::currentIndexChanged, this, &TrendsWindow::show_pair);
     connect(chart, &TrendChart::release_picked, this,
             [this](std::size_t release) { table->selectRow(TrendModel::release_row(release)); });
     connect(table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -150,8 +187,8 @@ void TrendsWindow::size_to_screen()
     if (table_width > table->width())
         table_height += table->horizontalScrollBar()->sizeHint().height();
     // The splitter, laid out, lays its parts out only once shown: it gives the width.
-    const int lower_height = table_height + note->heightForWidth(split->width()) + copy_button->sizeHint().height() +
-                             2 * lower->layout()->spacing();
+    const int lower_height = table_height + from_chooser->sizeHint().height() + note->heightForWidth(split->width()) +
+                             copy_button->sizeHint().height() + 3 * lower->layout()->spacing();
     const int shared = split->height() - split->handleWidth();
     const int chart_height = std::max(shared - lower_height, std::max(chart->minimumSizeHint().height(), shared / 2));
     split->setSizes({chart_height, shared - chart_height});
@@ -183,7 +220,31 @@ void TrendsWindow::show_subject(TrendSubject subject)
 void TrendsWindow::show_index_form(bool index)
 {
     chart->set_index_form(index);
+    model->set_index_form(index);
     chart->setAccessibleDescription(trend_description(subject(), index));
+    table->fit_rows();
+}
+
+void TrendsWindow::list_ends()
+{
+    const auto from = std::size_t(from_chooser->currentData().toULongLong());
+    const QVariant kept = to_chooser->currentData();
+    const QSignalBlocker quiet(to_chooser);
+    to_chooser->clear();
+    for (const ReleasePair &pair : release_pairs_from(from))
+        to_chooser->addItem(release_span(pair.later), QVariant::fromValue(qulonglong(pair.later)));
+    const int at = to_chooser->findData(kept.isValid() ? kept : QVariant::fromValue(qulonglong(release_2013_2017)));
+    to_chooser->setCurrentIndex(at >= 0 ? at : to_chooser->count() - 1);
+}
+
+void TrendsWindow::show_pair()
+{
+    const auto from = std::size_t(from_chooser->currentData().toULongLong());
+    const auto to = std::size_t(to_chooser->currentData().toULongLong());
+    if (const std::optional<std::size_t> pair = release_pair_index(from, to)) {
+        model->set_pair(*pair);
+        table->fit_rows();
+    }
 }
 
 QString TrendsWindow::table_text() const
@@ -193,8 +254,9 @@ QString TrendsWindow::table_text() const
 
 void TrendsWindow::copy_table()
 {
-    copy_note->copy(table_text(), tr("the table of %1: %2 releases and %3 changes, figures as plain numbers")
+    copy_note->copy(table_text(), tr("the table of %1: %2 releases and the changes between %3 pairs of them, figures "
+                                     "as plain numbers")
                                       .arg(subject_name(subject()))
                                       .arg(release_count)
-                                      .arg(release_change_count));
+                                      .arg(release_pair_count));
 }

@@ -5,9 +5,10 @@
 
 // A county's households by race across the nine ACS 5-year releases: a chart
 // of the four groups, in households or as an index with Illinois dashed
-// beside, and under it a table of every figure with its origin and the
-// changes between releases that share no year, with a note on what those
-// changes can and cannot say. It shows the county the first window looked up
+// beside, and under it a table of every figure with its origin (in index form
+// each group's index) and the change between two releases that share no
+// year, chosen with From and To (2005–2009 to 2013–2017 until another is),
+// with a note on what those changes can and cannot say. It shows the county the first window looked up
 // last (Illinois as a whole before any), follows later look-ups, and has an
 // entry of its own that finds counties as the first window's does.
 // "Copy Table" and Ctrl+C put the table on the clipboard for a spreadsheet.
@@ -22,6 +23,7 @@
 class CopyNote;
 class CountyFinder;
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QSplitter;
@@ -55,6 +57,9 @@ private:
 
     void show_subject(TrendSubject subject);
     void show_index_form(bool index);
+    // The ends To offers after the start From shows: those that share no year with it.
+    void list_ends();
+    void show_pair();
 
     CountyFinder *finder = nullptr; // finds counties as the first window does, and says what the window shows
     QCheckBox *index_switch = nullptr;
@@ -62,6 +67,10 @@ private:
     TrendChart *chart = nullptr;
     TrendModel *model = nullptr;
     TrendTable *table = nullptr;
+    QLabel *from_label = nullptr;
+    QComboBox *from_chooser = nullptr; // the change's start
+    QLabel *to_label = nullptr;
+    QComboBox *to_chooser = nullptr; // its end, sharing no year with the start
     QLabel *note = nullptr;
     QSplitter *split = nullptr; // the chart above, the rest below
     QWidget *lower = nullptr;   // the table, its note and the copy button

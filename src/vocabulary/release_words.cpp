@@ -4,7 +4,6 @@
 #include "release_words.h"
 
 #include "figure_words.h"
-#include "number_words.h"
 
 QString release_span(std::size_t release)
 {
@@ -20,28 +19,7 @@ QString release_group_name(HouseholdGroup group)
     return race_name(race_of(group));
 }
 
-QString release_change_span(std::size_t change)
-{
-    return release_pair_span(release_changes.at(change));
-}
-
 QString release_pair_span(const ReleasePair &pair)
 {
     return Figures::tr("%1 to %2").arg(release_span(pair.earlier), release_span(pair.later));
-}
-
-QString households_origin_text(const ReleaseHouseholds &households)
-{
-    if (households.origin != Origin::estimate)
-        return origin_name(households.origin);
-    return Figures::tr("%1, %2 to %3")
-        .arg(origin_name(households.origin), shown_number(households.lowest), shown_number(households.highest));
-}
-
-QString households_origin_copy(const ReleaseHouseholds &households)
-{
-    if (households.origin != Origin::estimate)
-        return origin_name(households.origin);
-    return Figures::tr("%1, %2 to %3")
-        .arg(origin_name(households.origin), plain_number(households.lowest), plain_number(households.highest));
 }

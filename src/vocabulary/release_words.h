@@ -17,13 +17,5 @@
 QString release_span(std::size_t release);
 // "All households", "White households", "Black households", "Other-races households".
 QString release_group_name(HouseholdGroup group);
-// "2005–2009 to 2013–2017": a change (an index into release_changes) by its two releases.
-QString release_change_span(std::size_t change);
-// The same for any pair of releases.
+// "2005–2009 to 2013–2017": a pair of releases, the earlier first.
 QString release_pair_span(const ReleasePair &pair);
-
-// Where a count of households comes from: "survey figure", "reference
-// figure", or "estimate, 1,443 to 1,469" with the bounds the survey figures
-// set; in a copy "estimate, 1443 to 1469".
-QString households_origin_text(const ReleaseHouseholds &households);
-QString households_origin_copy(const ReleaseHouseholds &households);

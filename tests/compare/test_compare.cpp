@@ -19,6 +19,7 @@
 #include "rho_words.h"
 #include "spoken_cell_rows.h"
 
+#include <QAbstractItemModelTester>
 #include <QAccessible>
 #include <QClipboard>
 #include <QHeaderView>
@@ -246,6 +247,7 @@ private slots:
     void pairCellsSayWhatTheyHold();
     void ranksOfOneNameSayTheirPeriods();
     void tableCellsAreReadWithTheirMeasures();
+    void changesOnEitherSide();
 };
 
 void TestCompare::axisTakesInEveryFigure_data()
@@ -497,8 +499,7 @@ void TestCompare::measureAgainstItselfRanksAlike()
 void TestCompare::opensOnModelledAgainstMeasured()
 {
     const CompareFixture compare;
-    const auto choosers = compare.window->findChildren<QComboBox *>();
-    QCOMPARE(choosers.size(), 2);
+    const auto choosers = compare.measure_choosers();
     const QString across = choosers.at(0)->currentText();
     const QString up = choosers.at(1)->currentText();
     if (measure_titled(u"volunteering hours per household"_qs))
@@ -683,7 +684,7 @@ void TestCompare::choosersShowTheirTitles()
         QTRY_COMPARE(compare.window->width(), compare.window->minimumSizeHint().width());
     }
     const QString full = measure_title(measures.at(measure));
-    for (QComboBox *chooser : compare.window->findChildren<QComboBox *>()) {
+    for (QComboBox *chooser : compare.measure_choosers()) {
         QCOMPARE(chooser->currentText(), full);
         chooser->setStyle(&recorder);
         recorder.titles.clear();
@@ -781,13 +782,13 @@ void TestCompare::copiedTableReadsBackAsNumbers()
     QCOMPARE(without, correlation_of(a, b)->left_out);
 }
 
-// Each chooser lists every measure once, under the headings of their groups,
-// which cannot be chosen: the keys step over them.
+// Each chooser lists one row per group, as the overview's does, under the
+// headings of their groups, which cannot be chosen: the keys step over them.
 void TestCompare::choosersListEveryMeasureUnderHeadings()
 {
     const CompareFixture compare;
-    const auto choosers = compare.window->findChildren<QComboBox *>();
-    QCOMPARE(choosers.size(), 2);
+    const auto choosers = compare.measure_choosers();
+    const std::vector<std::size_t> every = listed_measures(release_2013_2017, 3);
     for (QComboBox *chooser : choosers) {
         QStringList headings;
         std::vector<std::size_t> listed;
@@ -804,32 +805,32 @@ void TestCompare::choosersListEveryMeasureUnderHeadings()
             QCOMPARE(chooser->itemText(row), measure_title(measures.at(measure)));
             QCOMPARE(chooser->itemData(row, Qt::ToolTipRole).toString(), measure_description(measures.at(measure)));
         }
-        std::vector<std::size_t> every(measures.size());
-        std::iota(every.begin(), every.end(), std::size_t(0));
         QCOMPARE(listed, every);
         QStringList groups;
-        for (const Measure &measure : measures) {
-            if (groups.isEmpty() || groups.back() != measure_group(measure))
-                groups << measure_group(measure);
+        for (const std::size_t index : every) {
+            if (groups.isEmpty() || groups.back() != measure_group(measures.at(index)))
+                groups << measure_group(measures.at(index));
         }
         QCOMPARE(headings, groups);
     }
     // Down from the last measure of the hours per household goes past the
-    // heading of the releases to their first measure, and the plot follows.
+    // heading of the changes to their first measure, and the plot follows.
     QComboBox *across = choosers.at(0);
     const std::size_t last_per_household = *index_of_measure({ModelledHours{2, Period::years_2008_2012}});
     compare.window->show_pair(last_per_household, 0);
     across->setFocus();
     QTest::keyClick(across, Qt::Key_Down);
     QCOMPARE(across->currentIndex(), across->findData(QVariant::fromValue(qulonglong(last_per_household))) + 2);
-    QCOMPARE(across->currentText(), u"All households, ACS 2005–2009"_qs);
-    QVERIFY(compare.plot()->accessibleDescription().contains(u"All households, ACS 2005–2009 across"));
+    QCOMPARE(across->currentText(), u"Yearly change of all households, ACS 2005–2009 to 2013–2017"_qs);
+    QVERIFY(compare.plot()->accessibleDescription().contains(
+        u"Yearly change of all households, ACS 2005–2009 to 2013–2017 across"));
     QTest::keyClick(across, Qt::Key_Up);
     QCOMPARE(across->currentText(), measure_title(measures.at(last_per_household)));
     // A heading set by a program shows its first measure.
     across->setCurrentIndex(across->findData(QVariant::fromValue(qulonglong(last_per_household))) + 1);
-    QCOMPARE(across->currentText(), u"All households, ACS 2005–2009"_qs);
-    QVERIFY(compare.plot()->accessibleDescription().contains(u"All households, ACS 2005–2009 across"));
+    QCOMPARE(across->currentText(), u"Yearly change of all households, ACS 2005–2009 to 2013–2017"_qs);
+    QVERIFY(compare.plot()->accessibleDescription().contains(
+        u"Yearly change of all households, ACS 2005–2009 to 2013–2017 across"));
 }
 
 void TestCompare::correlationCellsAreRankCorrelations()
@@ -919,14 +920,19 @@ void TestCompare::windowCorrelationsAreModelledAgainstMeasured()
     const std::vector<std::size_t> modelled = modelled_measures();
     QCOMPARE(model->rowCount(), int(modelled.size()));
     QCOMPARE(model->columnCount(), int(measured.size()));
-    // The changes between releases are held against the measured; the households
-    // and shares of single releases, which rank the counties as the table's own
-    // households do, are not, so as not to bury the rest in nine copies.
+    // The changes between releases are held against the measured, those from
+    // 2005–2009 to 2013–2017 as the lists open on; the households and shares of
+    // single releases, which rank the counties as the table's own households
+    // do, are not, so as not to bury the rest in nine copies.
     const auto changes = std::ranges::count_if(
         modelled, [](std::size_t index) { return measures.at(index).kind() == MeasureKind::release_change; });
-    QCOMPARE(std::size_t(changes), release_change_count * household_group_count);
-    QVERIFY(std::ranges::none_of(modelled, [](std::size_t index) { return measures.at(index).release().has_value(); }));
-    QCOMPARE(modelled.size(), measures.size() - measured.size() - release_count * measures_per_release);
+    QCOMPARE(std::size_t(changes), household_group_count);
+    QVERIFY(std::ranges::all_of(modelled, [](std::size_t index) {
+        return measures.at(index).pair().value_or(3) == 3 && !measures.at(index).release();
+    }));
+    const std::size_t of_releases = release_count * measures_per_release - measures_of_the_table_release;
+    QCOMPARE(modelled.size(),
+             measures.size() - measured.size() - of_releases - (release_pair_count - 1) * household_group_count);
     for (int row = 0; row < model->rowCount(); ++row) {
         for (int column = 0; column < model->columnCount(); ++column) {
             const auto expected = correlation_of(modelled.at(std::size_t(row)), measured.at(std::size_t(column)));
@@ -1277,6 +1283,65 @@ void TestCompare::tableCellsAreReadWithTheirMeasures()
                                  u"rank 102 of 102 on County social capital index"_qs}));
     QCOMPARE(cells->columnDescription(PairModel::across_column), figure_header(measures.at(hours)));
     QCOMPARE(cells->columnDescription(PairModel::up_rank_column), u"Rank\nup"_qs);
+}
+
+// Each side whose measure is a change has its From and To, offering only
+// releases that share no year; a figure on too few households says so, with
+// its households, in the table's tooltip and screen-reader text and on the
+// plot; a growth rate of modelled hours says what it is made of.
+void TestCompare::changesOnEitherSide()
+{
+    const CompareFixture compare;
+    const std::size_t black = *index_of_measure({ChangeBetweenReleases{3, HouseholdGroup::black}});
+    const std::size_t civic = *measure_of_column(35); // black households' civic obligations' growth
+    compare.window->show_pair(black, civic);
+    QComboBox *from = compare.chooser_named(u"From release, across");
+    QComboBox *to = compare.chooser_named(u"To release, across");
+    QVERIFY(from->isEnabled() && to->isEnabled());
+    QVERIFY(!compare.chooser_named(u"From release, up")->isEnabled());
+    QVERIFY(compare.chooser_named(u"From release, up")->isHidden());
+    QVERIFY(compare.chooser_named(u"Release across")->isHidden());
+    QCOMPARE(from->currentText() + u" → "_qs + to->currentText(), u"2005–2009 → 2013–2017"_qs);
+    from->setCurrentIndex(from->findText(u"2007–2011"_qs));
+    QStringList ends;
+    for (int end = 0; end < to->count(); ++end)
+        ends << to->itemText(end);
+    QCOMPARE(ends, (QStringList{u"2012–2016"_qs, u"2013–2017"_qs}));
+    QCOMPARE(compare.measure_choosers().at(0)->currentText(),
+             u"Yearly change of black households, ACS 2007–2011 to 2013–2017"_qs);
+    from->setCurrentIndex(from->findText(u"2005–2009"_qs));
+    QCOMPARE(compare.measure_choosers().at(0)->currentText(),
+             u"Yearly change of black households, ACS 2005–2009 to 2013–2017"_qs);
+
+    const std::size_t hancock = county_named("Hancock");
+    const QAbstractItemModel *table = compare.table()->model();
+    int row = 0;
+    while (table->index(row, 0).data(CountyFiguresModel::county_role).toULongLong() != hancock)
+        ++row;
+    const QString said = u"rests on 4 and 24 households: too few for the change to mean much"_qs;
+    const QModelIndex across = table->index(row, PairModel::across_column);
+    QVERIFY(across.data(Qt::AccessibleTextRole).toString().endsWith(u"; "_qs + said));
+    QVERIFY(across.data(Qt::ToolTipRole).toString().contains(said));
+    QCOMPARE(across.data(Qt::AccessibleDescriptionRole), across.data(Qt::ToolTipRole));
+    QVERIFY(compare.plot()->county_text(hancock).contains(said));
+    // Peoria's black civic obligations' growth, taken apart, on the plot and in the table.
+    const std::size_t peoria = county_named("Peoria");
+    const QString parts = u"−0.0047 from its black households (12,116 → 11,835, ln(11,835 ⁄ 12,116) ⁄ 5) + 0.5305 "
+                          u"from the fixed minutes (16 → 227 minutes a household, ln(227 ⁄ 16) ⁄ 5)"_qs;
+    QVERIFY2(compare.plot()->county_text(peoria).contains(parts), qPrintable(compare.plot()->county_text(peoria)));
+    row = 0;
+    while (table->index(row, 0).data(CountyFiguresModel::county_role).toULongLong() != peoria)
+        ++row;
+    QVERIFY(table->index(row, PairModel::up_column).data(Qt::ToolTipRole).toString().contains(parts));
+    // The model itself, as any view would ask it.
+    PairModel model(nullptr);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    model.set_measures(measures.at(black), measures.at(civic));
+    QCOMPARE(model.index(int(hancock), PairModel::across_column).data(Qt::AccessibleDescriptionRole),
+             across.data(Qt::AccessibleDescriptionRole));
+    QCOMPARE(model.index(int(hancock), PairModel::across_rank_column).data(Qt::ToolTipRole), QVariant());
+    // The growth measure's description says what every such rate is made of.
+    QVERIFY(measure_description(measures.at(civic)).contains(u"ln(227 ⁄ 16) ⁄ 5 = +0.5305"_qs));
 }
 
 QTEST_MAIN(TestCompare)

@@ -283,11 +283,10 @@ class OverviewInputTests:
         release = next(n for n in walk(o.frame) if n.getRole() == pyatspi.ROLE_COMBO_BOX
                        and labelled_by(n) == "Release:")
         self.assertEqual(release.name, "2013–2017")
-        self.assertFalse(release.getState().contains(pyatspi.STATE_ENABLED))
-        # Past the table's 48 measures, then all and white households of the latest release.
-        p.key(*["Down"] * 50)
-        wait_for("black households by release", lambda: o.chooser.name == "Black households, ACS 2013–2017")
-        wait_for("the release chooser enabled", lambda: release.getState().contains(pyatspi.STATE_ENABLED))
+        # The table's households are the latest release's: the release beside them can be chosen.
+        self.assertTrue(release.getState().contains(pyatspi.STATE_ENABLED))
+        p.key("Down")
+        wait_for("black households", lambda: o.chooser.name == "Black households, 2013–2017")
         p.key("Tab")
         wait_for("focus on the release", lambda: release.getState().contains(pyatspi.STATE_FOCUSED))
         p.key("Home")
@@ -309,6 +308,25 @@ class OverviewInputTests:
         copied = {line.split("\t")[0]: line.split("\t") for line in lines[1:]}
         for county in ("Cook County, Illinois", "Alexander County, Illinois", "Woodford County, Illinois"):
             self.assertEqual(copied[county][-2:], [release_row(county, "2005-2009")[1], "survey figure"])
+
+    def test_few_households_heard(self):
+        """Black households' change from 2005–2009 to 2013–2017, picked with the arrow keys: Hancock's,
+        4 and 24 households, ranks first, and its row is heard with both ends' households and why
+        the change says little."""
+        p = self.program
+        o = self.open_with_the_key()
+        # From white households past the other households, hours, growth, money and hours per household.
+        p.key(*["Down"] * 50)
+        title = "Yearly change of black households, ACS 2005–2009 to 2013–2017"
+        wait_for("the change of black households", lambda: o.chooser.name == title)
+        wait_for("the table on it", lambda: o.rows(1)[0][0] == "Hancock County")
+        county, figure, rank, provenance = o.rows(1)[0]
+        self.assertEqual(figure, f"+0.2240 (+25.1 % a year), {title}; rests on 4 and 24 households: too few for the "
+                                 "change to mean much")
+        self.assertTrue(rank.startswith("rank 1 of "), rank)
+        self.assertEqual(provenance, "derived: survey figure")
+        self.assertIn("From 4 households in 2005–2009 (survey figure) to 24 in 2013–2017 (survey figure).",
+                      o.table.getAccessibleAt(0, 1).description)
 
     def test_growth_measure_tells_counties_apart(self):
         """Shown on the map from the growth panel's button: white socializing growth, ranked by the

@@ -60,6 +60,21 @@ class SharedTests:
         self.assertEqual(p.cell(cell("White")), "1192408")
         self.assertEqual(p.cell(cell("White", "socializing hours")), "1947600")
 
+    def test_growth_cell_taken_apart(self):
+        """A growth cell's text stays as stored; its description takes the rate apart: the county's
+        households' own change and the fixed minutes', the same in every county."""
+        p = self.program
+        p.type("Peoria")
+        p.press(GROWTH)
+        civic = cell("Black", "growth rate of civic obligations hours")
+        p.wait_for_cell(civic, "0.53")
+        said = p.cells[civic].description
+        self.assertIn("About +0.5258 a year (stored as 0.53) = −0.0047 from its black households (12,116 → 11,835, "
+                      "ln(11,835 ⁄ 12,116) ⁄ 5) + 0.5305 from the fixed minutes (16 → 227 minutes a household, "
+                      "ln(227 ⁄ 16) ⁄ 5), the same in every county", said)
+        self.assertTrue(said.startswith("Peoria County, Illinois: black households, growth rate of civic obligations "
+                                        "hours, 2008–2012 to 2013–2017"), said)
+
     def test_unknown_county_changes_nothing(self):
         p = self.program
         p.type("Adams County")

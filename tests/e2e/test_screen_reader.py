@@ -114,6 +114,7 @@ class ScreenReader(unittest.TestCase):
         and the rank with what it is of; a column by its header."""
         dupage = county_row("DuPage County, Illinois")
         self.press_key("ctrl+m", "Measure: combo box.")
+        self.press_key("Tab", "Release: combo box.")  # the table's households are 2013–2017's
         self.press_key("Tab", "table with 102 rows 4 columns.")
         # The table is ranked on white households; Down moves to the second row.
         mark = self.press_key("Down", "survey figure.")
@@ -169,8 +170,8 @@ class ScreenReader(unittest.TestCase):
         self.orca.wait_until("Orca to read the trends' entry", lambda said: any("Alexander County" in s for s in said),
                              mark)
         mark = self.orca.mark()
-        xdotool("key", "Tab", "Tab", "Tab")  # the index switch, the chart, the table
-        self.orca.wait_until("Orca to name the table", lambda said: any("table with 13 rows" in s for s in said), mark)
+        xdotool("key", "Tab", "Tab", "Tab", "Tab", "Tab")  # the index switch, the chart, From and To, the table
+        self.orca.wait_until("Orca to name the table", lambda said: any("table with 10 rows" in s for s in said), mark)
         mark = self.orca.mark()
         xdotool("key", "Down")  # the second release: 2006–2010
         second = rows[1]

@@ -43,7 +43,7 @@ class UnderAWindowManager(unittest.TestCase):
     def test_return_on_a_row_shows_the_county_in_the_first_window(self):
         p = self.program
         o = self.open_overview()
-        p.key("Tab")  # into the table, ranked on white households
+        p.key("Tab", "Tab")  # past the release of the table's households, into the table, ranked on white households
         program.wait_for("focus in the table", lambda: o.table_node.getState().contains(pyatspi.STATE_FOCUSED))
         p.key("Down", "Down")
         program.wait_for("a row selected", lambda: o.table.nSelectedRows == 1)

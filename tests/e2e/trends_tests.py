@@ -48,14 +48,23 @@ class TrendsInputTests:
         p.click(p.entry)  # the pointer over the first window, where keys go
         p.key("ctrl+t")
         t = TrendsWindow(p.app)
-        self.assertEqual(t.table.nRows, 13)
+        self.assertEqual(t.table.nRows, 10)
         self.assertEqual(t.table.nColumns, 9)
         # The 2005–2009 row, each cell whole as a screen reader reads it.
         self.assertEqual(t.cell(0, 0), "Release 2005–2009")
         self.assertEqual(t.cell(0, 1), f"{int(first['all']):,} all households, 2005–2009, survey figure")
         self.assertEqual(t.cell(0, 5), f"{int(first['black']):,} black households, 2005–2009, survey figure")
-        self.assertEqual(t.cell(0, 4), f"estimate, {int(first['white_lowest']):,} to {int(first['white_highest']):,}")
+        # An estimate whose bounds are one figure reads as that figure, not "2,187 to 2,187".
+        self.assertEqual(first["white_lowest"], first["white_highest"])
+        self.assertEqual(t.cell(0, 4), f"estimate, {int(first['white_lowest']):,}")
         self.assertEqual(t.table.getColumnDescription(5), "Black\nhouseholds")
+        # The change from 2005–2009 to 2013–2017, its ends said with their households.
+        last = release_rows("Alexander County, Illinois")[-1]
+        self.assertEqual(t.cell(9, 5), "Black households: continuous rate −0.0524 a year, −5.1 % a year, from "
+                                       "2005–2009 to 2013–2017")
+        self.assertEqual(t.cell(9, 4), f"From {int(first['white']):,} households in 2005–2009 (estimate, "
+                                       f"{int(first['white']):,}) to {int(last['white']):,} in 2013–2017 (reference "
+                                       "figure): an estimate set against a reference figure.")
         # The chart says the trend in words.
         last = release_rows("Alexander County, Illinois")[-1]
         self.assertIn(f"Black households fell from {int(first['black']):,} in 2005–2009 to "

@@ -146,7 +146,10 @@ void TestMeasureValues::measureValues_data()
     row("Alexander, black households 2013-2017", MeasureKind::release_households,
         release_code(8, HouseholdGroup::black), "Alexander", 898.0);
     row("Alexander, black change 2005-2009 to 2013-2017", MeasureKind::release_change,
-        release_code(0, HouseholdGroup::black), "Alexander", std::log(898.0 / 1366.0) / 8);
+        release_code(pair_2005_2017, HouseholdGroup::black), "Alexander", std::log(898.0 / 1366.0) / 8);
+    // 1,300 in 2006-2010 and 898 in 2013-2017, 7 years apart.
+    row("Alexander, black change 2006-2010 to 2013-2017", MeasureKind::release_change,
+        release_code(6, HouseholdGroup::black), "Alexander", std::log(898.0 / 1300.0) / 7);
 }
 
 // Each county's figure where the table has it, as its source writes it.

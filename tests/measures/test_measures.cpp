@@ -10,10 +10,12 @@
 #include "hours_per_household.h"
 #include "measure_correlation.h"
 #include "measure_from.h"
+#include "measure_notes.h"
 #include "measure_words.h"
 #include "measures.h"
 #include "social_capital.h"
 #include "survey_releases.h"
+#include <QAbstractItemModelTester>
 #include <QRegularExpression>
 #include <QTest>
 #include <algorithm>
@@ -30,6 +32,8 @@ private slots:
     void everyReleaseIsMeasured();
     void titlesAreDistinct();
     void measuresInAnotherRelease();
+    void listedForAReleaseAndAPair_data();
+    void listedForAReleaseAndAPair();
     void measureTexts_data();
     void measureTexts();
     void measuresSayWhatTheyAre_data();
@@ -49,6 +53,8 @@ private slots:
     void releaseFiguresAreTheReleases();
     void releaseChanges_data();
     void releaseChanges();
+    void fewHouseholdsAtTheEdge_data();
+    void fewHouseholdsAtTheEdge();
     void latestReleaseIsTheTables();
 };
 
@@ -110,7 +116,8 @@ void TestMeasures::everyFigureColumnIsAMeasure()
 
 // Each race group's households in each release, the race groups' shares (all
 // households' would be the whole everywhere) and the changes of each between
-// the releases that share no year: each once, each release's together.
+// every pair of releases that share no year: each once, each release's
+// together; 2013-2017's race groups and shares are the table's own measures.
 void TestMeasures::everyReleaseIsMeasured()
 {
     std::set<std::pair<std::size_t, HouseholdGroup>> counts;
@@ -126,17 +133,20 @@ void TestMeasures::everyReleaseIsMeasured()
             QVERIFY(shares.insert({share->release, share->group}).second);
             release_order.push_back(share->release);
         }
-        if (const auto *change = std::get_if<ChangeBetweenReleases>(&measure.source))
-            QVERIFY(changes.insert({change->change, change->group}).second);
+        if (const auto *change = std::get_if<ChangeBetweenReleases>(&measure.source)) {
+            QVERIFY(changes.insert({change->pair, change->group}).second);
+            QCOMPARE(measure.pair(), std::optional(change->pair));
+        }
         QCOMPARE(measure.release().has_value(),
                  measure.kind() == MeasureKind::release_households || measure.kind() == MeasureKind::release_share);
     }
-    QCOMPARE(counts.size(), release_count * household_group_count);
-    QCOMPARE(shares.size(), release_count * (household_group_count - 1));
+    // Of 2013-2017 all households alone: its race groups and shares are the table's.
+    QCOMPARE(counts.size(), (release_count - 1) * household_group_count + 1);
+    QVERIFY(counts.contains({release_2013_2017, HouseholdGroup::all}));
+    QCOMPARE(shares.size(), (release_count - 1) * (household_group_count - 1));
     QVERIFY(std::ranges::none_of(shares, [](const auto &share) { return share.second == HouseholdGroup::all; }));
-    QCOMPARE(changes.size(), release_change_count * household_group_count);
+    QCOMPARE(changes.size(), std::size_t(10 * 4));
     QVERIFY(std::ranges::is_sorted(release_order));
-    QCOMPARE(release_change_count, std::size_t(2));
 }
 
 // A chooser finds a measure by its title, and Compare lists them all in one
@@ -149,34 +159,128 @@ void TestMeasures::titlesAreDistinct()
         QVERIFY2(titles.insert(measure_title(measure)).second, qPrintable(measure_title(measure)));
         QVERIFY2(headers.insert(figure_header(measure)).second, qPrintable(figure_header(measure)));
     }
-    // The table's households of 2013-2017 and the latest release's: the same years, two titles.
     QCOMPARE(measure_title({TableFigure{2}}), u"Black households, 2013–2017"_qs);
-    QCOMPARE(measure_title({HouseholdsInRelease{release_2013_2017, HouseholdGroup::black}}),
-             u"Black households, ACS 2013–2017"_qs);
+    QCOMPARE(measure_title({HouseholdsInRelease{release_2013_2017, HouseholdGroup::all}}),
+             u"All households, ACS 2013–2017"_qs);
 }
 
 void TestMeasures::measuresInAnotherRelease()
 {
-    const Measure black_share{ShareInRelease{release_2013_2017, HouseholdGroup::black}};
+    // The table's households and shares are 2013-2017's, and the releases' stand in their place.
+    const Measure black{TableFigure{2}};
+    const Measure black_share{HouseholdShare{1}};
+    QCOMPARE(follows_release(black), std::optional(release_2013_2017));
+    QCOMPARE(follows_release(black_share), std::optional(release_2013_2017));
+    QCOMPARE(in_release(black, 0), std::optional(Measure{HouseholdsInRelease{0, HouseholdGroup::black}}));
     QCOMPARE(in_release(black_share, 0), std::optional(Measure{ShareInRelease{0, HouseholdGroup::black}}));
+    QCOMPARE(in_release({ShareInRelease{4, HouseholdGroup::other}}, release_2013_2017),
+             std::optional(Measure{HouseholdShare{2}}));
+    QCOMPARE(in_release({HouseholdsInRelease{4, HouseholdGroup::white}}, release_2013_2017),
+             std::optional(Measure{TableFigure{1}}));
     const Measure all{HouseholdsInRelease{2, HouseholdGroup::all}};
     QCOMPARE(in_release(all, release_2008_2012), std::optional(Measure{HouseholdsInRelease{3, HouseholdGroup::all}}));
-    // Only a measure of one release has one in another, and only in a release there is.
+    QCOMPARE(in_release(all, release_2013_2017),
+             std::optional(Measure{HouseholdsInRelease{release_2013_2017, HouseholdGroup::all}}));
+    // Only a count or share has one in another release, and only in a release there is.
     QCOMPARE(in_release(all, release_count), std::nullopt);
     QCOMPARE(in_release({ChangeBetweenReleases{0, HouseholdGroup::all}}, 0), std::nullopt);
-    QCOMPARE(in_release({TableFigure{2}}, 0), std::nullopt);
-    // Each of them in the catalogue, where index_of_measure finds it.
+    QCOMPARE(in_release({TableFigure{5}}, 0), std::nullopt);
+    QCOMPARE(follows_release({TableFigure{5}}), std::nullopt);
+    // A change has one between another pair, and only a change.
+    QCOMPARE(in_pair({ChangeBetweenReleases{pair_2005_2017, HouseholdGroup::black}}, 0),
+             std::optional(Measure{ChangeBetweenReleases{0, HouseholdGroup::black}}));
+    QCOMPARE(in_pair({ChangeBetweenReleases{0, HouseholdGroup::black}}, release_pair_count), std::nullopt);
+    QCOMPARE(in_pair(black, 0), std::nullopt);
+    // Each of them in the catalogue, where index_of_measure finds it, in the release asked for.
     for (std::size_t index = 0; index < measures.size(); ++index) {
         QCOMPARE(index_of_measure(measures.at(index)), std::optional(index));
         for (std::size_t release = 0; release < release_count; ++release) {
             if (const std::optional<Measure> same = in_release(measures.at(index), release)) {
                 QVERIFY(index_of_measure(*same));
-                QCOMPARE(same->release(), std::optional(release));
-                QCOMPARE(same->kind(), measures.at(index).kind());
+                QCOMPARE(follows_release(*same), std::optional(release));
+            }
+        }
+        for (std::size_t pair = 0; pair < release_pair_count; ++pair) {
+            if (const std::optional<Measure> same = in_pair(measures.at(index), pair)) {
+                QVERIFY(index_of_measure(*same));
+                QCOMPARE(same->pair(), std::optional(pair));
             }
         }
     }
     QCOMPARE(index_of_measure({TableFigure{4}}), std::nullopt); // a separator column
+}
+
+void TestMeasures::listedForAReleaseAndAPair_data()
+{
+    QTest::addColumn<int>("release");
+    QTest::addColumn<int>("pair");
+    QTest::addColumn<QStringList>("households"); // the first seven rows' titles
+    QTest::addColumn<QStringList>("changes");
+    const QStringList changes_2005_2017{u"Yearly change of all households, ACS 2005–2009 to 2013–2017"_qs,
+                                        u"Yearly change of white households, ACS 2005–2009 to 2013–2017"_qs,
+                                        u"Yearly change of black households, ACS 2005–2009 to 2013–2017"_qs,
+                                        u"Yearly change of other-races households, ACS 2005–2009 to 2013–2017"_qs};
+    QTest::newRow("the table's release, the longest pair")
+        << int(release_2013_2017) << int(pair_2005_2017)
+        << QStringList{u"All households, ACS 2013–2017"_qs,
+                       u"White households, 2013–2017"_qs,
+                       u"Black households, 2013–2017"_qs,
+                       u"Other-races households, 2013–2017"_qs,
+                       u"White households, share of all households, 2013–2017"_qs,
+                       u"Black households, share of all households, 2013–2017"_qs,
+                       u"Other-races households, share of all households, 2013–2017"_qs}
+        << changes_2005_2017;
+    QTest::newRow("the first release, a five-year pair")
+        << 0 << 4
+        << QStringList{u"All households, ACS 2005–2009"_qs,
+                       u"White households, ACS 2005–2009"_qs,
+                       u"Black households, ACS 2005–2009"_qs,
+                       u"Other-races households, ACS 2005–2009"_qs,
+                       u"White households, share of all households, ACS 2005–2009"_qs,
+                       u"Black households, share of all households, ACS 2005–2009"_qs,
+                       u"Other-races households, share of all households, ACS 2005–2009"_qs}
+        << QStringList{u"Yearly change of all households, ACS 2006–2010 to 2011–2015"_qs,
+                       u"Yearly change of white households, ACS 2006–2010 to 2011–2015"_qs,
+                       u"Yearly change of black households, ACS 2006–2010 to 2011–2015"_qs,
+                       u"Yearly change of other-races households, ACS 2006–2010 to 2011–2015"_qs};
+}
+
+// A chooser lists one row per group: the households and shares of the
+// release chosen, first and under one heading, and the changes of the pair
+// chosen; every other measure once, in the catalogue's order.
+void TestMeasures::listedForAReleaseAndAPair()
+{
+    QFETCH(int, release);
+    QFETCH(int, pair);
+    QFETCH(QStringList, households);
+    QFETCH(QStringList, changes);
+    const std::vector<std::size_t> listed = listed_measures(std::size_t(release), std::size_t(pair));
+    QStringList titles;
+    for (const std::size_t index : listed)
+        titles << measure_title(measures.at(index));
+    QCOMPARE(titles.first(7), households);
+    QStringList listed_changes;
+    for (const std::size_t index : listed) {
+        if (measures.at(index).pair())
+            listed_changes << measure_title(measures.at(index));
+    }
+    QCOMPARE(listed_changes, changes);
+    // 36 figures of the table beside its households, 6 hours per household, 13
+    // indicators, 7 households and shares, 4 changes: ten fewer than one
+    // release's seven and two pairs' eight listed before.
+    QCOMPARE(listed.size(), std::size_t(36 + 6 + 13 + 7 + 4));
+    QCOMPARE(std::set<std::size_t>(listed.begin(), listed.end()).size(), listed.size());
+    // Each group's measures stand together, in this order.
+    QStringList groups;
+    for (const std::size_t index : listed) {
+        if (groups.isEmpty() || groups.back() != measure_group(measures.at(index)))
+            groups << measure_group(measures.at(index));
+    }
+    QCOMPARE(groups, (QStringList{u"Households"_qs, u"Hours, 2013–2017"_qs, u"Hours, 2008–2012"_qs, u"Growth"_qs,
+                                  u"Not a growth rate"_qs, u"Money"_qs, u"Hours per household (modelled)"_qs,
+                                  u"Change of households between ACS releases"_qs,
+                                  u"County indices: Joint Economic Committee (published 2018)"_qs,
+                                  u"County indices: Penn State NERCRD (2014)"_qs}));
 }
 
 void TestMeasures::measureTexts_data()
@@ -213,13 +317,15 @@ void TestMeasures::measureTexts_data()
         u"Black households, ACS 2005–2009", false);
     row("release, all households", MeasureKind::release_households, release_code(5, HouseholdGroup::all),
         u"All households, ACS 2010–2014", false);
-    row("release share", MeasureKind::release_share, release_code(8, HouseholdGroup::other),
-        u"Other-races households, share of all households, ACS 2013–2017", false);
+    row("release share", MeasureKind::release_share, release_code(7, HouseholdGroup::other),
+        u"Other-races households, share of all households, ACS 2012–2016", false);
     // A change has a sign.
-    row("change since 2005-2009", MeasureKind::release_change, release_code(0, HouseholdGroup::black),
+    row("change since 2005-2009", MeasureKind::release_change, release_code(pair_2005_2017, HouseholdGroup::black),
         u"Yearly change of black households, ACS 2005–2009 to 2013–2017", true);
-    row("change since 2008-2012", MeasureKind::release_change, release_code(1, HouseholdGroup::all),
+    row("change since 2008-2012", MeasureKind::release_change, release_code(pair_2008_2017, HouseholdGroup::all),
         u"Yearly change of all households, ACS 2008–2012 to 2013–2017", true);
+    row("change between two releases before the last", MeasureKind::release_change,
+        release_code(7, HouseholdGroup::white), u"Yearly change of white households, ACS 2007–2011 to 2012–2016", true);
 }
 
 void TestMeasures::measuresSayWhatTheyAre_data()
@@ -265,7 +371,9 @@ void TestMeasures::measuresSayWhatTheyAre_data()
     row("hours per household", MeasureKind::per_household, 17, u"hours per household",
         {u"socializing hours over its households", u"only with the mix of race groups", u"Unit: hours per household."});
     row("hours", MeasureKind::figure, 10, u"hours", {u"Unit: hours."});
-    row("share", MeasureKind::share, 2, u"share of all households", {u"black households over all its households"});
+    row("share", MeasureKind::share, 2, u"share of all households",
+        {u"black households over all its households",
+         u"A share that rests on fewer than 100 households of the group says little: it is marked so."});
     row("release households, black: survey figures", MeasureKind::release_households,
         release_code(1, HouseholdGroup::black), u"households",
         {u"black households in the American Community Survey's 5-year release 2006–2010", u": survey figures.",
@@ -276,19 +384,27 @@ void TestMeasures::measuresSayWhatTheyAre_data()
     row("release households, white in a period of the table", MeasureKind::release_households,
         release_code(release_2008_2012, HouseholdGroup::white), u"households",
         {u"survey or reference figures where a source splits the race groups, else estimates within the bounds"});
-    row("release households, black in a period of the table", MeasureKind::release_households,
-        release_code(release_2013_2017, HouseholdGroup::black), u"households",
+    row("release households, all in a period of the table", MeasureKind::release_households,
+        release_code(release_2013_2017, HouseholdGroup::all), u"households",
         {u"release 2013–2017 (the years of its sample): survey figures. Unit: households."});
     row("release share", MeasureKind::release_share, release_code(2, HouseholdGroup::other), u"share of all households",
         {u"other-races households over all its households", u"release 2007–2011", u"estimates within the bounds"});
-    row("change", MeasureKind::release_change, release_code(0, HouseholdGroup::black), u"rate a year",
+    row("change", MeasureKind::release_change, release_code(pair_2005_2017, HouseholdGroup::black), u"rate a year",
         {u"from the American Community Survey's 5-year release 2005–2009 to 2013–2017", u"continuous rate a year",
          u"÷ 8 years",
          u"Between releases that share no year of sample; without margins of error, no change is shown as "
          u"significant",
-         u"Unit: rate a year."});
-    row("change over five years", MeasureKind::release_change, release_code(1, HouseholdGroup::white), u"rate a year",
-        {u"÷ 5 years", u"from the American Community Survey's 5-year release 2008–2012 to 2013–2017"});
+         u"A change that rests on fewer than 100 households at either end says little", u"Unit: rate a year."});
+    row("change over five years", MeasureKind::release_change, release_code(pair_2008_2017, HouseholdGroup::white),
+        u"rate a year",
+        {u"÷ 5 years", u"from the American Community Survey's 5-year release 2008–2012 to 2013–2017",
+         u"Where an end is an estimate, the change comes with the lowest and highest rates its bounds allow."});
+    row("growth: taken apart", MeasureKind::figure, 35, u"rate a year",
+        {u"the black households' own change", u"plus the fixed minutes' change, ln(227 ⁄ 16) ⁄ 5 = +0.5305 (16 → 227 "
+                                              u"minutes a household), the same in every county"});
+    row("not a growth rate: what it is", MeasureKind::figure, 39, u"rate a year",
+        {u"Not a growth rate: other-races households have no minutes of civic obligations in 2013–2017 (15 → 0 "
+         u"minutes a household)"});
 }
 
 // Where a reader looks (the caption, the chooser's tooltips, the column header's
@@ -316,18 +432,9 @@ void TestMeasures::measuresSayWhatTheyAre()
 
 void TestMeasures::measureGroups()
 {
-    // Each group's measures stand together, in this order.
-    QStringList groups;
-    for (const Measure &measure : measures) {
-        if (groups.isEmpty() || groups.back() != measure_group(measure))
-            groups << measure_group(measure);
-    }
-    QCOMPARE(groups, (QStringList{u"Households"_qs, u"Hours, 2013–2017"_qs, u"Hours, 2008–2012"_qs, u"Growth"_qs,
-                                  u"Not a growth rate"_qs, u"Money"_qs, u"Hours per household (modelled)"_qs,
-                                  u"Households by ACS release"_qs, u"Change of households between ACS releases"_qs,
-                                  u"County indices: Joint Economic Committee (published 2018)"_qs,
-                                  u"County indices: Penn State NERCRD (2014)"_qs}));
     QCOMPARE(measure_group(measure_from(MeasureKind::share, 3)), u"Households"_qs);
+    QCOMPARE(measure_group({HouseholdsInRelease{0, HouseholdGroup::all}}), u"Households"_qs);
+    QCOMPARE(measure_group({ShareInRelease{0, HouseholdGroup::white}}), u"Households"_qs);
     QCOMPARE(measure_group(measure_from(MeasureKind::per_household, 18)), u"Hours per household (modelled)"_qs);
     QCOMPARE(measure_group(measure_from(MeasureKind::indicator, 12)), u"County indices: Penn State NERCRD (2014)"_qs);
 }
@@ -599,37 +706,65 @@ void TestMeasures::releaseFiguresAreTheReleases()
 void TestMeasures::releaseChanges_data()
 {
     QTest::addColumn<QString>("county");
-    QTest::addColumn<int>("change");
+    QTest::addColumn<int>("pair");
     QTest::addColumn<int>("group");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("provenance");
+    QTest::addColumn<QString>("note");
     // 1,366 black households in 2005-2009 and 898 in 2013-2017: ln(898 ÷ 1,366) ÷ 8.
-    QTest::newRow("Alexander, black, over 8 years") << u"Alexander"_qs << 0 << int(HouseholdGroup::black)
-                                                    << u"−0.0524 (−5.1 % a year)"_qs << u"derived: survey figure"_qs;
+    QTest::newRow("Alexander, black, over 8 years")
+        << u"Alexander"_qs << int(pair_2005_2017) << int(HouseholdGroup::black) << u"−0.0524 (−5.1 % a year)"_qs
+        << u"derived: survey figure"_qs << QString();
+    // 2,187 (an estimate whose bounds are its figure) to 1,524 (a reference figure): ln(1,524 ÷ 2,187) ÷ 8.
+    QTest::newRow("Alexander, white, an estimate against a reference figure")
+        << u"Alexander"_qs << int(pair_2005_2017) << int(HouseholdGroup::white) << u"−0.0451 (−4.4 % a year)"_qs
+        << u"derived: estimate"_qs << u"an estimate set against a reference figure"_qs;
+    // 4 to 24: ln 6 ÷ 8 = 0.2240, e^0.2240 − 1 = 25.1 %.
+    QTest::newRow("Hancock, black, on 4 and 24 households")
+        << u"Hancock"_qs << int(pair_2005_2017) << int(HouseholdGroup::black) << u"+0.2240 (+25.1 % a year)"_qs
+        << u"derived: survey figure"_qs << u"4 and 24 households: too few to mean much"_qs;
+    // 100 (82 to 275) to 229 (215 to 402) other-races households over 5 years: ln(229 ÷ 100) ÷ 5 =
+    // 0.1657; lowest ln(215 ÷ 275) ÷ 5 = −0.0492, highest ln(402 ÷ 82) ÷ 5 = +0.3179. 100 is not too few.
+    QTest::newRow("Clinton, other races, 100 households: not too few, the direction not known")
+        << u"Clinton"_qs << int(pair_2008_2017) << int(HouseholdGroup::other) << u"+0.1657 (+18.0 % a year)"_qs
+        << u"derived: estimate"_qs << u"bounds −0.0492 to +0.3179: direction not known"_qs;
+    // 99 to 48 black households, ln(48 ÷ 99) ÷ 5: too few at both ends.
+    QTest::newRow("Lawrence, black, 99 households")
+        << u"Lawrence"_qs << int(pair_2008_2017) << int(HouseholdGroup::black) << u"−0.1448 (−13.5 % a year)"_qs
+        << u"derived: survey figure"_qs << u"99 and 48 households: too few to mean much"_qs;
 }
 
 // A change is the continuous rate a year between its releases, to four
-// decimals beside the yearly change in per cent, and as good as the poorer of
-// its two counts; "NA" where the group has no households in one of them.
+// decimals beside the yearly change in per cent, as good as the poorer of its
+// ends; its note under it the households where too few, the rates its ends'
+// bounds allow where they differ from its own, and what it sets against what.
 void TestMeasures::releaseChanges()
 {
     QFETCH(QString, county);
-    QFETCH(int, change);
+    QFETCH(int, pair);
     QFETCH(int, group);
     QFETCH(QString, text);
     QFETCH(QString, provenance);
+    QFETCH(QString, note);
     const std::size_t index = county_named(county.toStdString());
-    const Measure measure{ChangeBetweenReleases{std::size_t(change), HouseholdGroup(group)}};
+    const Measure measure{ChangeBetweenReleases{std::size_t(pair), HouseholdGroup(group)}};
     QCOMPARE(measure_text(measure, index), text);
     QCOMPARE(measure_provenance(measure, index), provenance);
+    // The table's figure, with its note under it where there is one.
+    CountyFiguresModel model(nullptr);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    model.set_measure(measure);
+    QCOMPARE(model.index(int(index), CountyFiguresModel::figure_column).data().toString(),
+             note.isEmpty() ? text : text + u'\n' + note);
 
-    // Every county's: the rate of release_change_rate, hatched as an estimate where either count is one.
+    // Every county's, every pair's: the rate of households_change, "NA" where a group has none at an end.
     int without = 0;
     for (std::size_t c = 0; c < county_count; ++c) {
-        for (std::size_t between = 0; between < release_change_count; ++between) {
+        for (std::size_t between = 0; between < release_pair_count; ++between) {
             const Measure each{ChangeBetweenReleases{between, HouseholdGroup::black}};
-            const std::optional<double> rate = release_change_rate(c, between, HouseholdGroup::black);
-            QCOMPARE(measure_value(each, c), rate);
+            const std::optional<ChangeRate> rate =
+                households_change(c, release_pairs.at(between), HouseholdGroup::black)->rate();
+            QCOMPARE(measure_value(each, c), rate ? std::optional(rate->rate) : std::nullopt);
             if (!rate) {
                 QCOMPARE(measure_text(each, c), u"NA"_qs);
                 ++without;
@@ -638,7 +773,7 @@ void TestMeasures::releaseChanges()
                     u"^([+−]\\d\\.\\d{4}|0\\.0000) \\(([+−]\\d+\\.\\d\\d?|0\\.0) % a year\\)$"_qs);
                 QVERIFY2(shape.match(measure_text(each, c)).hasMatch(), qPrintable(measure_text(each, c)));
             }
-            const ReleaseChange &releases = release_changes.at(between);
+            const ReleasePair &releases = release_pairs.at(between);
             const Origin poorer = std::max(release_households(c, releases.earlier, HouseholdGroup::white).origin,
                                            release_households(c, releases.later, HouseholdGroup::white).origin);
             QCOMPARE(measure_origin({ChangeBetweenReleases{between, HouseholdGroup::white}}, c), std::optional(poorer));
@@ -648,13 +783,89 @@ void TestMeasures::releaseChanges()
     QVERIFY(without > 0);
 }
 
-// The latest release is the table's period: its total and black households
-// are the same survey figures.
+void TestMeasures::fewHouseholdsAtTheEdge_data()
+{
+    QTest::addColumn<QString>("county");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("few");
+    QTest::addColumn<QString>("said");
+    const int share = int(MeasureKind::release_share);
+    const int change = int(MeasureKind::release_change);
+    // Iroquois's 99 black households in 2011-2015; Clinton's 100 other-races households in 2008-2012.
+    QTest::newRow("a share on 99") << u"Iroquois"_qs << share << int(release_code(6, HouseholdGroup::black)) << true
+                                   << u"rests on 99 households: too few for the share to mean much"_qs;
+    QTest::newRow("a share on 100") << u"Clinton"_qs << share << int(release_code(3, HouseholdGroup::other)) << false
+                                    << QString();
+    QTest::newRow("a change from 100") << u"Clinton"_qs << change
+                                       << int(release_code(pair_2008_2017, HouseholdGroup::other)) << false
+                                       << QString();
+    QTest::newRow("a change from 99") << u"Lawrence"_qs << change
+                                      << int(release_code(pair_2008_2017, HouseholdGroup::black)) << true
+                                      << u"rests on 99 and 48 households: too few for the change to mean much"_qs;
+    QTest::newRow("Hancock's black households, 4 and 24")
+        << u"Hancock"_qs << change << int(release_code(pair_2005_2017, HouseholdGroup::black)) << true
+        << u"rests on 4 and 24 households: too few for the change to mean much"_qs;
+    // The table's own share of 2013-2017, Hancock's 24 black households.
+    QTest::newRow("the table's share on 24") << u"Hancock"_qs << int(MeasureKind::share) << 2 << true
+                                             << u"rests on 24 households: too few for the share to mean much"_qs;
+    // A count is what it is: only a change or a share rests on few.
+    QTest::newRow("a count of 4") << u"Hancock"_qs << int(MeasureKind::release_households)
+                                  << int(release_code(0, HouseholdGroup::black)) << false << QString();
+}
+
+// Fewer than 100 households at either end of a change, or behind a share,
+// and the figure says so; 100 is enough. A county left out of the ranking
+// keeps its figure and has no rank.
+void TestMeasures::fewHouseholdsAtTheEdge()
+{
+    QFETCH(QString, county);
+    QFETCH(int, kind);
+    QFETCH(int, code);
+    QFETCH(bool, few);
+    QFETCH(QString, said);
+    const std::size_t index = county_named(county.toStdString());
+    const Measure measure = measure_from(MeasureKind(kind), std::size_t(code));
+    QCOMPARE(rests_on_few(measure, index), few);
+    QCOMPARE(few_households_words(measure, index), said);
+    CountyFiguresModel model(nullptr);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    model.set_measure(measure);
+    const QString figure = model.index(int(index), CountyFiguresModel::figure_column).data().toString();
+    const QString spoken =
+        model.index(int(index), CountyFiguresModel::figure_column).data(Qt::AccessibleTextRole).toString();
+    QCOMPARE(spoken.endsWith(u"; "_qs + said), few);
+    QVERIFY(model.index(int(index), CountyFiguresModel::rank_column).data().toString() != left_out_text());
+    model.set_leaving_out_few(true);
+    QCOMPARE(model.index(int(index), CountyFiguresModel::figure_column).data().toString(), figure);
+    QCOMPARE(model.index(int(index), CountyFiguresModel::rank_column).data().toString() == left_out_text(), few);
+    QCOMPARE(model.left_out(index), few);
+    // Ranked among those left: the greatest figure of the rest is first.
+    std::optional<double> greatest;
+    for (std::size_t c = 0; c < county_count; ++c) {
+        if (model.value(c) && !rests_on_few(measure, c))
+            greatest = std::max(greatest.value_or(*model.value(c)), *model.value(c));
+    }
+    for (int row = 0; row < int(county_count); ++row) {
+        if (model.value(std::size_t(row)) == greatest && !rests_on_few(measure, std::size_t(row)))
+            QCOMPARE(model.index(row, CountyFiguresModel::rank_column).data().toString(), u"1"_qs);
+    }
+}
+
+// The latest release is the table's period: its race groups' households and
+// shares are the same figures, from the same sources, and the table's stand
+// for them; its total is the table's three together.
 void TestMeasures::latestReleaseIsTheTables()
 {
     for (std::size_t county = 0; county < county_count; ++county) {
-        const Measure black{HouseholdsInRelease{release_2013_2017, HouseholdGroup::black}};
-        QCOMPARE(measure_value(black, county), measure_value({TableFigure{2}}, county));
+        for (std::size_t race = 0; race < race_count; ++race) {
+            const ReleaseHouseholds counted = release_households(county, release_2013_2017, race_group(race));
+            QCOMPARE(measure_value({TableFigure{1 + race}}, county), std::optional(double(counted.count)));
+            QCOMPARE(measure_origin({TableFigure{1 + race}}, county), std::optional(counted.origin));
+            QCOMPARE(measure_value({HouseholdShare{race}}, county),
+                     measure_value({ShareInRelease{release_2013_2017, race_group(race)}}, county));
+            QCOMPARE(index_of_measure({HouseholdsInRelease{release_2013_2017, race_group(race)}}), std::nullopt);
+        }
         double table_total = 0;
         for (std::size_t race = 0; race < race_count; ++race)
             table_total += measure_value({TableFigure{1 + race}}, county).value();

@@ -12,6 +12,7 @@
 #include "measures.h"
 #include <QTest>
 #include <array>
+#include <cmath>
 
 class TestCountySheet : public QObject
 {
@@ -99,52 +100,86 @@ void TestCountySheet::measureShownApartIsCopied_data()
     QTest::addColumn<QByteArray>("county");
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("column");
-    QTest::addColumn<QString>("header");
-    QTest::addColumn<double>("figure");
-    QTest::addColumn<QString>("provenance");
+    QTest::addColumn<QStringList>("headers"); // of the measure's columns, last in the sheet
+    QTest::addColumn<QStringList>("cells");
     const auto row = [](const char *name, const char *county, MeasureKind kind, std::size_t column,
-                        const char16_t *header, double figure, const char16_t *said) {
-        QTest::newRow(name) << QByteArray(county) << int(kind) << int(column) << QString::fromUtf16(header) << figure
-                            << QString::fromUtf16(said);
+                        const QStringList &headers, const QStringList &cells) {
+        QTest::newRow(name) << QByteArray(county) << int(kind) << int(column) << headers << cells;
     };
-    // ln(898 / 1366) / 8, from data/sources/households_by_release.tsv.
+    const QString black_change = u"Yearly change of black households, ACS 2005–2009 to 2013–2017"_qs;
+    // ln(898 / 1366) / 8, from data/sources/households_by_release.tsv; survey figures at both ends.
     row("Alexander, black change 2005-2009 to 2013-2017", "Alexander", MeasureKind::release_change,
-        release_code(0, HouseholdGroup::black),
-        u"Yearly change of black households, ACS 2005–2009 to 2013–2017 (rate a year)", -0.0524340,
-        u"derived: survey figure");
+        release_code(pair_2005_2017, HouseholdGroup::black),
+        {black_change + u" (rate a year)"_qs, black_change + u", provenance"_qs, black_change + u", lowest"_qs,
+         black_change + u", highest"_qs, black_change + u", households 2005–2009"_qs,
+         black_change + u", households 2013–2017"_qs, black_change + u", note"_qs},
+        {u"-0.0524340"_qs, u"derived: survey figure"_qs, u"-0.0524340"_qs, u"-0.0524340"_qs, u"1366"_qs, u"898"_qs,
+         QString()});
+    // 4 and 24 black households, ln 6 / 8.
+    row("Hancock, black change on few households", "Hancock", MeasureKind::release_change,
+        release_code(pair_2005_2017, HouseholdGroup::black), {},
+        {u"0.2239699"_qs, u"derived: survey figure"_qs, u"0.2239699"_qs, u"0.2239699"_qs, u"4"_qs, u"24"_qs,
+         u"rests on 4 and 24 households: too few for the change to mean much"_qs});
+    // 2,187 (an estimate, its bounds one figure) to 1,524 (a reference figure): ln(1,524 / 2,187) / 8.
+    const QString white_change = u"Yearly change of white households, ACS 2005–2009 to 2013–2017"_qs;
+    row("Alexander, white change, an estimate against a reference figure", "Alexander", MeasureKind::release_change,
+        release_code(pair_2005_2017, HouseholdGroup::white), {},
+        {u"-0.0451490"_qs, u"derived: estimate"_qs, u"-0.0451490"_qs, u"-0.0451490"_qs, u"2187"_qs, u"1524"_qs,
+         u"an estimate set against a reference figure"_qs});
+    // 61,644 (60,330 to 61,837) to 58,268 (56,372 to 58,581): the lowest rate
+    // ln(56,372 / 61,837) / 8, the highest ln(58,581 / 60,330) / 8.
+    row("Peoria, white change between its bounds", "Peoria", MeasureKind::release_change,
+        release_code(pair_2005_2017, HouseholdGroup::white), {},
+        {u"-0.0070404"_qs, u"derived: estimate"_qs, u"-0.0115662"_qs, u"-0.0036774"_qs, u"61644"_qs, u"58268"_qs,
+         QString()});
     // 1,366 black households of 3,603 in 2005-2009.
+    const QString black_share = u"Black households, share of all households, ACS 2005–2009"_qs;
     row("Alexander, black share 2005-2009", "Alexander", MeasureKind::release_share,
         release_code(0, HouseholdGroup::black),
-        u"Black households, share of all households, ACS 2005–2009 (share of all households)", 1366.0 / 3603.0,
-        u"survey figure");
+        {black_share + u" (share of all households)"_qs, black_share + u", provenance"_qs,
+         black_share + u", households"_qs, black_share + u", note"_qs},
+        {u"0.3791285"_qs, u"survey figure"_qs, u"1366"_qs, QString()});
     row("Alexander, all households 2005-2009", "Alexander", MeasureKind::release_households,
-        release_code(0, HouseholdGroup::all), u"All households, ACS 2005–2009 (households)", 3603, u"survey figure");
+        release_code(0, HouseholdGroup::all),
+        {u"All households, ACS 2005–2009 (households)"_qs, u"All households, ACS 2005–2009, provenance"_qs},
+        {u"3603"_qs, u"survey figure"_qs});
 }
 
 // A measure the sheet's own columns do not hold is copied last, as shown on
-// the map, with its provenance; one they hold adds nothing.
+// the map, with its provenance, for a change the rates its ends' bounds
+// allow and its households at either end, for a share its households, and a
+// note; one they hold adds nothing.
 void TestCountySheet::measureShownApartIsCopied()
 {
     QFETCH(QByteArray, county);
     QFETCH(int, kind);
     QFETCH(int, column);
-    QFETCH(QString, header);
-    QFETCH(double, figure);
-    QFETCH(QString, provenance);
+    QFETCH(QStringList, headers);
+    QFETCH(QStringList, cells);
     const std::array counties{county_named(county.toStdString())};
     const QStringList lines = county_sheet(counties, measure_from(MeasureKind(kind), std::size_t(column))).split(u'\n');
     const QStringList heads = lines.at(0).split(u'\t');
-    const QStringList cells = lines.at(1).split(u'\t');
-    QCOMPARE(heads.size(), cells.size());
-    QCOMPARE(heads.at(heads.size() - 2), header);
-    QCOMPARE(cells.last(), provenance);
-    bool number = false;
-    QVERIFY(qAbs(cells.at(cells.size() - 2).toDouble(&number) - figure) < 1e-6);
-    QVERIFY(number);
-
+    const QStringList copied = lines.at(1).split(u'\t');
+    QCOMPARE(heads.size(), copied.size());
     const QStringList plain =
         county_sheet(counties, measure_from(MeasureKind::figure, 1)).split(u'\n').at(0).split(u'\t');
-    QCOMPARE(plain.size(), heads.size() - 2);
+    QCOMPARE(plain.size(), heads.size() - cells.size());
+    if (!headers.isEmpty())
+        QCOMPARE(heads.mid(plain.size()), headers);
+    const QStringList shown = copied.mid(plain.size());
+    QCOMPARE(shown.size(), cells.size());
+    for (qsizetype at = 0; at < cells.size(); ++at) {
+        // A number to the seven decimals written here, as a spreadsheet reads it; words as they are.
+        bool number = false;
+        const double expected = cells.at(at).toDouble(&number);
+        if (!number) {
+            QCOMPARE(shown.at(at), cells.at(at));
+            continue;
+        }
+        bool read = false;
+        QVERIFY2(std::abs(shown.at(at).toDouble(&read) - expected) <= 5e-8, qPrintable(shown.at(at)));
+        QVERIFY(read);
+    }
 }
 
 QTEST_MAIN(TestCountySheet)

@@ -9,7 +9,9 @@
 #include "county_figures_model.h"
 #include "figure_words.h"
 #include "map_legend.h"
+#include "map_marks.h"
 #include "measure_chooser.h"
+#include "measure_legend.h"
 #include "measure_words.h"
 #include "measures.h"
 #include "overview_fixture.h"
@@ -25,22 +27,21 @@
 #include <QStyleOptionHeader>
 #include <QToolTip>
 
+#include <cmath>
 #include <map>
 #include <memory>
+#include <tuple>
 
 namespace {
 
-// The chooser's row of a measure, as the window opens on the latest release:
-// its place among the measures listed after the group headings before it.
-// Of the measures of single releases, only the latest release's are listed.
+// The chooser's row of a measure, as the window opens on the latest release
+// and the longest pair: its place among the measures listed after the group
+// headings before it; -1 for one of another release or pair.
 int chooser_row(std::size_t measure)
 {
-    const std::size_t latest = release_count - 1;
     int row = 0;
     QString group;
-    for (std::size_t index = 0; index <= measure; ++index) {
-        if (measures.at(index).release().value_or(latest) != latest)
-            continue;
+    for (const std::size_t index : listed_measures(release_2013_2017, 3)) {
         if (measure_group(measures.at(index)) != group) {
             group = measure_group(measures.at(index));
             ++row;
@@ -119,7 +120,11 @@ private slots:
     void releaseBesideTheMeasure();
     void releaseChooserByKeyboard();
     void cutTitleGivenWholeForEachRelease();
-    void changesBetweenReleases();
+    void changesBetweenAnyTwoReleases();
+    void fewHouseholdsSaidAndDrawn();
+    void boundsCarriedIntoAChange();
+    void noneInTheSurveyHasAClass();
+    void classesAreTheSameForEveryRelease();
 
 private:
     std::unique_ptr<OverviewFixture> overview;
@@ -484,12 +489,17 @@ void TestOverview::copyTable()
 void TestOverview::keyboardOrder()
 {
     QCOMPARE(QApplication::focusWidget(), overview->chooser());
-    const auto *label = overview->window->findChild<QLabel *>();
-    QCOMPARE(label->buddy(), overview->chooser());
-    // Below the heading "Households", the first measure; Down goes to the next.
-    QCOMPARE(overview->chooser()->currentIndex(), 1);
-    QTest::keyClick(overview->chooser(), Qt::Key_Down);
+    const auto labels = overview->window->findChildren<QLabel *>();
+    QVERIFY(std::ranges::any_of(labels, [&](const QLabel *label) {
+        return label->buddy() == overview->chooser() && label->text() == u"&Measure:"_qs;
+    }));
+    // Below the heading "Households", all households, then the table's own, white households, first shown.
     QCOMPARE(overview->chooser()->currentIndex(), 2);
+    QTest::keyClick(overview->chooser(), Qt::Key_Down);
+    QCOMPARE(overview->chooser()->currentIndex(), 3);
+    // The release beside the households; the pair and the check box are not for them.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), overview->release_chooser());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), overview->table());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -497,6 +507,16 @@ void TestOverview::keyboardOrder()
     QCOMPARE(overview->map()->focusPolicy(), Qt::NoFocus);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), overview->table());
+    // On a change: the release is not for it, the pair and the check box are.
+    overview->chooser()->setFocus();
+    overview->chooser()->setCurrentIndex(
+        chooser_row(*index_of_measure({ChangeBetweenReleases{3, HouseholdGroup::black}})));
+    for (QWidget *next :
+         std::initializer_list<QWidget *>{overview->from_chooser(), overview->to_chooser(), overview->table(),
+                                          overview->leave_out_few(), overview->copy_button()}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
 }
 
 void TestOverview::screenReadersReadATable()
@@ -608,11 +628,11 @@ void TestOverview::headingsCannotBeChosen()
         const bool indices = chooser->itemText(row).startsWith(u"County indices: "_qs);
         QCOMPARE(item.data(Qt::ToolTipRole).toString(), indices ? county_indices_definition() : QString());
     }
-    // Every measure but those of the releases not chosen.
-    QCOMPARE(measures_listed, int(measures.size() - (release_count - 1) * measures_per_release));
+    // One row per group: the households and shares of the release chosen, the changes of the pair chosen.
+    QCOMPARE(measures_listed, int(listed_measures(release_2013_2017, 3).size()));
     QCOMPARE(headings, (QStringList{u"Households"_qs, u"Hours, 2013–2017"_qs, u"Hours, 2008–2012"_qs, u"Growth"_qs,
                                     u"Not a growth rate"_qs, u"Money"_qs, u"Hours per household (modelled)"_qs,
-                                    u"Households by ACS release"_qs, u"Change of households between ACS releases"_qs,
+                                    u"Change of households between ACS releases"_qs,
                                     u"County indices: Joint Economic Committee (published 2018)"_qs,
                                     u"County indices: Penn State NERCRD (2014)"_qs}));
     // The keys step over a heading, both ways; above the first measure there is none to choose.
@@ -669,13 +689,13 @@ void TestOverview::measureSaysWhatItIs()
 
 // A race group's households and shares by release: the measure in its chooser,
 // the release beside it, and the map, table, legend and what screen readers
-// hear all on that release's figures.
+// hear all on that release's figures. The table's own are 2013–2017's.
 void TestOverview::releaseBesideTheMeasure()
 {
     QComboBox *chooser = overview->chooser();
     QComboBox *release = overview->release_chooser();
-    // Opened on the table's households, which have no release to choose.
-    QVERIFY(!release->isEnabled());
+    // Opened on the table's households, the latest release's.
+    QVERIFY(release->isEnabled());
     QStringList spans;
     for (int row = 0; row < release->count(); ++row)
         spans << release->itemText(row);
@@ -683,11 +703,9 @@ void TestOverview::releaseBesideTheMeasure()
                                  u"2010–2014"_qs, u"2011–2015"_qs, u"2012–2016"_qs, u"2013–2017"_qs}));
     QCOMPARE(release->currentText(), u"2013–2017"_qs);
 
-    const int black_row =
-        chooser_row(*index_of_measure({HouseholdsInRelease{release_2013_2017, HouseholdGroup::black}}));
+    const int black_row = chooser_row(*measure_of_column(2));
     chooser->setCurrentIndex(black_row);
-    QVERIFY(release->isEnabled());
-    QCOMPARE(chooser->currentText(), u"Black households, ACS 2013–2017"_qs);
+    QCOMPARE(chooser->currentText(), u"Black households, 2013–2017"_qs);
     release->setCurrentIndex(0);
     // The same row, on the release chosen.
     QCOMPARE(chooser->currentIndex(), black_row);
@@ -696,9 +714,7 @@ void TestOverview::releaseBesideTheMeasure()
     const std::size_t alexander = county_named("Alexander");
     const QStringList figures = overview->column_texts(CountyFiguresModel::figure_column);
     const int row = overview->row_of(alexander);
-    QCOMPARE(
-        figures.at(row),
-        QLocale(QLocale::English).toString(qlonglong(release_households(alexander, 0, HouseholdGroup::black).count)));
+    QCOMPARE(figures.at(row), u"1,366"_qs);
     QCOMPARE(overview->column_texts(CountyFiguresModel::provenance_column).at(row), u"survey figure"_qs);
     QCOMPARE(overview->table()->model()->headerData(CountyFiguresModel::figure_column, Qt::Horizontal).toString(),
              u"Black households\nACS 2005–2009"_qs);
@@ -712,26 +728,38 @@ void TestOverview::releaseBesideTheMeasure()
                                ->text(QAccessible::Description);
     QVERIFY2(legend.startsWith(u"Black households, ACS 2005–2009\n"), qPrintable(legend));
     // Every race group's households and shares follow the release; no other measure does.
-    for (int listed = 0; listed < chooser->count(); ++listed) {
-        const QString title = chooser->itemText(listed);
-        if (title.contains(u"ACS 20") && !title.contains(u" to "))
-            QVERIFY2(title.endsWith(u"ACS 2005–2009"), qPrintable(title));
-    }
-    QCOMPARE(chooser->findText(u"White households, share of all households, ACS 2005–2009"_qs),
-             chooser_row(*index_of_measure({ShareInRelease{release_2013_2017, HouseholdGroup::white}})));
+    QStringList households;
+    for (int listed = 1; listed <= 7; ++listed)
+        households << chooser->itemText(listed);
+    QCOMPARE(households,
+             (QStringList{u"All households, ACS 2005–2009"_qs, u"White households, ACS 2005–2009"_qs,
+                          u"Black households, ACS 2005–2009"_qs, u"Other-races households, ACS 2005–2009"_qs,
+                          u"White households, share of all households, ACS 2005–2009"_qs,
+                          u"Black households, share of all households, ACS 2005–2009"_qs,
+                          u"Other-races households, share of all households, ACS 2005–2009"_qs}));
+    QCOMPARE(chooser->itemText(chooser_row(*measure_of_column(5))), measure_title({TableFigure{5}}));
 
-    // Another measure: the release stays, but is not for it.
-    overview->window->show_measure(2);
-    QVERIFY(!release->isEnabled());
+    // Back to 2013–2017: the table's own households, one measure for one figure.
+    release->setCurrentIndex(int(release_2013_2017));
     QCOMPARE(chooser->currentText(), u"Black households, 2013–2017"_qs);
-    QCOMPARE(overview->column_texts(CountyFiguresModel::figure_column).at(overview->row_of(alexander)),
-             QString::fromLatin1(county_row(alexander).at(2)));
+    QCOMPARE(chooser->itemText(1), u"All households, ACS 2013–2017"_qs);
+    QCOMPARE(overview->column_texts(CountyFiguresModel::figure_column).at(overview->row_of(alexander)), u"898"_qs);
+    // Another measure: the release stays, but is not for it.
+    overview->window->show_measure(10);
+    QVERIFY(!release->isEnabled());
+    // show_measure of a household column goes back to the table's release.
     chooser->setCurrentIndex(black_row);
-    QVERIFY(release->isEnabled());
-    QCOMPARE(chooser->currentText(), u"Black households, ACS 2005–2009"_qs);
-    // A county chosen on a release is looked up as a measure no panel holds.
+    release->setCurrentIndex(2);
+    overview->window->show_measure(2);
+    QCOMPARE(release->currentText(), u"2013–2017"_qs);
+    QCOMPARE(chooser->currentText(), u"Black households, 2013–2017"_qs);
+    // A county chosen on a release is looked up as a measure no panel holds; on the table's own, on its panel.
+    release->setCurrentIndex(0);
     overview->click_county(alexander);
-    QCOMPARE(overview->looked_up, (std::vector<OverviewFixture::LookedUp>{{alexander, std::nullopt}}));
+    overview->window->show_measure(2);
+    overview->click_county(alexander);
+    QCOMPARE(overview->looked_up,
+             (std::vector<OverviewFixture::LookedUp>{{alexander, std::nullopt}, {alexander, std::size_t(2)}}));
 }
 
 // Tab goes from the measure to its release where it has one, and on to the
@@ -741,11 +769,11 @@ void TestOverview::releaseChooserByKeyboard()
     QComboBox *chooser = overview->chooser();
     QComboBox *release = overview->release_chooser();
     QCOMPARE(QApplication::focusWidget(), chooser);
+    chooser->setCurrentIndex(chooser_row(*measure_of_column(10)));
     QTest::keyClick(chooser, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), overview->table()); // no release for the table's households
+    QCOMPARE(QApplication::focusWidget(), overview->table()); // no release for hours
     chooser->setFocus();
-    chooser->setCurrentIndex(
-        chooser_row(*index_of_measure({ShareInRelease{release_2013_2017, HouseholdGroup::other}})));
+    chooser->setCurrentIndex(chooser_row(*index_of_measure({HouseholdShare{2}})));
     QTest::keyClick(chooser, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), release);
     QTest::keyClick(release, Qt::Key_Up);
@@ -753,9 +781,13 @@ void TestOverview::releaseChooserByKeyboard()
     QCOMPARE(chooser->currentText(), u"Other-races households, share of all households, ACS 2012–2016"_qs);
     QTest::keyClick(release, Qt::Key_Home);
     QCOMPARE(chooser->currentText(), u"Other-races households, share of all households, ACS 2005–2009"_qs);
+    // A share: the table, then the check box for counties on too few households.
     QTest::keyClick(release, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), overview->table());
-    QTest::keyClick(overview->table(), Qt::Key_Backtab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), overview->leave_out_few());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), release);
     // The label names it for screen readers, and its mnemonic reaches it.
     const auto labels = QAccessible::queryAccessibleInterface(release)->relations(QAccessible::Label);
@@ -775,10 +807,9 @@ void TestOverview::cutTitleGivenWholeForEachRelease()
     QVERIFY(chooser);
     chooser->setFixedWidth(chooser->fontMetrics().horizontalAdvance(u"Other-races households"_qs));
     QApplication::processEvents();
-    chooser->setCurrentIndex(
-        chooser_row(*index_of_measure({ShareInRelease{release_2013_2017, HouseholdGroup::other}})));
+    chooser->setCurrentIndex(chooser_row(*index_of_measure({HouseholdShare{2}})));
     QVERIFY(chooser->shown_text().endsWith(u'…'));
-    QCOMPARE(chooser->toolTip(), u"Other-races households, share of all households, ACS 2013–2017"_qs);
+    QCOMPARE(chooser->toolTip(), u"Other-races households, share of all households, 2013–2017"_qs);
     overview->release_chooser()->setCurrentIndex(2);
     QCOMPARE(chooser->toolTip(), u"Other-races households, share of all households, ACS 2007–2011"_qs);
     // A title that fits has no tooltip of its own.
@@ -787,43 +818,268 @@ void TestOverview::cutTitleGivenWholeForEachRelease()
     QCOMPARE(chooser->toolTip(), QString());
 }
 
-// A change between releases is coloured on the diverging scale, its legend in
-// per cent a year, and counties without a figure grey.
-void TestOverview::changesBetweenReleases()
+// A change between any two releases that share no year: one row per group,
+// From and To beside it offering the ten pairs and no other, labelled and
+// reached by their mnemonics; the row follows the pair.
+void TestOverview::changesBetweenAnyTwoReleases()
 {
-    const std::size_t index = *index_of_measure({ChangeBetweenReleases{0, HouseholdGroup::black}});
-    overview->chooser()->setCurrentIndex(chooser_row(index));
+    QComboBox *chooser = overview->chooser();
+    QComboBox *from = overview->from_chooser();
+    QComboBox *to = overview->to_chooser();
+    QVERIFY(!from->isEnabled() && !to->isEnabled());
+    const int black_row = chooser_row(*index_of_measure({ChangeBetweenReleases{3, HouseholdGroup::black}}));
+    chooser->setCurrentIndex(black_row);
+    QVERIFY(from->isEnabled() && to->isEnabled());
     QVERIFY(!overview->release_chooser()->isEnabled());
-    QCOMPARE(overview->chooser()->currentText(), u"Yearly change of black households, ACS 2005–2009 to 2013–2017"_qs);
-    const QString legend = QAccessible::queryAccessibleInterface(overview->window->findChild<MapLegend *>())
-                               ->text(QAccessible::Description);
-    QVERIFY2(legend.contains(u" a year\n"), qPrintable(legend));
-    const QImage drawn = overview->map()->grab().toImage();
-    const std::vector<std::size_t> labelled = overview->map()->labelled();
-    int grey = 0;
-    int steepest = 0;
-    std::optional<double> least;
-    for (std::size_t county = 0; county < county_count; ++county) {
-        if (const std::optional<double> rate = measure_value(measures.at(index), county))
-            least = std::min(least.value_or(*rate), *rate);
-    }
-    for (std::size_t county = 0; county < county_count; ++county) {
-        // Survey figures throughout: no county is hatched, and the label point shows the fill.
-        const bool named = std::ranges::count(labelled, county) > 0;
-        const QPoint above = overview->inside(county) - QPoint(0, named ? overview->map()->fontMetrics().height() : 0);
-        if (overview->map()->county_at(above) != county)
-            continue;
-        const std::optional<double> rate = measure_value(measures.at(index), county);
-        if (!rate) {
-            QCOMPARE(drawn.pixelColor(above), MapLegend::no_figure_colour());
-            ++grey;
-        } else if (*rate == least) {
-            QCOMPARE(drawn.pixelColor(above), diverging_colour(-1));
-            ++steepest;
+    QCOMPARE(chooser->currentText(), u"Yearly change of black households, ACS 2005–2009 to 2013–2017"_qs);
+    QStringList offered;
+    for (int start = 0; start < from->count(); ++start) {
+        from->setCurrentIndex(start);
+        const int first_year = from->currentText().left(4).toInt();
+        for (int end = 0; end < to->count(); ++end) {
+            QVERIFY(to->itemText(end).left(4).toInt() > first_year + 4); // no year shared
+            offered << from->currentText() + u" → "_qs + to->itemText(end);
         }
     }
-    QVERIFY(grey > 0);
-    QCOMPARE(steepest, 1);
+    QCOMPARE(offered,
+             (QStringList{u"2005–2009 → 2010–2014"_qs, u"2005–2009 → 2011–2015"_qs, u"2005–2009 → 2012–2016"_qs,
+                          u"2005–2009 → 2013–2017"_qs, u"2006–2010 → 2011–2015"_qs, u"2006–2010 → 2012–2016"_qs,
+                          u"2006–2010 → 2013–2017"_qs, u"2007–2011 → 2012–2016"_qs, u"2007–2011 → 2013–2017"_qs,
+                          u"2008–2012 → 2013–2017"_qs}));
+    // The last pair shown is the one on the row, and in the table.
+    QCOMPARE(chooser->currentIndex(), black_row);
+    QCOMPARE(chooser->currentText(), u"Yearly change of black households, ACS 2008–2012 to 2013–2017"_qs);
+    from->setCurrentIndex(1);
+    to->setCurrentIndex(to->findText(u"2011–2015"_qs));
+    QCOMPARE(chooser->currentText(), u"Yearly change of black households, ACS 2006–2010 to 2011–2015"_qs);
+    QCOMPARE(overview->table()->model()->headerData(CountyFiguresModel::figure_column, Qt::Horizontal).toString(),
+             u"Yearly change of black households\nACS 2006–2010 to 2011–2015"_qs);
+    // Every group's row follows the pair.
+    QCOMPARE(chooser->itemText(black_row - 1), u"Yearly change of white households, ACS 2006–2010 to 2011–2015"_qs);
+    // Named by their labels, reached by their mnemonics.
+    for (const auto &[list, label, key] :
+         {std::tuple{from, u"From:"_qs, Qt::Key_F}, std::tuple{to, u"To:"_qs, Qt::Key_T}}) {
+        const auto labels = QAccessible::queryAccessibleInterface(list)->relations(QAccessible::Label);
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels.front().first->text(QAccessible::Name), label);
+        chooser->setFocus();
+        QTest::keyClick(overview->window, key, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), list);
+    }
+    QCOMPARE(from->accessibleName(), u"From release"_qs);
+    QCOMPARE(to->accessibleName(), u"To release"_qs);
+    // Another measure leaves the pair where it is, for the next change shown.
+    overview->window->show_measure(1);
+    QVERIFY(!from->isEnabled());
+    chooser->setCurrentIndex(black_row);
+    QCOMPARE(chooser->currentText(), u"Yearly change of black households, ACS 2006–2010 to 2011–2015"_qs);
+}
+
+// Hancock's black households, 4 in 2005–2009 and 24 in 2013–2017: the
+// steepest rise of all, ln 6 / 8, on too few households to mean much. The
+// table and its screen-reader text say so with the households; the map
+// draws it dotted, apart from the classes, which it did not set; the copy
+// gives the households and why; the check box leaves it out of the ranking.
+void TestOverview::fewHouseholdsSaidAndDrawn()
+{
+    const std::size_t index = *index_of_measure({ChangeBetweenReleases{3, HouseholdGroup::black}});
+    overview->chooser()->setCurrentIndex(chooser_row(index));
+    const std::size_t hancock = county_named("Hancock");
+    const int row = overview->row_of(hancock);
+    QCOMPARE(row, 0); // ranked first
+    QCOMPARE(overview->column_texts(CountyFiguresModel::figure_column).at(row),
+             u"+0.2240 (+25.1 % a year)\n4 and 24 households: too few to mean much"_qs);
+    // Every row two lines tall, so that the note shows whole, whatever the order.
+    CountyTableView *table = overview->table();
+    QVERIFY(table->rowHeight(row) >= 2 * table->fontMetrics().lineSpacing());
+    QCOMPARE(table->rowHeight(row), table->rowHeight(50));
+    const QAbstractItemModel *model = table->model();
+    const QString said = u"rests on 4 and 24 households: too few for the change to mean much"_qs;
+    QCOMPARE(model->index(row, CountyFiguresModel::figure_column).data(Qt::AccessibleTextRole).toString(),
+             u"+0.2240 (+25.1 % a year), Yearly change of black households, ACS 2005–2009 to 2013–2017; "_qs + said);
+    QCOMPARE(model->index(row, CountyFiguresModel::figure_column).data(Qt::ToolTipRole).toString(),
+             u"From 4 households in 2005–2009 (survey figure) to 24 in 2013–2017 (survey figure). It "_qs + said +
+                 u'.');
+
+    // On the map: dotted, in a fill of its own, not a class's colour.
+    const CountyLook &look = overview->map()->look(hancock);
+    QVERIFY(look.dotted);
+    QVERIFY(!look.hatched);
+    QCOMPARE(look.fill, few_households_fill());
+    QVERIFY(look.says.startsWith(u"Hancock County: +0.2240 (+25.1 % a year) (derived: survey figure)\n"_qs));
+    QVERIFY(look.says.contains(said));
+    const ColourScale &scale = measure_colour_scale(index);
+    QVERIFY(
+        std::ranges::none_of(scale.classes(), [](const ColourClass &c) { return c.colour == few_households_fill(); }));
+    // No figure on too few households set a class: each class's bound is the size of a figure, of any pair,
+    // that rests on enough.
+    std::vector<double> sizes;
+    int flagged = 0;
+    for (std::size_t pair = 0; pair < release_pair_count; ++pair) {
+        const Measure each{ChangeBetweenReleases{pair, HouseholdGroup::black}};
+        for (std::size_t county = 0; county < county_count; ++county) {
+            const std::optional<double> value = measure_value(each, county);
+            if (value && !rests_on_few(each, county))
+                sizes.push_back(std::abs(*value));
+            flagged += value && rests_on_few(each, county) ? 1 : 0;
+        }
+    }
+    QVERIFY(flagged > 100);
+    for (const ColourClass &c : scale.classes()) {
+        for (const double bound : {c.low, c.high})
+            QVERIFY(std::ranges::count(sizes, std::abs(bound)) > 0);
+    }
+    QVERIFY(std::ranges::count(sizes, std::log(6.0) / 8) == 0);
+    // ... and the pattern is drawn: the fill and dark dots both show in the county.
+    const QImage drawn = overview->map()->grab().toImage();
+    const double scale_factor = drawn.devicePixelRatio();
+    const QPoint centre = overview->inside(hancock);
+    bool fill = false;
+    bool dot = false;
+    for (int dx = -6; dx <= 6; ++dx) {
+        for (int dy = -6; dy <= 6; ++dy) {
+            const QPoint at = centre + QPoint(dx, dy);
+            if (overview->map()->county_at(at) != hancock)
+                continue;
+            const QColor pixel = drawn.pixelColor((QPointF(at) * scale_factor).toPoint());
+            fill = fill || pixel == few_households_fill();
+            dot = dot || pixel.lightnessF() < 0.4;
+        }
+    }
+    QVERIFY(fill && dot);
+    const QString legend = QAccessible::queryAccessibleInterface(overview->window->findChild<MapLegend *>())
+                               ->text(QAccessible::Description);
+    QVERIFY2(legend.contains(u"\nDotted: rests on fewer than 100 households\n"_qs), qPrintable(legend));
+
+    // In the copy: the households at both ends, and why.
+    overview->copy_button()->click();
+    const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
+    const QStringList header = lines.at(0).split(u'\t');
+    const auto hancock_line = std::ranges::find_if(
+        lines, [](const QString &line) { return line.startsWith(u"Hancock County, Illinois\t"_qs); });
+    QVERIFY(hancock_line != lines.end());
+    const QStringList cells = hancock_line->split(u'\t');
+    const QString title = u"Yearly change of black households, ACS 2005–2009 to 2013–2017"_qs;
+    QCOMPARE(cells.at(header.indexOf(title + u", households 2005–2009"_qs)), u"4"_qs);
+    QCOMPARE(cells.at(header.indexOf(title + u", households 2013–2017"_qs)), u"24"_qs);
+    QCOMPARE(cells.at(header.indexOf(title + u", note"_qs)), said);
+
+    // Left out of the ranking on request: no rank, the rest ranked without it.
+    QCheckBox *leave_out = overview->leave_out_few();
+    QVERIFY(leave_out->isEnabled());
+    leave_out->click();
+    const int moved = overview->row_of(hancock);
+    QCOMPARE(overview->column_texts(CountyFiguresModel::rank_column).at(moved), u"left out"_qs);
+    QCOMPARE(overview->column_texts(CountyFiguresModel::rank_column).front(), u"1"_qs);
+    const std::size_t first = county_named(overview->column_texts(0).front().chopped(7).toStdString());
+    QVERIFY(!rests_on_few(measures.at(index), first));
+    QVERIFY(overview->map()->look(hancock).says.contains(u"[left out of the ranking]"_qs));
+    // A count has no such county: the box is not for it, and its rows are a line tall.
+    overview->window->show_measure(2);
+    QVERIFY(!leave_out->isEnabled());
+    QVERIFY(table->rowHeight(0) < 2 * table->fontMetrics().lineSpacing());
+}
+
+// A change whose ends are estimates carries their bounds: Peoria's white
+// households, 61,644 (60,330 to 61,837) to 58,268 (56,372 to 58,581), fell
+// at −0.0070 a year, between ln(56,372 / 61,837) / 8 = −0.0116 and
+// ln(58,581 / 60,330) / 8 = −0.0037. Alexander's, an estimate whose bounds
+// are its figure, 2,187, against a reference figure, 1,524, has none beside
+// its rate but says what it sets against what.
+void TestOverview::boundsCarriedIntoAChange()
+{
+    overview->chooser()->setCurrentIndex(
+        chooser_row(*index_of_measure({ChangeBetweenReleases{3, HouseholdGroup::white}})));
+    const std::size_t peoria = county_named("Peoria");
+    const std::size_t alexander = county_named("Alexander");
+    QCOMPARE(overview->column_texts(CountyFiguresModel::figure_column).at(overview->row_of(peoria)),
+             u"−0.0070 (−0.7 % a year)\nbounds −0.0116 to −0.0037"_qs);
+    QVERIFY(overview->map()->look(peoria).says.contains(u"Its ends' bounds allow −0.0116 to −0.0037 a year."_qs));
+    QCOMPARE(overview->column_texts(CountyFiguresModel::figure_column).at(overview->row_of(alexander)),
+             u"−0.0451 (−4.4 % a year)\nan estimate set against a reference figure"_qs);
+    QCOMPARE(overview->column_texts(CountyFiguresModel::provenance_column).at(overview->row_of(alexander)),
+             u"derived: estimate"_qs);
+    QCOMPARE(overview->map()->look(alexander).says,
+             u"Alexander County: −0.0451 (−4.4 % a year) (derived: estimate)\nFrom 2,187 households in 2005–2009 "
+             u"(estimate, 2,187) to 1,524 in 2013–2017 (reference figure): an estimate set against a reference "
+             u"figure."_qs);
+    QVERIFY(overview->map()->look(alexander).hatched);
+    overview->copy_button()->click();
+    const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
+    const QStringList header = lines.at(0).split(u'\t');
+    const QString title = u"Yearly change of white households, ACS 2005–2009 to 2013–2017"_qs;
+    const auto line_of = [&lines](const QString &name) {
+        return std::ranges::find_if(lines, [&](const QString &line) { return line.startsWith(name + u'\t'); })
+            ->split(u'\t');
+    };
+    const QStringList peoria_cells = line_of(u"Peoria County, Illinois"_qs);
+    QCOMPARE(peoria_cells.at(header.indexOf(title + u", lowest"_qs)).left(8), u"-0.01156"_qs);
+    QCOMPARE(peoria_cells.at(header.indexOf(title + u", highest"_qs)).left(8), u"-0.00367"_qs);
+    const QStringList alexander_cells = line_of(u"Alexander County, Illinois"_qs);
+    QCOMPARE(alexander_cells.at(header.indexOf(title + u", provenance"_qs)), u"derived: estimate"_qs);
+    QCOMPARE(alexander_cells.at(header.indexOf(title + u", households 2005–2009"_qs)), u"2187"_qs);
+    QCOMPARE(alexander_cells.at(header.indexOf(title + u", households 2013–2017"_qs)), u"1524"_qs);
+    QCOMPARE(alexander_cells.at(header.indexOf(title + u", note"_qs)),
+             u"an estimate set against a reference figure"_qs);
+}
+
+// Where the survey found none of a group, the county has a class of its own,
+// "None in the survey", its count in the tooltip: Calhoun's black households.
+void TestOverview::noneInTheSurveyHasAClass()
+{
+    const std::size_t index = *measure_of_column(2);
+    overview->window->show_measure(2);
+    const std::size_t calhoun = county_named("Calhoun");
+    QCOMPARE(overview->map()->look(calhoun).fill, MapLegend::none_in_survey_colour());
+    QCOMPARE(overview->map()->look(calhoun).says, u"Calhoun County: 0 (survey figure)"_qs);
+    QVERIFY(classes_none_in_survey(index));
+    QCOMPARE(class_texts(index).front(), u"None in the survey"_qs);
+    // The least class starts above 0: Brown's 7 black households are not drawn as none.
+    QVERIFY(measure_colour_scale(index).classes().front().low > 0);
+    QVERIFY(overview->map()->look(county_named("Brown")).fill != MapLegend::none_in_survey_colour());
+    const QString legend = QAccessible::queryAccessibleInterface(overview->window->findChild<MapLegend *>())
+                               ->text(QAccessible::Description);
+    QVERIFY2(legend.contains(u"\nNone in the survey\nNA: no figure\n"_qs), qPrintable(legend));
+    // Its share is none too, dotted as it rests on no households; a group with households everywhere has no such class.
+    overview->chooser()->setCurrentIndex(chooser_row(*index_of_measure({HouseholdShare{1}})));
+    QCOMPARE(overview->map()->look(calhoun).fill, MapLegend::none_in_survey_colour());
+    QVERIFY(overview->map()->look(calhoun).dotted);
+    QVERIFY(!classes_none_in_survey(*measure_of_column(1)));
+}
+
+// A release's classes are the same in all nine releases, worked out over all
+// their figures; a change's the same between every pair, centred on no change.
+void TestOverview::classesAreTheSameForEveryRelease()
+{
+    for (const HouseholdGroup group : {HouseholdGroup::all, HouseholdGroup::black}) {
+        const ColourScale &latest =
+            measure_colour_scale(*index_of_measure(*in_release({HouseholdsInRelease{0, group}}, release_2013_2017)));
+        for (std::size_t release = 0; release < release_count; ++release) {
+            const ColourScale &each =
+                measure_colour_scale(*index_of_measure(*in_release({HouseholdsInRelease{0, group}}, release)));
+            QCOMPARE(each.classes().size(), latest.classes().size());
+            for (std::size_t i = 0; i < each.classes().size(); ++i) {
+                QCOMPARE(each.classes().at(i).low, latest.classes().at(i).low);
+                QCOMPARE(each.classes().at(i).high, latest.classes().at(i).high);
+                QCOMPARE(each.classes().at(i).colour, latest.classes().at(i).colour);
+            }
+        }
+    }
+    const QStringList longest = class_texts(*index_of_measure({ChangeBetweenReleases{3, HouseholdGroup::white}}));
+    for (std::size_t pair = 0; pair < release_pair_count; ++pair)
+        QCOMPARE(class_texts(*index_of_measure({ChangeBetweenReleases{pair, HouseholdGroup::white}})), longest);
+    // Centred: a fall and a rise of one size share a class's bounds, mirrored, and a depth of colour.
+    const std::vector<ColourClass> &classes =
+        measure_colour_scale(*index_of_measure({ChangeBetweenReleases{3, HouseholdGroup::all}})).classes();
+    const std::size_t count = classes.size();
+    QVERIFY(count >= 6);
+    for (std::size_t i = 0; i < count / 2; ++i) {
+        QCOMPARE(classes.at(i).low, -classes.at(count - 1 - i).high);
+        QCOMPARE(classes.at(i).high, -classes.at(count - 1 - i).low);
+        const QColor fall = classes.at(i).colour;
+        const QColor rise = classes.at(count - 1 - i).colour;
+        QVERIFY(std::abs(fall.lightnessF() - rise.lightnessF()) < 0.15);
+    }
 }
 
 QTEST_MAIN(TestOverview)

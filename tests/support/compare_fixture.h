@@ -24,6 +24,20 @@ struct CompareParts {
     CompareWindow *window = nullptr;
 
     ScatterPlot *plot() const { return window->findChild<ScatterPlot *>(); }
+    // A chooser by its accessible name: "Measure across", "Measure up", "From release, across", ...
+    QComboBox *chooser_named(QStringView name) const
+    {
+        for (QComboBox *chooser : window->findChildren<QComboBox *>()) {
+            if (chooser->accessibleName() == name)
+                return chooser;
+        }
+        qFatal("no chooser named %s", qPrintable(name.toString()));
+    }
+    // The two measures' choosers, across first.
+    QList<QComboBox *> measure_choosers() const
+    {
+        return {chooser_named(u"Measure across"), chooser_named(u"Measure up")};
+    }
     CountyTableView *table() const { return window->findChild<CountyTableView *>(); }
     // The line that states the rank correlation of the two measures shown.
     QLabel *correlation_label() const

@@ -7,13 +7,19 @@
 
 #include <cstddef>
 
-// A release (or a change between releases) and a race group in one number, as
-// measure_from takes them: 4 × release + the group's value (white, black,
-// other races, then all households).
-constexpr std::size_t release_code(std::size_t release_or_change, HouseholdGroup group)
+// A release (or, for a change, a pair of releases: an index into
+// release_pairs) and a race group in one number, as measure_from takes them:
+// 4 × release + the group's value (white, black, other races, then all households).
+constexpr std::size_t release_code(std::size_t release_or_pair, HouseholdGroup group)
 {
-    return household_group_count * release_or_change + std::size_t(group);
+    return household_group_count * release_or_pair + std::size_t(group);
 }
+
+// The pairs the tests name most: 2005-2009 to 2013-2017, and 2008-2012 to 2013-2017.
+inline constexpr std::size_t pair_2005_2017 = 3;
+inline constexpr std::size_t pair_2008_2017 = 9;
+static_assert(release_pairs.at(pair_2005_2017) == ReleasePair{0, release_2013_2017});
+static_assert(release_pairs.at(pair_2008_2017) == ReleasePair{release_2008_2012, release_2013_2017});
 
 // A measure by its kind and the table column it reads: a figure's own, a
 // share's count, the white households' hours of an activity for hours per

@@ -179,7 +179,7 @@ private:
     static std::optional<double> release_change(const Measure &measure, std::size_t county)
     {
         const auto &change = std::get<ChangeBetweenReleases>(measure.source);
-        const ReleaseChange &between = release_changes.at(change.change);
+        const ReleasePair &between = release_pairs.at(change.pair);
         const double earlier = release_households(county, between.earlier, change.group).count;
         const double later = release_households(county, between.later, change.group).count;
         if (earlier == 0 || later == 0)

@@ -14,6 +14,7 @@
 #include "overview_window.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
 #include <QTest>
@@ -33,6 +34,10 @@ struct OverviewParts {
     // The measure's chooser, and beside it the release's, for a measure of one release.
     QComboBox *chooser() const { return chooser_named(u"Measure"); }
     QComboBox *release_chooser() const { return chooser_named(u"Release"); }
+    // ... and the two releases of a change.
+    QComboBox *from_chooser() const { return chooser_named(u"From release"); }
+    QComboBox *to_chooser() const { return chooser_named(u"To release"); }
+    QCheckBox *leave_out_few() const { return window->findChild<QCheckBox *>(); }
     QPushButton *copy_button() const { return window->findChild<QPushButton *>(); }
 
     // Where a county's label point is drawn: inside it, whatever its shape.

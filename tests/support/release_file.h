@@ -81,9 +81,12 @@ public:
         return digits;
     }
 
-    // What the table says of a figure's origin: "survey figure", "estimate, 1,234 to 1,260".
+    // What the table says of a figure's origin: "survey figure", "estimate, 1,234 to 1,260";
+    // "estimate, 2,187" where the bounds are one figure.
     static QString origin_words(const ReleaseFigure &figure)
     {
+        if (figure.origin == u"estimate" && figure.lowest == figure.highest)
+            return QStringLiteral("estimate, %1").arg(grouped(figure.lowest));
         if (figure.origin == u"estimate")
             return QStringLiteral("estimate, %1 to %2").arg(grouped(figure.lowest), grouped(figure.highest));
         return figure.origin + QStringLiteral(" figure");

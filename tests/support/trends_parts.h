@@ -10,6 +10,7 @@
 
 #include <QAbstractItemModel>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -46,6 +47,23 @@ struct TrendsParts {
                 return label;
         }
         qFatal("no status beside the entry");
+    }
+    // The start and end of the table's change, and the pair they choose.
+    QComboBox *chooser_named(QStringView name) const
+    {
+        for (QComboBox *chooser : window->findChildren<QComboBox *>()) {
+            if (chooser->accessibleName() == name)
+                return chooser;
+        }
+        qFatal("no chooser named %s", qPrintable(name.toString()));
+    }
+    QComboBox *from() const { return chooser_named(u"Change from release"); }
+    QComboBox *to() const { return chooser_named(u"Change to release"); }
+    // Picks a change's start and end, by their spans ("2008–2012"), as a person picks them.
+    void choose_change(const QString &from_span, const QString &to_span) const
+    {
+        from()->setCurrentIndex(from()->findText(from_span));
+        to()->setCurrentIndex(to()->findText(to_span));
     }
     // A cell as the table shows it, and as a screen reader reads it.
     QString text(int row, int column) const { return table()->model()->index(row, column).data().toString(); }

@@ -17,6 +17,7 @@
 #include "trends_parts.h"
 #include "window_fixture.h"
 
+#include <QAbstractItemModelTester>
 #include <QAccessible>
 #include <QAccessibleTableCellInterface>
 #include <QClipboard>
@@ -64,6 +65,7 @@ private slots:
     void tableHoldsTheReleases();
     void changeCells_data();
     void changeCells();
+    void changeChoosersOfferOnlyPairs();
     void everyRateIsWorkedOutFromItsReleases();
     void copyIsPlainNumbers();
     void cellsSayWhatTheyAre();
@@ -72,6 +74,8 @@ private slots:
     void descriptionNamesFirstAndLastFigures();
     void estimatesAreDrawnAsABandBetweenTheirBounds();
     void indexFormDrawsAgainstTheFirstRelease();
+    void indexNumbersInTheTable_data();
+    void indexNumbersInTheTable();
     // Keyboard and colours.
     void keyboardOrderAndReleaseKeys();
     void groupColoursReadOnLightAndDark_data();
@@ -295,7 +299,7 @@ void TestTrends::tableHoldsTheReleases()
 {
     QFETCH(QString, county);
     const TrendsParts parts = open_on(county);
-    QCOMPARE(parts.table()->model()->rowCount(), 13);
+    QCOMPARE(parts.table()->model()->rowCount(), 10);
     QCOMPARE(parts.table()->model()->columnCount(), 9);
     for (int release = 0; release < ReleaseFile::releases; ++release) {
         const int row = TrendModel::release_row(std::size_t(release));
@@ -313,89 +317,154 @@ void TestTrends::tableHoldsTheReleases()
 void TestTrends::changeCells_data()
 {
     QTest::addColumn<QString>("county");
-    QTest::addColumn<int>("change");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
     QTest::addColumn<int>("group");
     QTest::addColumn<QString>("rate");
-    QTest::addColumn<QString>("percent");
     QTest::addColumn<QString>("origin");
+    QTest::addColumn<bool>("few");
     // Worked out by hand: ln(898 / 1,366) / 8 = −0.05244, e^that − 1 = −5.11 %.
     QTest::newRow("Alexander, black, 2005–2009 to 2013–2017")
-        << u"Alexander"_qs << 0 << 2 << u"−0.0524"_qs << u"−5.1 %"_qs << u"derived: survey figure"_qs;
+        << u"Alexander"_qs << u"2005–2009"_qs << u"2013–2017"_qs << 2 << u"−0.0524\n(−5.1 % a year)"_qs
+        << u"derived: survey figure"_qs << false;
     // ln(2,432 / 3,084) / 5 = −0.04750, −4.64 %.
     QTest::newRow("Alexander, all, 2008–2012 to 2013–2017")
-        << u"Alexander"_qs << 1 << 0 << u"−0.0475"_qs << u"−4.6 %"_qs << u"derived: survey figure"_qs;
-    // From an estimate, the poorer of the two figures: ln(1,524 / 2,187) / 8 = −0.04515.
-    QTest::newRow("Alexander, white, from an estimate")
-        << u"Alexander"_qs << 0 << 1 << u"−0.0451"_qs << u"−4.4 %"_qs << u"derived: estimate"_qs;
+        << u"Alexander"_qs << u"2008–2012"_qs << u"2013–2017"_qs << 0 << u"−0.0475\n(−4.6 % a year)"_qs
+        << u"derived: survey figure"_qs << false;
+    // An estimate whose bounds are its one figure, 2,187, against a reference figure, 1,524:
+    // ln(1,524 / 2,187) / 8 = −0.04515, and no bounds beside it.
+    QTest::newRow("Alexander, white, an estimate against a reference figure")
+        << u"Alexander"_qs << u"2005–2009"_qs << u"2013–2017"_qs << 1 << u"−0.0451\n(−4.4 % a year)"_qs
+        << u"derived: estimate and reference figure"_qs << false;
+    // 61,644 (60,330 to 61,837) to 58,268 (56,372 to 58,581): −0.0070, and
+    // ln(56,372 / 61,837) / 8 = −0.0116 to ln(58,581 / 60,330) / 8 = −0.0037.
+    QTest::newRow("Peoria, white, between its bounds")
+        << u"Peoria"_qs << u"2005–2009"_qs << u"2013–2017"_qs << 1 << u"−0.0070\n(−0.7 % a year)"_qs
+        << u"derived: estimate\nbounds −0.0116 to −0.0037"_qs << false;
+    // 91 (87 to 147) to 107 (105 to 159): ln(105 / 147) / 8 = −0.0421 to ln(159 / 87) / 8 = +0.0754.
+    QTest::newRow("Hancock, other races: the direction not known, few households")
+        << u"Hancock"_qs << u"2005–2009"_qs << u"2013–2017"_qs << 3 << u"+0.0202\n(+2.0 % a year)"_qs
+        << u"derived: estimate\nbounds −0.0421 to +0.0754\ndirection not known\n91 and 107 households: too few to mean much"_qs
+        << true;
+    // 4 and 24 black households: ln 6 / 8 = +0.2240.
+    QTest::newRow("Hancock, black, on 4 and 24 households")
+        << u"Hancock"_qs << u"2005–2009"_qs << u"2013–2017"_qs << 2 << u"+0.2240\n(+25.1 % a year)"_qs
+        << u"derived: survey figure\n4 and 24 households: too few to mean much"_qs << true;
     QTest::newRow("Calhoun, black: none in either")
-        << u"Calhoun"_qs << 0 << 2 << u"NA"_qs << u"NA"_qs << u"NA: none in either"_qs;
+        << u"Calhoun"_qs << u"2005–2009"_qs << u"2013–2017"_qs << 2 << u"NA"_qs << u"NA: none in either"_qs << false;
     QTest::newRow("Clay, black: none at the end")
-        << u"Clay"_qs << 0 << 2 << u"NA"_qs << u"NA"_qs << u"NA: none in 2013–2017"_qs;
+        << u"Clay"_qs << u"2005–2009"_qs << u"2013–2017"_qs << 2 << u"NA"_qs << u"NA: none in 2013–2017"_qs << false;
     QTest::newRow("Carroll, black: none in 2008–2012")
-        << u"Carroll"_qs << 1 << 2 << u"NA"_qs << u"NA"_qs << u"NA: none in 2008–2012"_qs;
+        << u"Carroll"_qs << u"2008–2012"_qs << u"2013–2017"_qs << 2 << u"NA"_qs << u"NA: none in 2008–2012"_qs << false;
     QTest::newRow("Monroe, black: none at the start")
-        << u"Monroe"_qs << 0 << 2 << u"NA"_qs << u"NA"_qs << u"NA: none in 2005–2009"_qs;
+        << u"Monroe"_qs << u"2005–2009"_qs << u"2013–2017"_qs << 2 << u"NA"_qs << u"NA: none in 2005–2009"_qs << false;
 }
 
 void TestTrends::changeCells()
 {
     QFETCH(QString, county);
-    QFETCH(int, change);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
     QFETCH(int, group);
     QFETCH(QString, rate);
-    QFETCH(QString, percent);
     QFETCH(QString, origin);
+    QFETCH(bool, few);
     const TrendsParts parts = open_on(county);
+    parts.choose_change(from, to);
     const int column = TrendModel::figure_column(trend_groups.at(std::size_t(group)));
-    const int rate_row = TrendModel::rate_row(std::size_t(change));
-    QCOMPARE(parts.text(rate_row, column), rate);
-    QCOMPARE(parts.text(TrendModel::percent_row(std::size_t(change)), column), percent);
-    QCOMPARE(parts.text(rate_row, column + 1), origin);
-    QCOMPARE(parts.text(TrendModel::percent_row(std::size_t(change)), column + 1), origin);
-    QVERIFY(parts.text(rate_row, TrendModel::release_column)
-                .startsWith(change == 0 ? u"2005–2009 → 2013–2017"_qs : u"2008–2012 → 2013–2017"_qs));
+    const int row = TrendModel::change_row;
+    QCOMPARE(parts.text(row, column), rate);
+    QCOMPARE(parts.text(row, column + 1), origin);
+    // A change on too few households is set apart, in italics.
+    const QModelIndex cell = parts.table()->model()->index(row, column);
+    QCOMPARE(cell.data(Qt::FontRole).value<QFont>().italic(), few);
+    QCOMPARE(parts.text(row, TrendModel::release_column).section(u'\n', 0, 0), u"%1 → %2"_qs.arg(from, to));
+    // The row is tall enough for every line of its origin.
+    const int lines = int(origin.count(u'\n')) + 1;
+    QVERIFY(parts.table()->rowHeight(row) >= lines * parts.table()->fontMetrics().lineSpacing());
 }
 
-// Every county's every rate, from its two releases' figures in the file.
+// The change's start offers the four releases a later one shares no year
+// with, and its end only those: the ten pairs, none that share a year.
+void TestTrends::changeChoosersOfferOnlyPairs()
+{
+    const TrendsParts parts = open_on(u"Adams"_qs);
+    QCOMPARE(parts.from()->currentText(), u"2005–2009"_qs);
+    QCOMPARE(parts.to()->currentText(), u"2013–2017"_qs);
+    QStringList starts;
+    for (int row = 0; row < parts.from()->count(); ++row)
+        starts << parts.from()->itemText(row);
+    QCOMPARE(starts, (QStringList{u"2005–2009"_qs, u"2006–2010"_qs, u"2007–2011"_qs, u"2008–2012"_qs}));
+    QStringList offered;
+    for (int start = 0; start < parts.from()->count(); ++start) {
+        parts.from()->setCurrentIndex(start);
+        const int first_year = parts.from()->currentText().left(4).toInt();
+        for (int end = 0; end < parts.to()->count(); ++end) {
+            // A release's years run from its first to its first + 4: none shared.
+            QVERIFY(parts.to()->itemText(end).left(4).toInt() > first_year + 4);
+            offered << parts.from()->currentText() + u" → "_qs + parts.to()->itemText(end);
+        }
+    }
+    QCOMPARE(offered,
+             (QStringList{u"2005–2009 → 2010–2014"_qs, u"2005–2009 → 2011–2015"_qs, u"2005–2009 → 2012–2016"_qs,
+                          u"2005–2009 → 2013–2017"_qs, u"2006–2010 → 2011–2015"_qs, u"2006–2010 → 2012–2016"_qs,
+                          u"2006–2010 → 2013–2017"_qs, u"2007–2011 → 2012–2016"_qs, u"2007–2011 → 2013–2017"_qs,
+                          u"2008–2012 → 2013–2017"_qs}));
+    // A start that cannot keep the end chosen moves it to the latest it can.
+    parts.choose_change(u"2005–2009"_qs, u"2010–2014"_qs);
+    parts.from()->setCurrentIndex(parts.from()->findText(u"2008–2012"_qs));
+    QCOMPARE(parts.to()->currentText(), u"2013–2017"_qs);
+    QVERIFY(parts.text(TrendModel::change_row, TrendModel::release_column).startsWith(u"2008–2012 → 2013–2017"_qs));
+    // The labels name the choosers, and their mnemonics reach them.
+    QApplication::setActiveWindow(parts.window);
+    QVERIFY(QTest::qWaitForWindowActive(parts.window));
+    QTest::keyClick(parts.window, Qt::Key_F, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), parts.from());
+    QTest::keyClick(parts.window, Qt::Key_T, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), parts.to());
+}
+
+// Every county's every rate between every pair, from its two releases' figures in the file.
 void TestTrends::everyRateIsWorkedOutFromItsReleases()
 {
     TrendModel model(nullptr);
-    const int changes[][3] = {{0, 8, 8}, {3, 8, 5}}; // earlier, later, years apart
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     int rates = 0;
     for (std::size_t county = 0; county < county_count; ++county) {
         model.set_subject(county);
         const QString name = QString::fromLatin1(geo.at(county));
-        for (int change = 0; change < 2; ++change) {
+        for (std::size_t pair = 0; pair < release_pair_count; ++pair) {
+            model.set_pair(pair);
+            const auto earlier = int(release_pairs.at(pair).earlier);
+            const auto later = int(release_pairs.at(pair).later);
             for (int group = 0; group < 4; ++group) {
-                const auto [earlier, later, years] = changes[change];
                 const double rate = ReleaseFile::rate(file.figure(name, earlier, group).count,
-                                                      file.figure(name, later, group).count, years);
+                                                      file.figure(name, later, group).count, later - earlier);
                 const int column = TrendModel::figure_column(trend_groups.at(std::size_t(group)));
-                const QString shown = model.index(TrendModel::rate_row(std::size_t(change)), column).data().toString();
-                const QString percent =
-                    model.index(TrendModel::percent_row(std::size_t(change)), column).data().toString();
-                // Read back as numbers: the rate to its four decimals, the per cent to the decimal shown.
+                // "−0.0524\n(−5.1 % a year)": the rate and the per cent in one text, read back as numbers.
+                const QString shown = model.index(TrendModel::change_row, column).data().toString();
+                const QStringList parts = QString(shown).replace(u'\n', u' ').split(u' ');
                 const auto number = [](QString text) {
-                    return text.replace(u'−', u'-').remove(u'+').remove(u" %"_qs).toDouble();
+                    return text.replace(u'−', u'-').remove(u'+').remove(u'(').toDouble();
                 };
-                const bool agrees = std::isnan(rate)
-                                        ? shown == u"NA"_qs && percent == u"NA"_qs
-                                        : std::abs(number(shown) - rate) <= 0.00005 + 1e-12 &&
-                                              std::abs(number(percent) - 100 * std::expm1(rate)) <= 0.05 + 1e-9 &&
-                                              shown.at(0) == (std::abs(rate) < 0.00005 ? u'0'
-                                                              : rate < 0               ? u'−'
-                                                                                       : u'+') &&
-                                              percent.endsWith(u" %"_qs);
-                QVERIFY2(agrees, qPrintable(u"%1, change %2, group %3: %4 and %5, worked out %6"_qs.arg(name)
-                                                .arg(change)
-                                                .arg(group)
-                                                .arg(shown, percent)
-                                                .arg(rate)));
+                const bool agrees =
+                    std::isnan(rate) ? shown == u"NA"_qs
+                                     : parts.size() == 5 && std::abs(number(parts.at(0)) - rate) <= 0.00005 + 1e-12 &&
+                                           std::abs(number(parts.at(1)) - 100 * std::expm1(rate)) <= 0.05 + 1e-9 &&
+                                           parts.at(0).at(0) == (std::abs(rate) < 0.00005 ? u'0'
+                                                                 : rate < 0               ? u'−'
+                                                                                          : u'+') &&
+                                           shown.endsWith(u" % a year)"_qs);
+                QVERIFY2(
+                    agrees,
+                    qPrintable(
+                        u"%1, pair %2, group %3: %4, worked out %5"_qs.arg(name).arg(pair).arg(group).arg(shown).arg(
+                            rate)));
                 rates += !std::isnan(rate);
             }
         }
     }
-    QVERIFY(rates > 600); // most groups have households in every release
+    QVERIFY(rates > 3000); // most groups have households in every release
 }
 
 void TestTrends::copyIsPlainNumbers()
@@ -406,11 +475,15 @@ void TestTrends::copyIsPlainNumbers()
     QTest::keyClick(parts.chart(), Qt::Key_C, Qt::ControlModifier);
     const QString copied = QApplication::clipboard()->text();
     QCOMPARE(copied, parts.window->table_text());
-    const QStringList lines = copied.split(u'\n', Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), 1 + 9 + 4);
+    // Two blocks a blank line apart, each under its header: a column holds one unit.
+    const QStringList blocks = copied.split(u"\n\n"_qs);
+    QCOMPARE(blocks.size(), 2);
+    const QStringList lines = blocks.at(0).split(u'\n');
+    QCOMPARE(lines.size(), 1 + 9);
     QStringList header{u"Area"_qs, u"Release"_qs};
-    for (const QString &group :
-         {u"All households"_qs, u"White households"_qs, u"Black households"_qs, u"Other-races households"_qs})
+    const QStringList groups{u"All households"_qs, u"White households"_qs, u"Black households"_qs,
+                             u"Other-races households"_qs};
+    for (const QString &group : groups)
         header << group << group + u", origin"_qs << group + u", lowest"_qs << group + u", highest"_qs;
     QCOMPARE(lines.at(0).split(u'\t'), header);
 
@@ -427,16 +500,40 @@ void TestTrends::copyIsPlainNumbers()
     QCOMPARE(lines.at(5).split(u'\t').mid(2 + 4 * 1, 4),
              (QStringList{QString::number(white.count), u"estimate"_qs, QString::number(white.lowest),
                           QString::number(white.highest)}));
-    // A change: the rate as a spreadsheet reads it, with a plain minus, and its origin.
-    const QStringList rates = lines.at(10).split(u'\t');
-    QCOMPARE(rates.at(1), u"2005–2009 to 2013–2017, rate a year"_qs);
-    QCOMPARE(rates.mid(2 + 4 * 2, 4), (QStringList{u"-0.0524"_qs, u"derived: survey figure"_qs, {}, {}}));
-    QCOMPARE(lines.at(11).split(u'\t').at(1), u"2005–2009 to 2013–2017, % a year"_qs);
-    QCOMPARE(lines.at(11).split(u'\t').at(2 + 4 * 2), u"-5.1"_qs);
+
+    // The changes between all ten pairs: rates as a spreadsheet reads them,
+    // the per cent a year in a column of its own, the bounds, the households
+    // at either end and a note.
+    const QStringList changes = blocks.at(1).split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(changes.size(), 1 + 10);
+    QStringList change_header{u"Area"_qs, u"Change"_qs};
+    for (const QString &group : groups) {
+        change_header << group + u", rate a year"_qs << group + u", % a year"_qs << group + u", origin"_qs
+                      << group + u", lowest"_qs << group + u", highest"_qs << group + u", households at the start"_qs
+                      << group + u", households at the end"_qs << group + u", note"_qs;
+    }
+    QCOMPARE(changes.at(0).split(u'\t'), change_header);
+    const auto change_line = [&](const QString &span) {
+        const auto found =
+            std::ranges::find_if(changes, [&](const QString &line) { return line.section(u'\t', 1, 1) == span; });
+        return found == changes.end() ? QStringList() : found->split(u'\t');
+    };
+    // Black households 1,366 → 898, ln(898 / 1,366) / 8; no estimate at an end, so the bounds are the rate.
+    const QStringList longest = change_line(u"2005–2009 to 2013–2017"_qs);
+    QCOMPARE(longest.mid(2 + 8 * 2, 8), (QStringList{u"-0.0524"_qs, u"-5.1"_qs, u"survey figure"_qs, u"-0.0524"_qs,
+                                                     u"-0.0524"_qs, u"1366"_qs, u"898"_qs, QString()}));
+    // White households: an estimate, 2,187, against a reference figure, 1,524.
+    QCOMPARE(longest.mid(2 + 8 * 1, 8),
+             (QStringList{u"-0.0451"_qs, u"-4.4"_qs, u"estimate"_qs, u"-0.0451"_qs, u"-0.0451"_qs, u"2187"_qs,
+                          u"1524"_qs, u"an estimate set against a reference figure"_qs}));
+    // Other-races households, an estimate of 50 against a reference figure of 10: too few.
+    QCOMPARE(longest.at(2 + 8 * 3 + 7), u"an estimate set against a reference figure; rests on 50 and 10 households: "
+                                        u"too few for the change to mean much"_qs);
+    QCOMPARE(change_line(u"2008–2012 to 2013–2017"_qs).mid(2, 2), (QStringList{u"-0.0475"_qs, u"-4.6"_qs}));
     // Said beside the button.
     QTRY_VERIFY(std::ranges::any_of(parts.window->findChildren<QLabel *>(), [](const QLabel *label) {
-        return label->text() ==
-               u"Copied the table of Alexander County, Illinois: 9 releases and 2 changes, figures as plain numbers."_qs;
+        return label->text() == u"Copied the table of Alexander County, Illinois: 9 releases and the changes between "
+                                u"10 pairs of them, figures as plain numbers."_qs;
     }));
     // The button copies the same.
     QApplication::clipboard()->clear();
@@ -468,17 +565,28 @@ void TestTrends::cellsSayWhatTheyAre()
     window->type(u"Alexander"_qs);
     window->press(5);
     const int black = TrendModel::figure_column(HouseholdGroup::black);
+    const int change = TrendModel::change_row;
     // A reference row's black households, called survey figures as in every county.
     QCOMPARE(parts.spoken(8, black), u"898 black households, 2013–2017, survey figure"_qs);
-    QCOMPARE(parts.spoken(TrendModel::percent_row(0), black),
-             u"Black households: −5.1 % a year from 2005–2009 to 2013–2017"_qs);
-    QCOMPARE(parts.spoken(TrendModel::rate_row(0), black),
-             u"Black households: continuous rate −0.0524 a year from 2005–2009 to 2013–2017"_qs);
-    QCOMPARE(parts.spoken(TrendModel::rate_row(0), TrendModel::release_column),
-             u"Change from 2005–2009 to 2013–2017, continuous rate a year over 8 years"_qs);
+    QCOMPARE(parts.spoken(change, black),
+             u"Black households: continuous rate −0.0524 a year, −5.1 % a year, from 2005–2009 to 2013–2017"_qs);
+    QCOMPARE(parts.spoken(change, TrendModel::release_column),
+             u"Change from 2005–2009 to 2013–2017, continuous rate and per cent a year over 8 years"_qs);
+    // Its origin in sentences, with both ends' households.
+    QCOMPARE(parts.spoken(change, black + 1),
+             u"From 1,366 households in 2005–2009 (survey figure) to 898 in 2013–2017 (survey figure)."_qs);
+    QCOMPARE(parts.spoken(change, TrendModel::figure_column(HouseholdGroup::white) + 1),
+             u"From 2,187 households in 2005–2009 (estimate, 2,187) to 1,524 in 2013–2017 (reference figure): an "
+             u"estimate set against a reference figure."_qs);
+    window->type(u"Hancock"_qs);
+    window->press(5);
+    QCOMPARE(parts.spoken(change, black),
+             u"Black households: continuous rate +0.2240 a year, +25.1 % a year, from 2005–2009 to 2013–2017; rests "
+             u"on 4 and 24 households: too few for the change to mean much"_qs);
     window->type(u"Calhoun"_qs);
     window->press(5);
-    QCOMPARE(parts.spoken(TrendModel::rate_row(1), black),
+    parts.choose_change(u"2008–2012"_qs, u"2013–2017"_qs);
+    QCOMPARE(parts.spoken(change, black),
              u"Black households: no change from 2008–2012 to 2013–2017 can be worked out, NA"_qs);
 }
 
@@ -599,11 +707,50 @@ void TestTrends::indexFormDrawsAgainstTheFirstRelease()
     QVERIFY(description.contains(u"Drawn as an index, each group's households in 2005–2009 = 100."_qs));
     QVERIFY(description.contains(u"Illinois as a whole, dashed: All households rose from "_qs +
                                  ReleaseFile::grouped(file.illinois(0, 0).count)));
-    // The table is the same in either form.
-    QCOMPARE(parts.window->table_text(), table_before);
     parts.index_switch()->click();
     QVERIFY(!chart->index_form());
     QVERIFY(chart->draws(HouseholdGroup::black));
+    QCOMPARE(parts.window->table_text(), table_before);
+}
+
+void TestTrends::indexNumbersInTheTable_data()
+{
+    QTest::addColumn<int>("release");
+    QTest::addColumn<QString>("households");
+    QTest::addColumn<QString>("index");
+    // Monroe's all households: 11,968 in 2005–2009, the base, and 12,391 in
+    // 2006–2010: 100 × 12,391 / 11,968 = 103.53.
+    QTest::newRow("2005–2009, the base") << 0 << u"11,968"_qs << u"100.00"_qs;
+    QTest::newRow("2006–2010") << 1 << u"12,391"_qs << u"103.53"_qs;
+    // 13,227 in 2013–2017: 110.52.
+    QTest::newRow("2013–2017") << 8 << u"13,227"_qs << u"110.52"_qs;
+}
+
+// In index form the table shows each group's index of its first release, as
+// the chart draws it, and the copy carries it beside the households.
+void TestTrends::indexNumbersInTheTable()
+{
+    QFETCH(int, release);
+    QFETCH(QString, households);
+    QFETCH(QString, index);
+    const TrendsParts parts = open_on(u"Monroe"_qs);
+    const int all = TrendModel::figure_column(HouseholdGroup::all);
+    const int row = TrendModel::release_row(std::size_t(release));
+    QCOMPARE(parts.text(row, all), households);
+    parts.index_switch()->click();
+    QCOMPARE(parts.text(row, all), index);
+    QCOMPARE(parts.table()->model()->headerData(all, Qt::Horizontal).toString(), u"All households:\nindex"_qs);
+    QVERIFY(parts.spoken(row, all).startsWith(u"index %1 of all households, "_qs.arg(index)));
+    QVERIFY(parts.spoken(row, all).contains(u"(%1 households, 2005–2009 = 100)"_qs.arg(households)));
+    // None before: Monroe's black households in 2005–2009 were none.
+    QCOMPARE(parts.text(row, TrendModel::figure_column(HouseholdGroup::black)), u"NA"_qs);
+    const QStringList lines = parts.window->table_text().split(u'\n');
+    const QStringList header = lines.at(0).split(u'\t');
+    const qsizetype column = header.indexOf(u"All households, index (2005–2009 = 100)"_qs);
+    QVERIFY(column > 0);
+    const QStringList cells = lines.at(1 + release).split(u'\t');
+    QCOMPARE(cells.at(column), index);
+    QCOMPARE(cells.at(header.indexOf(u"All households"_qs)), QString(households).remove(u','));
 }
 
 void TestTrends::keyboardOrderAndReleaseKeys()
@@ -612,7 +759,8 @@ void TestTrends::keyboardOrderAndReleaseKeys()
     QApplication::setActiveWindow(parts.window);
     QVERIFY(QTest::qWaitForWindowActive(parts.window));
     QCOMPARE(QApplication::focusWidget(), parts.entry());
-    const QList<QWidget *> order{parts.index_switch(), parts.chart(), parts.table(), parts.copy_button()};
+    const QList<QWidget *> order{parts.index_switch(), parts.chart(), parts.from(),
+                                 parts.to(),           parts.table(), parts.copy_button()};
     for (QWidget *next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
@@ -637,7 +785,7 @@ void TestTrends::keyboardOrderAndReleaseKeys()
     parts.table()->setFocus();
     parts.table()->selectRow(2);
     QCOMPARE(chart->highlighted(), std::optional<std::size_t>(2));
-    parts.table()->selectRow(TrendModel::rate_row(1));
+    parts.table()->selectRow(TrendModel::change_row);
     QCOMPARE(chart->highlighted(), std::nullopt);
     // A click on the chart picks the nearest release.
     QTest::mouseClick(chart, Qt::LeftButton, {},
@@ -690,15 +838,19 @@ void TestTrends::helpSaysWhichReleasesAreCompared()
     QVERIFY(help.contains(u"View ▸ %1 (%2)"_qs.arg(command->text().remove(u'&'),
                                                    command->shortcut().toString(QKeySequence::NativeText))));
     const TrendsParts parts = open_on(u"Adams"_qs);
-    for (std::size_t change = 0; change < release_change_count; ++change) {
-        // "2005–2009 → 2013–2017\nrate a year over 8 years", as the table heads the change.
-        const QStringList label = parts.text(TrendModel::rate_row(change), TrendModel::release_column).split(u'\n');
-        const QStringList spans = label.front().split(u" → "_qs);
-        const QString years = label.back().section(u"over "_qs, 1).section(u' ', 0, 0);
-        const QString said = u"%1 with %2 (%3 years"_qs.arg(spans.front(), spans.back(), years);
-        QVERIFY2(help.contains(said), qPrintable(said));
+    // Every pair the choosers offer is one the help names; the change the table opens on, with its years.
+    const QStringList label = parts.text(TrendModel::change_row, TrendModel::release_column).split(u'\n');
+    const QStringList spans = label.front().split(u" → "_qs);
+    const QString years = label.back().section(u"over "_qs, 1).section(u' ', 0, 0);
+    const QString said = u"%1 with %2, %3 years between their middles"_qs.arg(spans.front(), spans.back(), years);
+    QVERIFY2(help.contains(said), qPrintable(said));
+    for (int start = 0; start < parts.from()->count(); ++start) {
+        parts.from()->setCurrentIndex(start);
+        for (int end = 0; end < parts.to()->count(); ++end)
+            QVERIFY(help.contains(parts.to()->itemText(end)));
     }
     QVERIFY(help.contains(u"no change is shown as significant"_qs));
+    QVERIFY(help.contains(u"rests on 4 and 24 households: too few for the change to mean much"_qs));
 }
 
 QTEST_MAIN(TestTrends)

@@ -116,10 +116,19 @@ void TestFigureHelp::cellsSayWhatTheirFigureMeans_data()
     QTest::newRow("growth, none") << u"Calhoun"_qs << 13 << 15 << 1
                                   << u"NA: no rate, as there were no black households in 2008–2012 or in "
                                      "2013–2017."_qs;
+    // 69,742 hours of 2008-2012 (278,969 households × 15 minutes), none now.
     QTest::newRow("growth, to no hours")
         << u"Cook"_qs << 13 << 16 << 3
-        << u"Not a growth rate: other-races households are counted with no hours of civic obligations in "
-           "2013–2017, so this figure is ln(1 ÷ hours 2008–2012) ÷ 5 and only shows that fall to none."_qs;
+        << u"Not a growth rate, so not taken apart: other-races households have no minutes of civic obligations in "
+           "2013–2017 (15 → 0 minutes a household), so their hours now are none, counted as 1 hour, and the figure "
+           "is −ln(hours 2008–2012) ⁄ 5 = −ln(69742) ⁄ 5: it only shows the fall to none"_qs;
+    // 12,116 black households in 2008-2012 and 11,835 in 2013-2017, at 16 and 227 minutes:
+    // ln(11,835 ⁄ 12,116) ⁄ 5 = −0.0047 and ln(227 ⁄ 16) ⁄ 5 = 0.5305, together 0.5258.
+    QTest::newRow("growth, taken apart")
+        << u"Peoria"_qs << 13 << 15 << 3
+        << u"About +0.5258 a year (stored as 0.53) = −0.0047 from its black households (12,116 → 11,835, "
+           "ln(11,835 ⁄ 12,116) ⁄ 5) + 0.5305 from the fixed minutes (16 → 227 minutes a household, ln(227 ⁄ 16) "
+           "⁄ 5), the same in every county: nothing in it is time use measured in the county."_qs;
     QTest::newRow("money") << u"Bond"_qs << 17 << 19 << 2
                            << u"Derived: money value = the unrounded volunteering hours × $8.25 an hour, in whole "
                               "dollars."_qs;

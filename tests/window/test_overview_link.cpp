@@ -10,6 +10,7 @@
 #include "measure_words.h"
 #include "measures.h"
 #include "overview_fixture.h"
+#include "release_words.h"
 #include "scatter_plot.h"
 #include "window_fixture.h"
 
@@ -185,10 +186,17 @@ void TestOverviewLink::lookUpUnderEveryMeasure()
     window->press(9);
     window->app.show_overview({});
     const QString title = measure_title(measures.at(std::size_t(measure)));
-    // A measure of one release is listed once its release is chosen beside the measure.
+    // A measure of one release is listed once its release is chosen beside the
+    // measure, a change once its two releases are.
+    const OverviewParts parts{overview()};
     if (const std::optional<std::size_t> release = measures.at(std::size_t(measure)).release())
-        OverviewParts{overview()}.release_chooser()->setCurrentIndex(int(*release));
-    auto *chooser = overview()->findChild<QComboBox *>();
+        parts.release_chooser()->setCurrentIndex(int(*release));
+    if (const std::optional<std::size_t> pair = measures.at(std::size_t(measure)).pair()) {
+        parts.from_chooser()->setCurrentIndex(
+            parts.from_chooser()->findText(release_span(release_pairs.at(*pair).earlier)));
+        parts.to_chooser()->setCurrentIndex(parts.to_chooser()->findText(release_span(release_pairs.at(*pair).later)));
+    }
+    QComboBox *chooser = parts.chooser();
     chooser->setCurrentIndex(chooser->findText(title));
     QCOMPARE(chosen_measure(), title);
     click_county("Henry");

@@ -16,6 +16,8 @@
 #include "query_model.h"
 #include "rank_correlation.h"
 #include "release_file.h"
+#include "release_words.h"
+#include "rho_read.h"
 #include "trend_model.h"
 #include "trends_parts.h"
 #include "window_fixture.h"
@@ -75,49 +77,18 @@ QString selected_name(const QTableView &view)
     return rows.size() == 1 ? rows.front().data().toString() : QString();
 }
 
-// A figure of a rank correlation as the comparison window writes it: "0.00"
-// for a hair below 0, a real minus sign.
-QString rho_words(double value, int decimals)
+// Why the comparison window's line does not state two measures' rank
+// correlation, with its approximate 95 % interval; empty where it does.
+QString misread_correlation(const QString &line, const std::optional<RankCorrelation> &correlation)
 {
-    QString text = QString::number(value, 'f', decimals);
-    if (text.toDouble() == 0)
-        text = QString::number(0.0, 'f', decimals);
-    return text.replace(u'-', QChar(0x2212));
-}
-
-// What the comparison window states of two measures' rank correlation, with
-// its approximate 95 % interval (Fisher's z, Bonett and Wright's standard error
-// sqrt((1 + rho^2 / 2) / (n - 3))).
-QString correlation_words(const std::optional<RankCorrelation> &correlation)
-{
-    if (!correlation)
-        return QStringLiteral("No rank correlation: fewer than three counties have a figure on both measures, or one "
-                              "of them is the same in every county");
-    std::vector<double> figures{correlation->rho};
-    if (correlation->n >= 4) {
-        const bool perfect = std::abs(correlation->rho) >= 1;
-        const double z = perfect ? 0 : std::atanh(correlation->rho);
-        const double rho = correlation->rho;
-        const double half = 1.959964 * std::sqrt((1 + rho * rho / 2) / double(correlation->n - 3));
-        figures.push_back(perfect ? correlation->rho : std::tanh(z - half));
-        figures.push_back(perfect ? correlation->rho : std::tanh(z + half));
+    if (!correlation) {
+        const QString none = QStringLiteral("No rank correlation: fewer than three counties have a figure on both "
+                                            "measures, or one of them is the same in every county");
+        return line == none ? QString() : QStringLiteral("expected \"%1\"").arg(none);
     }
-    // A third decimal for all where two would round one short of ±1 to ±1.00.
-    const int decimals =
-        std::ranges::any_of(figures, [](double v) { return std::abs(v) < 1 && std::abs(v) >= 0.995; }) ? 3 : 2;
-    QString how_sure = QStringLiteral("too few counties for an interval");
-    if (figures.size() == 3) {
-        how_sure = QStringLiteral("95 % interval %1 to %2")
-                       .arg(rho_words(figures[1], decimals), rho_words(figures[2], decimals));
-        if (figures[1] <= 0 && figures[2] >= 0)
-            how_sure += QStringLiteral(": no clear relation");
-    }
-    QString line = QStringLiteral("Spearman's ρ = %1 (%2), n = %3 counties")
-                       .arg(rho_words(correlation->rho, decimals), how_sure)
-                       .arg(correlation->n);
-    if (correlation->left_out > 0)
-        line += QStringLiteral(" (%1 without a figure left out)").arg(correlation->left_out);
-    return line;
+    if (!line.startsWith(u"Spearman's ρ = "_qs))
+        return QStringLiteral("not a line of Spearman's ρ");
+    return misread_rho(line, *correlation);
 }
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -307,43 +278,86 @@ void TestRobustness::randomOverviewAndCompareRun()
     QComboBox *release_chooser = overview.release_chooser();
     const QAbstractItemModel *figures = overview.table()->model();
     const QAbstractItemModel *pairs = compare.table()->model();
-    const auto compare_choosers = compare.window->findChildren<QComboBox *>();
-    QCOMPARE(compare_choosers.size(), 2);
+    const auto compare_choosers = compare.measure_choosers();
 
-    // The chooser lists the measures in order under headings that cannot be
-    // chosen, of the measures of single releases those of the release chosen beside it.
+    // The chooser lists one row per group under headings that cannot be
+    // chosen: first all, white, black and other-races households and the race
+    // groups' shares of the release chosen beside it (the table's own for
+    // 2013–2017), then the other measures in order, of the changes those
+    // between the pair of releases chosen.
     std::size_t release = release_count - 1;
-    const auto of_release = [](const Measure &measure) -> std::optional<std::size_t> {
+    std::size_t pair_of_releases = 3; // 2005–2009 to 2013–2017
+    const auto table_column = [](const Measure &measure) -> std::optional<std::size_t> {
+        const std::optional<std::size_t> column = measure.table_column();
+        return column && *column <= 3 ? column : std::nullopt;
+    };
+    // The release of a count or a share of one; the table's are 2013–2017's.
+    const auto of_release = [&](const Measure &measure) -> std::optional<std::size_t> {
         if (const auto *counted = std::get_if<HouseholdsInRelease>(&measure.source))
             return counted->release;
         if (const auto *share = std::get_if<ShareInRelease>(&measure.source))
             return share->release;
+        if (table_column(measure) || std::holds_alternative<HouseholdShare>(measure.source))
+            return release_count - 1;
         return std::nullopt;
+    };
+    const auto of_pair = [](const Measure &measure) -> std::optional<std::size_t> {
+        if (const auto *change = std::get_if<ChangeBetweenReleases>(&measure.source))
+            return change->pair;
+        return std::nullopt;
+    };
+    // A count (0) or a share (1) of a group, for a measure of a release.
+    const auto slot = [&](const Measure &measure) -> std::pair<int, HouseholdGroup> {
+        if (const auto *counted = std::get_if<HouseholdsInRelease>(&measure.source))
+            return {0, counted->group};
+        if (const auto *share = std::get_if<ShareInRelease>(&measure.source))
+            return {1, share->group};
+        if (const auto *share = std::get_if<HouseholdShare>(&measure.source))
+            return {1, HouseholdGroup(share->race)};
+        return {0, HouseholdGroup(*table_column(measure) - 1)};
+    };
+    // The measure of a slot in a release.
+    const auto in_slot = [&](std::pair<int, HouseholdGroup> wanted, std::size_t other) {
+        for (std::size_t candidate = 0; candidate < measures.size(); ++candidate) {
+            const Measure &measure = measures.at(candidate);
+            if (of_release(measure) == other && slot(measure) == wanted)
+                return candidate;
+        }
+        qFatal("no measure of a release's slot");
     };
     const auto listed = [&] {
         std::vector<std::size_t> indices;
+        for (const HouseholdGroup group :
+             {HouseholdGroup::all, HouseholdGroup::white, HouseholdGroup::black, HouseholdGroup::other})
+            indices.push_back(in_slot({0, group}, release));
+        for (const HouseholdGroup group : {HouseholdGroup::white, HouseholdGroup::black, HouseholdGroup::other})
+            indices.push_back(in_slot({1, group}, release));
         for (std::size_t index = 0; index < measures.size(); ++index) {
-            if (of_release(measures.at(index)).value_or(release) == release)
+            const Measure &measure = measures.at(index);
+            if (!of_release(measure) && of_pair(measure).value_or(pair_of_releases) == pair_of_releases)
                 indices.push_back(index);
         }
         return indices;
     };
-    // The same measure in another release: the same kind of the same race group.
+    // The same measure in another release, or between another pair: the same kind of the same group.
     const auto in_release = [&](std::size_t index, std::size_t other) {
-        const Measure &measure = measures.at(index);
-        if (!of_release(measure))
+        return of_release(measures.at(index)) ? in_slot(slot(measures.at(index)), other) : index;
+    };
+    const auto in_pair = [&](std::size_t index, std::size_t other) {
+        const auto *change = std::get_if<ChangeBetweenReleases>(&measures.at(index).source);
+        if (change == nullptr)
             return index;
-        const auto group = [](const Measure &m) {
-            if (const auto *counted = std::get_if<HouseholdsInRelease>(&m.source))
-                return counted->group;
-            return std::get<ShareInRelease>(m.source).group;
-        };
-        for (std::size_t candidate = 0; candidate < measures.size(); ++candidate) {
-            const Measure &same = measures.at(candidate);
-            if (same.kind() == measure.kind() && of_release(same) == other && group(same) == group(measure))
-                return candidate;
-        }
-        return index;
+        return std::size_t(std::ranges::find(measures, Measure{ChangeBetweenReleases{other, change->group}}) -
+                           measures.begin());
+    };
+    QComboBox *from_chooser = overview.from_chooser();
+    QComboBox *to_chooser = overview.to_chooser();
+    // Picks a pair of releases with From and To, as a person does.
+    const auto choose_pair = [&](std::size_t other) {
+        const ReleasePair &releases = release_pairs.at(other);
+        from_chooser->setCurrentIndex(from_chooser->findText(release_span(releases.earlier)));
+        to_chooser->setCurrentIndex(to_chooser->findText(release_span(releases.later)));
+        pair_of_releases = other;
     };
     const auto *chooser_items = qobject_cast<const QStandardItemModel *>(chooser->model());
     QVERIFY(chooser_items);
@@ -372,7 +386,9 @@ void TestRobustness::randomOverviewAndCompareRun()
             const int row = row_named(*figures, model.short_name(county));
             if (row < 0)
                 return QStringLiteral("no row for %1").arg(model.short_name(county));
-            const QString figure = figures->index(row, CountyFiguresModel::figure_column).data().toString();
+            // The figure on the first line, a note on too few households or bounds under it.
+            const QString figure =
+                figures->index(row, CountyFiguresModel::figure_column).data().toString().section(u'\n', 0, 0);
             const std::optional<int> rank = MeasureModel::rank(shown_values, county);
             const QString rank_text = rank ? QString::number(*rank) : QStringLiteral("none");
             const QString shown_rank = figures->index(row, CountyFiguresModel::rank_column).data().toString();
@@ -387,10 +403,10 @@ void TestRobustness::randomOverviewAndCompareRun()
     };
     // The correlation line, which counties are drawn, and a few rows of the pair table.
     const auto compare_disagreement = [&](const std::vector<std::size_t> &counties) -> QString {
-        const QString line = correlation_words(rank_correlation(pair_values[0], pair_values[1]));
-        if (compare.correlation_label()->text() != line)
-            return QStringLiteral("the line says \"%1\", expected \"%2\"")
-                .arg(compare.correlation_label()->text(), line);
+        const QString line = compare.correlation_label()->text();
+        if (const QString misread = misread_correlation(line, rank_correlation(pair_values[0], pair_values[1]));
+            !misread.isEmpty())
+            return QStringLiteral("the line says \"%1\": %2").arg(line, misread);
         for (std::size_t county = 0; county < county_count; ++county) {
             const bool drawn = compare.plot()->point_of(county).has_value();
             if (drawn != (pair_values[0].at(county) && pair_values[1].at(county)))
@@ -480,6 +496,10 @@ void TestRobustness::randomOverviewAndCompareRun()
         release = other;
         shown = in_release(shown, release);
     };
+    const auto choose_other_pair = [&](std::size_t other) {
+        choose_pair(other);
+        shown = in_pair(shown, other);
+    };
     int next_kind = 0;
     // Chooses a measure one of several ways; true when it picked its kind first.
     const auto choose_overview_measure = [&] {
@@ -503,14 +523,22 @@ void TestRobustness::randomOverviewAndCompareRun()
             }
             const std::size_t wanted = of_kind.at(std::size_t(pick(int(of_kind.size()))));
             const std::vector<std::size_t> now_listed = listed();
-            shown_place = std::size_t(std::ranges::find(now_listed, in_release(wanted, release)) - now_listed.begin());
+            shown_place =
+                std::size_t(std::ranges::find(now_listed, in_pair(in_release(wanted, release), pair_of_releases)) -
+                            now_listed.begin());
             chooser->setCurrentIndex(measure_rows.at(shown_place));
             if (const std::optional<std::size_t> its_release = of_release(measures.at(wanted))) {
                 release_chooser->setCurrentIndex(int(*its_release));
                 release = *its_release;
             }
+            if (const std::optional<std::size_t> its_pair = of_pair(measures.at(wanted)))
+                choose_pair(*its_pair);
             shown = listed().at(shown_place);
             return true;
+        } else if (way == 2 && of_pair(measures.at(shown)) && from_chooser->isEnabled()) {
+            // Another pair of releases beside a change.
+            choose_other_pair(std::size_t(pick(int(release_pair_count))));
+            return false;
         } else if (way == 2 && of_release(measures.at(shown)) && release_chooser->isEnabled()) {
             // Another release beside a measure of one, with the keyboard or the mouse.
             if (pick(2) == 0) {
@@ -537,18 +565,22 @@ void TestRobustness::randomOverviewAndCompareRun()
             pair = {std::size_t(pick(int(measures.size()))), std::size_t(pick(int(measures.size())))};
             compare.window->show_pair(pair[0], pair[1]);
         } else {
-            // Picked in a chooser, whose rows are the measures' under headings.
+            // Picked in a chooser, whose rows are the measures' under headings: one it lists now.
             const std::size_t side = std::size_t(way - 1);
-            pair.at(side) = std::size_t(pick(int(measures.size())));
             QComboBox *side_chooser = compare_choosers.at(qsizetype(side));
-            side_chooser->setCurrentIndex(side_chooser->findData(QVariant::fromValue(qulonglong(pair.at(side)))));
+            int row = pick(side_chooser->count());
+            while (!side_chooser->itemData(row).isValid())
+                row = (row + 1) % side_chooser->count();
+            pair.at(side) = std::size_t(side_chooser->itemData(row).toULongLong());
+            side_chooser->setCurrentIndex(row);
         }
         for (std::size_t side = 0; side < 2; ++side)
             pair_values.at(side) = model.values(measures.at(pair.at(side)));
     };
 
     chooser->setCurrentIndex(measure_rows.front());
-    shown_values = model.values(measures.front());
+    shown = listed().front();
+    shown_values = model.values(measures.at(shown));
     compare.window->show_pair(0, 0);
     show_random_pair();
     QCoreApplication::processEvents();
@@ -569,10 +601,14 @@ void TestRobustness::randomOverviewAndCompareRun()
             shown_values = model.values(measures.at(shown));
             QCoreApplication::processEvents();
             why = overview_disagreement(every_county);
-            // The release beside the measure is there to choose for a measure of one release only.
+            // The release beside the measure is there to choose for a count or share of one release
+            // only, From and To for a change only.
             if (why.isEmpty() && release_chooser->isEnabled() != of_release(measures.at(shown)).has_value())
                 why = release_chooser->isEnabled() ? QStringLiteral("the release chooser is enabled")
                                                    : QStringLiteral("the release chooser is disabled");
+            if (why.isEmpty() && from_chooser->isEnabled() != of_pair(measures.at(shown)).has_value())
+                why =
+                    from_chooser->isEnabled() ? QStringLiteral("From is enabled") : QStringLiteral("From is disabled");
             // A measure picked by its kind has a county looked up on it at once, so that every kind has.
             if (why.isEmpty() && by_kind) {
                 const auto county = std::size_t(pick(int(county_count)));
@@ -684,6 +720,7 @@ void TestRobustness::randomTrendsRun()
 
     std::optional<int> county; // shown: an index into counties, none for Illinois
     bool index_form = false;
+    std::size_t pair_of_releases = 3; // the change shown: 2005–2009 to 2013–2017
     std::optional<int> highlighted;
     int found = 0;
     int not_found = 0;
@@ -721,11 +758,34 @@ void TestRobustness::randomTrendsRun()
             const ReleaseFigure figure =
                 county ? file.figure(counties.at(*county), release, group) : file.illinois(release, group);
             const int column = TrendModel::figure_column(trend_groups.at(std::size_t(group)));
-            if (trends.text(release, column) != ReleaseFile::grouped(figure.count) ||
+            // In index form, the figure against the group's first release, = 100.
+            const ReleaseFigure base = county ? file.figure(counties.at(*county), 0, group) : file.illinois(0, group);
+            const QString expected_figure =
+                !index_form ? ReleaseFile::grouped(figure.count)
+                : base.count > 0
+                    ? QLocale(QLocale::English).toString(100.0 * double(figure.count) / double(base.count), 'f', 2)
+                    : u"NA"_qs;
+            if (trends.text(release, column) != expected_figure ||
                 trends.text(release, column + 1) != ReleaseFile::origin_words(figure))
                 return u"release %1, group %2 shows %3 (%4)"_qs.arg(release).arg(group).arg(
                     trends.text(release, column), trends.text(release, column + 1));
         }
+        // The change between the pair chosen, its rate read back against the file's figures.
+        const ReleasePair &releases = release_pairs.at(pair_of_releases);
+        const int group = pick(4);
+        const auto end = [&](std::size_t release) {
+            return county ? file.figure(counties.at(*county), int(release), group) : file.illinois(int(release), group);
+        };
+        const double rate = ReleaseFile::rate(end(releases.earlier).count, end(releases.later).count,
+                                              double(releases.later - releases.earlier));
+        const QString shown =
+            trends.text(TrendModel::change_row, TrendModel::figure_column(trend_groups.at(std::size_t(group))));
+        const bool agrees = std::isnan(rate)
+                                ? shown == u"NA"_qs
+                                : std::abs(shown.section(u'\n', 0, 0).replace(u'−', u'-').remove(u'+').toDouble() -
+                                           rate) <= 0.00005 + 1e-12;
+        if (!agrees)
+            return u"the change %1, group %2, shows %3 for %4"_qs.arg(pair_of_releases).arg(group).arg(shown).arg(rate);
         return {};
     };
 
@@ -764,6 +824,11 @@ void TestRobustness::randomTrendsRun()
         } else if (kind < 52) {
             trends.index_switch()->click();
             index_form = !index_form;
+        } else if (kind < 58) {
+            // Another pair of releases for the change, picked with From and To.
+            pair_of_releases = std::size_t(pick(int(release_pair_count)));
+            const ReleasePair &releases = release_pairs.at(pair_of_releases);
+            trends.choose_change(file.span(int(releases.earlier)), file.span(int(releases.later)));
         } else if (kind < 75) {
             const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End};
             const Qt::Key key = keys[pick(4)];
@@ -790,7 +855,8 @@ void TestRobustness::randomTrendsRun()
             QTest::keyClick(chart, Qt::Key_C, Qt::ControlModifier);
             const QStringList lines = QApplication::clipboard()->text().split(u'\n', Qt::SkipEmptyParts);
             const QString area = county ? counties.at(*county) : u"Illinois"_qs;
-            if (lines.size() != 14 || !lines.at(1).startsWith(area + u'\t'))
+            // The nine releases and the ten pairs' changes, each block under its header.
+            if (lines.size() != 1 + 9 + 1 + 10 || !lines.at(1).startsWith(area + u'\t'))
                 QFAIL(qPrintable(
                     u"seed %1, step %2: the copy starts \"%3\""_qs.arg(seed).arg(step).arg(lines.value(1).left(60))));
             ++copies;

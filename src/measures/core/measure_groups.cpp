@@ -5,6 +5,14 @@
 
 #include <algorithm>
 
+namespace {
+
+constexpr std::optional<std::size_t> default_pair_index =
+    release_pair_index(default_release_pair.earlier, default_release_pair.later);
+static_assert(default_pair_index.has_value());
+
+} // namespace
+
 bool is_measured(const Measure &measure)
 {
     return measure.kind() == MeasureKind::indicator;
@@ -14,7 +22,9 @@ std::vector<std::size_t> modelled_measures()
 {
     std::vector<std::size_t> list;
     for (std::size_t index = 0; index < measures.size(); ++index) {
-        if (!is_measured(measures.at(index)) && !measures.at(index).release())
+        const Measure &measure = measures.at(index);
+        const bool default_pair = measure.pair().value_or(*default_pair_index) == *default_pair_index;
+        if (!is_measured(measure) && !measure.release() && default_pair)
             list.push_back(index);
     }
     return list;

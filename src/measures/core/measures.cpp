@@ -46,14 +46,20 @@ constexpr std::array<Measure, measure_count> all_measures()
     // All households' share would be the whole in every county.
     constexpr std::array race_groups{HouseholdGroup::white, HouseholdGroup::black, HouseholdGroup::other};
     for (std::size_t release = 0; release < release_count; ++release) {
-        for (const HouseholdGroup group : groups)
-            list.at(at++) = {HouseholdsInRelease{release, group}};
-        for (const HouseholdGroup group : race_groups)
-            list.at(at++) = {ShareInRelease{release, group}};
+        // 2013-2017's race groups and shares are the table's own households and shares.
+        const bool the_tables = release == release_2013_2017;
+        for (const HouseholdGroup group : groups) {
+            if (!the_tables || group == HouseholdGroup::all)
+                list.at(at++) = {HouseholdsInRelease{release, group}};
+        }
+        for (const HouseholdGroup group : race_groups) {
+            if (!the_tables)
+                list.at(at++) = {ShareInRelease{release, group}};
+        }
     }
-    for (std::size_t change = 0; change < release_change_count; ++change) {
+    for (std::size_t pair = 0; pair < release_pair_count; ++pair) {
         for (const HouseholdGroup group : groups)
-            list.at(at++) = {ChangeBetweenReleases{change, group}};
+            list.at(at++) = {ChangeBetweenReleases{pair, group}};
     }
     for (std::size_t indicator = 0; indicator < indicator_count; ++indicator)
         list.at(at++) = {IndicatorFigure{indicator}};
@@ -102,6 +108,13 @@ std::optional<std::size_t> Measure::release() const
         return counted->release;
     if (const auto *share = std::get_if<ShareInRelease>(&source))
         return share->release;
+    return std::nullopt;
+}
+
+std::optional<std::size_t> Measure::pair() const
+{
+    if (const auto *change = std::get_if<ChangeBetweenReleases>(&source))
+        return change->pair;
     return std::nullopt;
 }
 
@@ -160,15 +173,82 @@ std::optional<std::size_t> index_of_measure(const Measure &measure)
     return std::size_t(found - measures.begin());
 }
 
+namespace {
+
+// A measure that follows the release: its kind (a count or a share) and its group.
+struct ReleaseSlot {
+    bool share = false;
+    HouseholdGroup group = HouseholdGroup::all;
+};
+
+std::optional<ReleaseSlot> release_slot(const Measure &measure)
+{
+    if (const auto *counted = std::get_if<HouseholdsInRelease>(&measure.source))
+        return ReleaseSlot{false, counted->group};
+    if (const auto *share = std::get_if<ShareInRelease>(&measure.source))
+        return ReleaseSlot{true, share->group};
+    if (const auto *share = std::get_if<HouseholdShare>(&measure.source))
+        return ReleaseSlot{true, race_group(share->race)};
+    if (const std::optional<ColumnMeaning> meaning = column_meaning(measure.table_column().value_or(0));
+        meaning && meaning->block == Block::households)
+        return ReleaseSlot{false, race_group(meaning->race)};
+    return std::nullopt;
+}
+
+Measure slot_in(const ReleaseSlot &slot, std::size_t release)
+{
+    const bool the_tables = release == release_2013_2017 && slot.group != HouseholdGroup::all;
+    if (slot.share)
+        return the_tables ? Measure{HouseholdShare{race_of(slot.group)}} : Measure{ShareInRelease{release, slot.group}};
+    return the_tables ? Measure{TableFigure{households_column(race_of(slot.group))}}
+                      : Measure{HouseholdsInRelease{release, slot.group}};
+}
+
+} // namespace
+
+std::optional<std::size_t> follows_release(const Measure &measure)
+{
+    if (const std::optional<std::size_t> release = measure.release())
+        return release;
+    if (release_slot(measure))
+        return release_2013_2017;
+    return std::nullopt;
+}
+
 std::optional<Measure> in_release(const Measure &measure, std::size_t release)
 {
-    if (release >= release_count)
+    const std::optional<ReleaseSlot> slot = release_slot(measure);
+    if (release >= release_count || !slot)
         return std::nullopt;
-    if (const auto *counted = std::get_if<HouseholdsInRelease>(&measure.source))
-        return Measure{HouseholdsInRelease{release, counted->group}};
-    if (const auto *share = std::get_if<ShareInRelease>(&measure.source))
-        return Measure{ShareInRelease{release, share->group}};
-    return std::nullopt;
+    return slot_in(*slot, release);
+}
+
+std::optional<Measure> in_pair(const Measure &measure, std::size_t pair)
+{
+    const auto *change = std::get_if<ChangeBetweenReleases>(&measure.source);
+    if (pair >= release_pair_count || change == nullptr)
+        return std::nullopt;
+    return Measure{ChangeBetweenReleases{pair, change->group}};
+}
+
+std::vector<std::size_t> listed_measures(std::size_t release, std::size_t pair)
+{
+    std::vector<std::size_t> listed;
+    const auto list = [&listed](const Measure &measure) {
+        if (const std::optional<std::size_t> index = index_of_measure(measure))
+            listed.push_back(*index);
+    };
+    for (const HouseholdGroup group :
+         {HouseholdGroup::all, HouseholdGroup::white, HouseholdGroup::black, HouseholdGroup::other})
+        list(slot_in({false, group}, release));
+    for (std::size_t race = 0; race < race_count; ++race)
+        list(slot_in({true, race_group(race)}, release));
+    for (std::size_t index = 0; index < measures.size(); ++index) {
+        const Measure &measure = measures.at(index);
+        if (!follows_release(measure) && measure.pair().value_or(pair) == pair)
+            listed.push_back(index);
+    }
+    return listed;
 }
 
 bool is_diverging(const Measure &measure)
@@ -177,6 +257,43 @@ bool is_diverging(const Measure &measure)
         return is_index(indicators.at(*indicator));
     return (measure.kind() == MeasureKind::figure && measure.block() == Block::growth) ||
            measure.kind() == MeasureKind::release_change;
+}
+
+std::optional<HouseholdsChange> measure_change(const Measure &measure, std::size_t county)
+{
+    const auto *change = std::get_if<ChangeBetweenReleases>(&measure.source);
+    if (change == nullptr || change->pair >= release_pair_count)
+        return std::nullopt;
+    return households_change(county, release_pairs.at(change->pair), change->group);
+}
+
+std::optional<HouseholdsBehind> households_behind(const Measure &measure, std::size_t county)
+{
+    if (county >= county_count)
+        return std::nullopt;
+    if (const std::optional<HouseholdsChange> change = measure_change(measure, county))
+        return HouseholdsBehind{change->earlier.count, change->later.count};
+    const std::optional<ReleaseSlot> slot = release_slot(measure);
+    if (!slot || !slot->share)
+        return std::nullopt;
+    const std::size_t release = follows_release(measure).value_or(release_2013_2017);
+    return HouseholdsBehind{release_households(county, release, slot->group).count, std::nullopt};
+}
+
+bool rests_on_few(const Measure &measure, std::size_t county)
+{
+    const std::optional<HouseholdsBehind> behind = households_behind(measure, county);
+    return behind && behind->few();
+}
+
+bool none_in_survey(const Measure &measure, std::size_t county)
+{
+    const std::optional<ReleaseSlot> slot = release_slot(measure);
+    if (!slot || county >= county_count)
+        return false;
+    const ReleaseHouseholds counted =
+        release_households(county, follows_release(measure).value_or(release_2013_2017), slot->group);
+    return counted.count == 0 && counted.origin == Origin::survey;
 }
 
 std::optional<double> measure_value(const Measure &measure, std::size_t county)

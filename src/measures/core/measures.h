@@ -10,7 +10,9 @@
 // of each activity and period, all race groups together; the county
 // indices of social capital, to set beside the modelled hours; and each race
 // group's households in every ACS 5-year release, their share and their
-// change between releases that share no year. Each measure names its source
+// change between any two releases that share no year. The table's own
+// households and shares are the 2013-2017 release's race groups: one figure,
+// one measure. Each measure names its source
 // by kind; a new measure is one entry in measures and one case for its kind.
 // Its figures and ranks are in measure_values.h, its words in the words
 // library (measure_words.h). Plain C++: nothing here knows a toolkit.
@@ -21,8 +23,10 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <variant>
+#include <vector>
 
 // Where a measure's figures come from, one kind of source each.
 // A figure of the table as it stands: its column, 1-51 but a separator.
@@ -59,9 +63,9 @@ struct ShareInRelease {
     friend bool operator==(const ShareInRelease &, const ShareInRelease &) = default;
 };
 // The change of a race group's households between two releases that share no
-// year, as a continuous rate a year: its index in release_changes.
+// year, as a continuous rate a year: the pair's index in release_pairs.
 struct ChangeBetweenReleases {
-    std::size_t change = 0;
+    std::size_t pair = 0;
     HouseholdGroup group = HouseholdGroup::all;
     friend bool operator==(const ChangeBetweenReleases &, const ChangeBetweenReleases &) = default;
 };
@@ -89,6 +93,8 @@ struct Measure {
     std::optional<std::size_t> indicator() const;
     // The release, for a race group's households or share in one release; none for any other kind.
     std::optional<std::size_t> release() const;
+    // The pair of releases (an index into release_pairs), for a change; none for any other kind.
+    std::optional<std::size_t> pair() const;
     // Whether the figures come from the county table, with their provenance
     // by race group: figures, shares and hours per household.
     bool from_table() const
@@ -114,13 +120,16 @@ private:
 // the counts 1-3 after the counts; then hours per household, 2013-2017 then
 // 2008-2012; then each release's households of all, white, black and
 // other-races households and the shares of the three race groups, oldest
-// release first; then the changes of the four between releases; then the
-// thirteen indicators; in the order a chooser lists them.
+// release first, but for 2013-2017's race groups and shares, which are the
+// table's; then the changes of the four groups between each pair of releases
+// that share no year, pair by pair; then the thirteen indicators.
 inline constexpr std::size_t per_household_count = 2 * activity_count;
 // A release's measures: its households of each group, and of each race group its share.
 inline constexpr std::size_t measures_per_release = household_group_count + (household_group_count - 1);
+// The table's own for 2013-2017: each race group's households and share.
+inline constexpr std::size_t measures_of_the_table_release = measures_per_release - 1;
 inline constexpr std::size_t release_measure_count =
-    release_count * measures_per_release + release_change_count * household_group_count;
+    release_count * measures_per_release - measures_of_the_table_release + release_pair_count * household_group_count;
 inline constexpr std::size_t measure_count = 3 + 3 + 4 * 9 + per_household_count + release_measure_count + 13;
 extern const std::array<Measure, measure_count> measures;
 
@@ -129,9 +138,23 @@ extern const std::array<Measure, measure_count> measures;
 std::optional<std::size_t> measure_of_column(std::size_t table_column);
 // The index of a measure in measures; none for one not there.
 std::optional<std::size_t> index_of_measure(const Measure &measure);
+// The release whose figures a measure shows where another release's may
+// stand in its place: a race group's households or share in one release, and
+// the table's households and shares, which are 2013-2017's; none for any other measure.
+std::optional<std::size_t> follows_release(const Measure &measure);
 // The same measure in another release (an index into survey_releases), for a
-// measure of one release; none for any other measure.
+// measure that follows_release: 2013-2017's race groups are the table's own
+// households and shares; none for any other measure.
 std::optional<Measure> in_release(const Measure &measure, std::size_t release);
+// The same change between another pair of releases (an index into
+// release_pairs), for a change; none for any other measure.
+std::optional<Measure> in_pair(const Measure &measure, std::size_t pair);
+// The measures a chooser lists (indices into measures) when a release and a
+// pair of releases are chosen: first the households of all, white, black and
+// other-races households and the race groups' shares, in that release; then
+// every other measure in the catalogue's order, of the changes only those
+// between that pair.
+std::vector<std::size_t> listed_measures(std::size_t release, std::size_t pair);
 
 // Growth rates, changes between releases and the indices (centred on the US
 // counties' mean of 0) have a sign worth showing; every other measure runs up
@@ -146,3 +169,25 @@ std::optional<double> measure_value(const Measure &measure, std::size_t county);
 bool works_out_growth(const TableFigure &figure);
 // The origin of a county's figure of a measure from the table or the releases; none for an indicator.
 std::optional<Origin> measure_origin(const Measure &measure, std::size_t county);
+
+// The change of a county's households behind its figure of a change between
+// releases: both ends with their origins and bounds; none for any other measure.
+std::optional<HouseholdsChange> measure_change(const Measure &measure, std::size_t county);
+
+// The households of the group a county's figure rests on where they may be
+// too few to mean much: both ends of a change, the group's households behind
+// a share (in one release, so no second).
+struct HouseholdsBehind {
+    std::uint32_t first = 0;
+    std::optional<std::uint32_t> second;
+
+    // Fewer than few_households at either.
+    constexpr bool few() const { return too_few_households(first) || (second && too_few_households(*second)); }
+};
+// What a county's figure rests on, for a change or a share; none for any other measure.
+std::optional<HouseholdsBehind> households_behind(const Measure &measure, std::size_t county);
+// Whether a county's figure of a change or a share rests on too few households to mean much.
+bool rests_on_few(const Measure &measure, std::size_t county);
+// Whether the survey found none of the measure's group in the county: a
+// count of no households of survey origin, or the share of such a count.
+bool none_in_survey(const Measure &measure, std::size_t county);

@@ -15,8 +15,9 @@ std::size_t release_source_key(const ShareInRelease &source)
 
 std::size_t release_source_key(const ChangeBetweenReleases &source)
 {
-    return source.change;
+    return source.pair;
 }
+
 std::optional<double> release_measure_value(const HouseholdsInRelease &source, std::size_t county)
 {
     if (county >= county_count)
@@ -36,7 +37,12 @@ std::optional<double> release_measure_value(const ShareInRelease &source, std::s
 
 std::optional<double> release_measure_value(const ChangeBetweenReleases &source, std::size_t county)
 {
-    return release_change_rate(county, source.change, source.group);
+    if (source.pair >= release_pair_count)
+        return std::nullopt;
+    const std::optional<HouseholdsChange> change =
+        households_change(county, release_pairs.at(source.pair), source.group);
+    const std::optional<ChangeRate> rate = change ? change->rate() : std::nullopt;
+    return rate ? std::optional(rate->rate) : std::nullopt;
 }
 
 Origin release_measure_origin(const HouseholdsInRelease &source, std::size_t county)
@@ -52,7 +58,7 @@ Origin release_measure_origin(const ShareInRelease &source, std::size_t county)
 
 Origin release_measure_origin(const ChangeBetweenReleases &source, std::size_t county)
 {
-    const ReleaseChange &between = release_changes.at(source.change);
+    const ReleasePair &between = release_pairs.at(source.pair);
     return change_origin(release_households(county, between.earlier, source.group),
                          release_households(county, between.later, source.group));
 }

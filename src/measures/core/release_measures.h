@@ -19,7 +19,7 @@ template <class Source>
 concept ReleaseSource = std::same_as<Source, HouseholdsInRelease> || std::same_as<Source, ShareInRelease> ||
     std::same_as<Source, ChangeBetweenReleases>;
 
-// The release, or for a change the index in release_changes.
+// The release, or for a change the index in release_pairs.
 std::size_t release_source_key(const HouseholdsInRelease &source);
 std::size_t release_source_key(const ShareInRelease &source);
 std::size_t release_source_key(const ChangeBetweenReleases &source);

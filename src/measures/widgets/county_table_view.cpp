@@ -71,8 +71,17 @@ void CountyTableView::setModel(QAbstractItemModel *model)
     if (model == nullptr || model->rowCount() == 0)
         return;
     verticalHeader()->setMinimumSectionSize(0);
-    verticalHeader()->setDefaultSectionSize(sizeHintForRow(0));
+    line_row_height = sizeHintForRow(0);
+    verticalHeader()->setDefaultSectionSize(line_row_height);
     resizeColumnsToContents();
+}
+
+void CountyTableView::set_lines_per_row(int lines)
+{
+    // Every row alike, so that sorting moves no height: measured once, not row by row.
+    const int height = line_row_height + std::max(0, lines - 1) * fontMetrics().lineSpacing();
+    if (height != verticalHeader()->defaultSectionSize())
+        verticalHeader()->setDefaultSectionSize(height);
 }
 
 void CountyTableView::keyboardSearch(const QString &search)

@@ -24,6 +24,8 @@ public:
     // again on every change would cost more than the rest of the window.
     void setModel(QAbstractItemModel *model) override;
     void keyboardSearch(const QString &search) override;
+    // Rows as tall as so many lines, for figures with notes under them.
+    void set_lines_per_row(int lines);
     // Wide enough for every column, with room for the scroll bar.
     QSize sizeHint() const override;
     // Half as wide: short of room, the table scrolls sideways before the map shrinks far.
@@ -42,6 +44,9 @@ public:
 
 signals:
     void county_chosen(std::size_t county);
+
+private:
+    int line_row_height = 0; // a row of one line, as the view measured it
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -5,6 +5,7 @@
 
 #include "county_figures_model.h"
 #include "county_table.h"
+#include "measure_notes.h"
 #include "measure_words.h"
 #include "measures.h"
 
@@ -43,18 +44,22 @@ const Measure &widest_of(const QFontMetrics &metrics, const DistinctTexts &texts
 // The texts depend only on the built-in figures, not on a font: each list is
 // made once a process, when first asked for, and only measured after that.
 
-// Figures come in few shapes ("1,192,408", "$157", "-0.02 (−2.1 % a year)"):
-// each shape once, every digit a 0.
+// Figures come in few shapes ("1,192,408", "$157", "-0.02 (−2.1 % a year)"),
+// and so do the lines of notes under them: each shape once, every digit a 0.
 const DistinctTexts &figure_shapes()
 {
     static const DistinctTexts shapes = [] {
         DistinctTexts found;
         for (const Measure &measure : measures) {
             for (std::size_t county = 0; county < county_count; ++county) {
-                QString shape = measure_text(measure, county);
-                std::ranges::replace_if(
-                    shape, [](QChar c) { return c.isDigit(); }, u'0');
-                found.insert(shape, &measure);
+                // The figure, and each line of a note under it.
+                QStringList lines{measure_text(measure, county)};
+                lines += measure_note(measure, county).split(u'\n', Qt::SkipEmptyParts);
+                for (QString &shape : lines) {
+                    std::ranges::replace_if(
+                        shape, [](QChar c) { return c.isDigit(); }, u'0');
+                    found.insert(shape, &measure);
+                }
             }
         }
         return found;
@@ -80,6 +85,17 @@ const DistinctTexts &provenances()
     return found;
 }
 
+// The font's widest digit.
+QChar widest_digit(const QFontMetrics &metrics)
+{
+    QChar wide_digit = u'0';
+    for (char16_t digit = u'1'; digit <= u'9'; ++digit) {
+        if (metrics.horizontalAdvance(QChar(digit)) > metrics.horizontalAdvance(wide_digit))
+            wide_digit = QChar(digit);
+    }
+    return wide_digit;
+}
+
 const DistinctTexts &header_lines()
 {
     static const DistinctTexts lines = [] {
@@ -98,11 +114,7 @@ const DistinctTexts &header_lines()
 const Measure &widest_figures(const QFontMetrics &metrics)
 {
     // Each shape with the font's widest digit in every place, which holds every figure of that shape.
-    QChar wide_digit = u'0';
-    for (char16_t digit = u'1'; digit <= u'9'; ++digit) {
-        if (metrics.horizontalAdvance(QChar(digit)) > metrics.horizontalAdvance(wide_digit))
-            wide_digit = QChar(digit);
-    }
+    const QChar wide_digit = widest_digit(metrics);
     return widest_of(metrics, figure_shapes(), [wide_digit](QString shape) { return shape.replace(u'0', wide_digit); });
 }
 

@@ -11,7 +11,8 @@
 struct Measure;
 class QFontMetrics;
 
-// The measure whose figures, as the tables write them, run widest.
+// The measure whose figures, as the tables write them, run widest, or the
+// lines of the notes under them (measure_note).
 const Measure &widest_figures(const QFontMetrics &metrics);
 // The measure whose provenance ("derived: estimate", "JEC, published 2018") runs widest.
 const Measure &widest_provenance(const QFontMetrics &metrics);

@@ -7,6 +7,7 @@
 #include "figure_relations.h"
 #include "figure_value.h"
 #include "figure_words.h"
+#include "growth_words.h"
 #include "measure_correlation.h"
 #include "number_words.h"
 #include "release_measure_words.h"
@@ -143,18 +144,23 @@ QString measure_unit(const Measure &measure)
 QString measure_description(const Measure &measure)
 {
     return std::visit(
-        each_kind{[&measure](const TableFigure &) {
+        each_kind{[&measure](const TableFigure &figure) {
                       const Block block = measure.block().value_or(Block::households);
                       if (block == Block::households)
                           return Figures::tr("From the table: survey figures, reference figures and estimates "
                                              "within bounds. Unit: households.");
-                      return Figures::tr("From the table, modelled: households times fixed hours per household of "
-                                         "each race group. Unit: %1.")
-                          .arg(block_unit(block));
+                      const QString modelled =
+                          Figures::tr("From the table, modelled: households times fixed hours per household of "
+                                      "each race group.");
+                      const QString unit = Figures::tr("Unit: %1.").arg(block_unit(block));
+                      if (block == Block::growth)
+                          return Figures::tr("%1 %2 %3").arg(modelled, growth_parts_rule(figure.column), unit);
+                      return Figures::tr("%1 %2").arg(modelled, unit);
                   },
                   [](const HouseholdShare &share) {
-                      return Figures::tr("The county's %1 over all its households, from the table's household counts.")
-                          .arg(figure_name(households_column(share.race)).toLower());
+                      return Figures::tr("The county's %1 over all its households, from the table's household counts, "
+                                         "the same as the ACS release 2013–2017. %2")
+                          .arg(figure_name(households_column(share.race)).toLower(), few_households_share_words());
                   },
                   [](const ModelledHours &hours) {
                       return Figures::tr("Modelled: the county's %1 hours over its households, all race groups "
@@ -224,7 +230,8 @@ QString format_measure_value(const Measure &measure, double value)
 QString measure_provenance(const Measure &measure, std::size_t county)
 {
     // A count and its share say where the count comes from; hours, growth,
-    // money and hours per household that they are worked out from counts.
+    // money and hours per household that they are worked out from counts. A
+    // change says its poorer end's origin; its note says what it sets against what.
     const std::optional<Origin> origin = measure_origin(measure, county);
     const std::optional<Block> block = origin_words_block(measure);
     if (origin && block)

@@ -53,7 +53,8 @@ QString format_measure_value(const Measure &measure, double value);
 // "survey figure", "estimate" or "reference figure"; for hours, growth, money,
 // hours per household and changes between releases "derived: survey figure"
 // and so on (the poorest of the race groups' for hours per household, of the
-// two releases' for a change); an indicator's source and year: "JEC, published 2018".
+// two releases' for a change; what a change sets against what is its note's,
+// measure_note); an indicator's source and year: "JEC, published 2018".
 QString measure_provenance(const Measure &measure, std::size_t county);
 // The first measure whose title holds these words (case aside), if any.
 std::optional<std::size_t> measure_titled(const QString &words);

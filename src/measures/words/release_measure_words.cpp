@@ -34,14 +34,15 @@ QString what_changes_are(HouseholdGroup group)
 }
 
 } // namespace
+// Listed with the table's households, which are the latest release's.
 QString release_group_heading(const HouseholdsInRelease & /*source*/)
 {
-    return Figures::tr("Households by ACS release");
+    return Figures::tr("Households");
 }
 
 QString release_group_heading(const ShareInRelease & /*source*/)
 {
-    return Figures::tr("Households by ACS release");
+    return Figures::tr("Households");
 }
 
 QString release_group_heading(const ChangeBetweenReleases & /*source*/)
@@ -78,7 +79,7 @@ QString release_measure_period(const ShareInRelease &source)
 
 QString release_measure_period(const ChangeBetweenReleases &source)
 {
-    return Figures::tr("ACS %1").arg(release_change_span(source.change));
+    return Figures::tr("ACS %1").arg(release_pair_span(release_pairs.at(source.pair)));
 }
 
 QString release_measure_unit(const HouseholdsInRelease & /*source*/)
@@ -107,22 +108,29 @@ QString release_measure_description(const HouseholdsInRelease &source)
 QString release_measure_description(const ShareInRelease &source)
 {
     return Figures::tr("The county's %1 over all its households in the American Community Survey's 5-year release "
-                       "%2: %3. Unit: share of all households.")
+                       "%2: %3. %4 Unit: share of all households.")
         .arg(release_group_name(source.group).toLower(), release_span(source.release),
-             what_they_are(source.group, source.release));
+             what_they_are(source.group, source.release), few_households_share_words());
 }
 
 QString release_measure_description(const ChangeBetweenReleases &source)
 {
-    const ReleaseChange &between = release_changes.at(source.change);
-    return Figures::tr("The change of the county's %1 from the American Community Survey's 5-year release %2 to %3, "
-                       "as a continuous rate a year: ln(households %3 ÷ households %2) ÷ %4 years between the "
-                       "releases' middle years, worked out from %5. Between releases that share no year of sample; "
-                       "without margins of error, no change is shown as significant. No figure where the group has "
-                       "no households in one of the two. Unit: rate a year.")
-        .arg(release_group_name(source.group).toLower(), release_span(between.earlier), release_span(between.later))
-        .arg(between.years())
-        .arg(what_changes_are(source.group));
+    const ReleasePair &between = release_pairs.at(source.pair);
+    QString said =
+        Figures::tr("The change of the county's %1 from the American Community Survey's 5-year release %2 to %3, "
+                    "as a continuous rate a year: ln(households %3 ÷ households %2) ÷ %4 years between the "
+                    "releases' middle years, worked out from %5. Between releases that share no year of sample; "
+                    "without margins of error, no change is shown as significant. No figure where the group has "
+                    "no households in one of the two. A change that rests on fewer than %6 households at either "
+                    "end says little: it is marked so.")
+            .arg(release_group_name(source.group).toLower(), release_span(between.earlier), release_span(between.later))
+            .arg(between.years())
+            .arg(what_changes_are(source.group))
+            .arg(few_households);
+    if (!surveyed_everywhere(source.group))
+        said += u' ' + Figures::tr("Where an end is an estimate, the change comes with the lowest and highest rates "
+                                   "its bounds allow.");
+    return said + u' ' + Figures::tr("Unit: rate a year.");
 }
 QString release_measure_text(const HouseholdsInRelease &source, const std::optional<double> &value)
 {
@@ -139,6 +147,12 @@ QString release_measure_text(const ChangeBetweenReleases & /*source*/, const std
     if (!value)
         return Figures::tr("NA");
     return Figures::tr("%1 (%2 a year)").arg(release_rate_text(*value), yearly_percent(*value));
+}
+
+QString few_households_share_words()
+{
+    return Figures::tr("A share that rests on fewer than %1 households of the group says little: it is marked so.")
+        .arg(few_households);
 }
 
 QString release_rate_text(double rate)

@@ -45,6 +45,10 @@ QString release_measure_text(const HouseholdsInRelease &source, const std::optio
 QString release_measure_text(const ShareInRelease &source, const std::optional<double> &value);
 QString release_measure_text(const ChangeBetweenReleases &source, const std::optional<double> &value);
 
+// What a share resting on few households says, for a share's description:
+// "A share that rests on fewer than 100 households of the group says little: it is marked so."
+QString few_households_share_words();
+
 // A continuous rate a year to four decimals, signed, as a change between
 // releases is written everywhere on screen: "−0.0524", "+0.0100", "0.0000".
 QString release_rate_text(double rate);

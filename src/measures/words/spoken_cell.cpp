@@ -4,6 +4,7 @@
 #include "spoken_cell.h"
 
 #include "figure_words.h"
+#include "measure_notes.h"
 #include "measure_words.h"
 #include "number_words.h"
 
@@ -48,6 +49,9 @@ QString spoken_cell(CellMeaning meaning, const Measure &measure, const MeasureRa
     case CellMeaning::figure:
         if (!measure_value(measure, county))
             return Figures::tr("no figure, %1").arg(measure_title(measure));
+        // A figure that rests on a handful of households says so where it is read.
+        if (const QString few = few_households_words(measure, county); !few.isEmpty())
+            return Figures::tr("%1, %2; %3").arg(measure_text(measure, county), measure_title(measure), few);
         return Figures::tr("%1, %2").arg(measure_text(measure, county), measure_title(measure));
     case CellMeaning::rank: return rank_said(measure, ranks, county, beside);
     case CellMeaning::provenance: return measure_provenance(measure, county);

@@ -24,7 +24,8 @@ enum class CellMeaning : unsigned char { county, figure, rank, provenance };
 // a county: its name, "Alexander County";
 // a figure: the figure as the table shows it, then the measure's title,
 // "3.137, All households, volunteering hours per household, 2013–2017",
-// or "no figure, " and the title;
+// or "no figure, " and the title; a figure that rests on too few households
+// then says so: "…; rests on 4 and 24 households: too few for the change to mean much";
 // a rank: "rank 101 of 102 on All households, volunteering hours per household",
 // with ", tied with 2 other counties" where it is shared, or "no rank: no figure on " and the name;
 // a provenance: its words, "derived: survey figure".

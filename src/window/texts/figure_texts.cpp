@@ -6,6 +6,7 @@
 #include "county_provenance.h"
 #include "figure_relations.h"
 #include "figure_words.h"
+#include "growth_words.h"
 #include "number_words.h"
 
 #include <QStringList>
@@ -92,23 +93,22 @@ QString hours_meaning(Block block, std::size_t race, std::size_t activity)
              activity_survey_name(activity));
 }
 
-QString growth_meaning(const QString &rate_text, std::size_t race, std::size_t activity)
+QString growth_meaning(std::size_t county, std::size_t column, std::size_t race, std::size_t activity)
 {
+    const QString rate_text = stored_text(county_row(county).at(column));
     if (rate_text == u"NA") {
         return Figures::tr("NA: no rate, as there were no %1 in %2 or in %3.")
             .arg(race_name(race).toLower(), period_name(Period::years_2008_2012), period_name(Period::years_2013_2017));
     }
-    if (counts_no_hours_now(race, activity)) {
-        return Figures::tr("Not a growth rate: %1 are counted with no hours of %2 in 2013–2017, so this figure is "
-                           "ln(1 ÷ hours 2008–2012) ÷ %3 and only shows that fall to none.")
-            .arg(race_name(race).toLower(), activity_name(activity))
-            .arg(growth_years);
-    }
+    // What the figure is made of: the households' change and the fixed minutes', or the fall to none.
+    QString parts = growth_parts_text(county, column);
+    if (counts_no_hours_now(race, activity))
+        return parts;
     return Figures::tr("Derived: the annual compound growth rate (ACGR) of the %1 hours, ln(hours 2013–2017 ÷ "
-                       "hours 2008–2012) ÷ %2, a continuous rate: %3 is %4.")
+                       "hours 2008–2012) ÷ %2, a continuous rate: %3 is %4.\n%5")
         .arg(activity_name(activity))
         .arg(growth_years)
-        .arg(rate_text, yearly_change(rate_text));
+        .arg(rate_text, yearly_change(rate_text), parts);
 }
 
 } // namespace
@@ -183,7 +183,7 @@ QString figure_meaning(std::size_t county, std::size_t column)
     case Block::households: return household_meaning(meaning->race);
     case Block::hours:
     case Block::earlier_hours: return hours_meaning(meaning->block, meaning->race, activity);
-    case Block::growth: return growth_meaning(stored_text(county_row(county)[column]), meaning->race, activity);
+    case Block::growth: return growth_meaning(county, column, meaning->race, activity);
     case Block::money:
         return Figures::tr("Derived: money value = the unrounded %1 hours × $%2 an hour, in whole dollars.")
             .arg(activity_name(activity), dollars());

@@ -23,7 +23,8 @@ QString entry_tooltip();
 QString hours_rate(Ratio rate);
 
 // What a county's (an index into geo) figure in a column means and how it
-// follows from the households: "Hours = households × 2.25 hours per household (9/4) ...".
+// follows from the households: "Hours = households × 2.25 hours per household (9/4) ...";
+// a growth rate taken apart into its households' and its minutes' parts (growth_parts_text).
 QString figure_meaning(std::size_t county, std::size_t column);
 
 // Whose figure it is and where it comes from:

@@ -7,11 +7,13 @@
 #include "figure_relations.h"
 #include "figure_texts.h"
 #include "figure_words.h"
+#include "growth_words.h"
 #include "measure_correlation.h"
 #include "measure_words.h"
 #include "number_words.h"
 #include "reuse_words.h"
 #include "social_capital.h"
+#include "survey_releases.h"
 
 #include <QStringList>
 
@@ -48,7 +50,9 @@ QString sources_html()
         "<li>Household totals, 2006–2010 and 2013–2017: the R package usdata, OpenIntroStat/usdata "
         "(commit 3b9401ee7afa).</li>"
         "<li>Seven reference county rows (Adams, Alexander, Bond, Calhoun, Cook, Henry, McHenry), Brown's "
-        "household counts and Boone's white socializing hours: reference figures, kept as given.</li>"
+        "household counts and Boone's white socializing hours: their white and other-races households are "
+        "reference figures, kept as given; their black households, which the survey gives alike, are survey "
+        "figures as in every county.</li>"
         "<li>Activity codes and names: American Time Use Survey activity lexicon, US Bureau of Labor "
         "Statistics.</li>"
         "<li>County outlines (the overview map): US Census Bureau cartographic boundaries cb_2018_us_county_5m, "
@@ -129,27 +133,63 @@ QString modelled_against_measured_html()
     return html;
 }
 
+// What a growth rate of modelled hours is made of, with a county's taken apart
+// as the program works it out.
+QString growth_parts_html()
+{
+    const CountyRow *peoria = cty_find("Peoria County");
+    const std::size_t black_civic = figure_column(Block::growth, 1, 2);
+    QString html =
+        Figures::tr(
+            "<p>A growth rate of modelled hours is made of two parts. Hours are households × fixed minutes per "
+            "household, so ln(hours 2013–2017 ÷ hours 2008–2012) ÷ %1 is the race group's households' own change, "
+            "ln(households 2013–2017 ÷ households 2008–2012) ÷ %1, plus the fixed minutes' change, ln(minutes "
+            "2013–2017 ÷ minutes 2008–2012) ÷ %1, which is the same in every county. Nothing in either part is "
+            "time use measured in the county, and a money value grows as its hours do. Each growth figure's "
+            "tooltip takes its rate apart; Peoria County's black civic obligations, for one:</p>")
+            .arg(growth_years);
+    if (peoria != nullptr)
+        html += QStringLiteral("<p>%1</p>").arg(growth_parts_text(county_index(*peoria), black_civic).toHtmlEscaped());
+    return html;
+}
+
 // The households of the nine survey releases, as the trends show them, and
 // why only releases that share no year are compared.
 QString survey_releases_html()
 {
     return Figures::tr(
-        "<h4>Trends across the survey releases</h4>"
-        "<p>View ▸ County Trends (Ctrl+T), or Show Trend in a panel's or figure's menu, shows a county's "
-        "households by race in each of the nine ACS 5-year releases from 2005–2009 to 2013–2017, each at the "
-        "middle year of its five years of sample, and Illinois as a whole. All and black households are survey "
-        "figures in every release. Only 2008–2012 and 2013–2017 split white from other races as above; in the "
-        "other seven releases both are estimates within the same bounds, drawn as a band between them. Hours "
-        "and money values are modelled for 2008–2012 and 2013–2017 alone: the other releases give households "
-        "only. The overview shows every county's households and shares in any release (a release list beside "
-        "the measure) and the changes below, ranked and mapped; Compare sets them beside any other measure.</p>"
-        "<p>Consecutive releases share four of their five years of sample, so two of them rest mostly on the "
-        "same sample and their difference is no change between two times. The trends compare only releases that share "
-        "no year: "
-        "2005–2009 with 2013–2017 (8 years between their middles) and 2008–2012 with 2013–2017 (5 years), as "
-        "the continuous rate ln(later ÷ earlier) ÷ years and as per cent a year; \"NA\" where a group has no "
-        "households in one of the two. The sources give no margins of error, so no change is shown as "
-        "significant.</p>");
+               "<h4>Trends across the survey releases</h4>"
+               "<p>View ▸ County Trends (Ctrl+T), or Show Trend in a panel's or figure's menu, shows a county's "
+               "households by race in each of the nine ACS 5-year releases from 2005–2009 to 2013–2017, each at the "
+               "middle year of its five years of sample, and Illinois as a whole. All and black households are survey "
+               "figures in every release. Only 2008–2012 and 2013–2017 split white from other races as above; in the "
+               "other seven releases both are estimates within the same bounds, drawn as a band between them. Hours "
+               "and money values are modelled for 2008–2012 and 2013–2017 alone: the other releases give households "
+               "only. The overview shows every county's households and shares in any release (a release list beside "
+               "the measure; the table's own are those of 2013–2017) and the changes below, ranked and mapped; "
+               "Compare sets them beside any other measure.</p>"
+               "<p>Consecutive releases share four of their five years of sample, so two of them rest mostly on the "
+               "same sample and their difference is no change between two times. Changes are worked out only between "
+               "releases that share no year, any of the ten such pairs (2005–2009 with 2010–2014, 2011–2015, "
+               "2012–2016 or 2013–2017; 2006–2010 with 2011–2015 to 2013–2017; 2007–2011 with 2012–2016 or "
+               "2013–2017; 2008–2012 with 2013–2017), picked with From and To in the overview, in Compare and in the "
+               "trends (2005–2009 with 2013–2017, 8 years between their middles, until another is picked), as the "
+               "continuous rate ln(later ÷ earlier) ÷ years and as per cent a year; \"NA\" where a group has no "
+               "households in one of the two. The sources give no margins of error, so no change is shown as "
+               "significant.</p>"
+               "<p>How sure a change is: where an end is an estimate, its bounds carry into the change, as the lowest "
+               "and highest rates they allow (lowest: the end's lowest bound against the start's highest; highest the "
+               "other way). Where those take in 0 the direction is not known from these figures; where a bound is no "
+               "households the rate has no limit that way. A change that sets an estimate against a survey or "
+               "reference figure says so. A five-year release interviews about one household in eleven, so a group of "
+               "fewer than %1 households in a county rests on a handful of interviews: a change or a share that rests "
+               "on so few at either end says so (\"rests on 4 and 24 households: too few for the change to mean "
+               "much\"), is dotted on the overview's map apart from the colour classes, which it does not set, and "
+               "can be left out of the overview's ranking. The map's classes are the same for a group's households "
+               "or shares in every release, and for its changes between every pair (the changes' centred on no "
+               "change), so that a colour means the same whichever is shown; where the survey found none of a group, "
+               "the county has a class of its own, \"None in the survey\".</p>")
+        .arg(few_households);
 }
 
 // A county on one page, to read and to copy into a report.
@@ -205,9 +245,10 @@ QString figures_help_html()
         "(ACS tables B25003 and B25003B).</li>"
         "<li><b>Counted for 21 counties</b> in 2013–2017 (72 % of the state's households) and 20 in "
         "2008–2012: the white and other-races households too, as survey figures (ACS table B25006) or as "
-        "reference figures. The reference figures are the seven county rows given in full with the program "
-        "(Adams, Alexander, Bond, Calhoun, Cook, Henry, McHenry) and Brown's 2013–2017 counts, kept as given; "
-        "where checked they agree with the survey to the household. The others are Boone, DeKalb, DuPage, "
+        "reference figures. The reference figures are the white and other-races households of the seven county "
+        "rows given in full with the program (Adams, Alexander, Bond, Calhoun, Cook, Henry, McHenry) and of "
+        "Brown's 2013–2017 counts, kept as given; where checked they agree with the survey to the household. "
+        "Their black households are survey figures, as everywhere. The others are Boone, DeKalb, DuPage, "
         "Grundy, Kane, Kankakee, Kendall, Lake, LaSalle, Lee, Ogle, Will and Winnebago.</li>"
         "<li><b>Estimated within bounds elsewhere</b>: the white and other-races households. The survey "
         "figures bound them: white households are at least those whose householder is white and not "
@@ -244,6 +285,7 @@ QString figures_help_html()
                         "so their civic-obligations figure is not a growth rate: it is ln(1 ÷ hours 2008–2012) ÷ %1 "
                         "and only shows that fall to none. The overview keeps it apart from the growth rates.</p>")
                 .arg(growth_years);
+    html += growth_parts_html();
     html += Figures::tr("<h4>Money values</h4>"
                         "<p>Monetary Values of Soc. Cap: shows the unrounded 2013–2017 hours × $%1 an hour, in whole "
                         "dollars. The figures come with that rate, and no source names where it is from; it equals "
