@@ -35,7 +35,11 @@ ProfileWindow::ProfileWindow(QWidget *parent, ProfileSubject first)
     setTabOrder(finder->offer_button(), profile->first_in_tab_order());
 
     // Return with the suggestions open picks one first: the look-up, queued, waits for the pick.
-    connect(finder, &CountyFinder::chosen, this, &ProfileWindow::show_subject);
+    connect(finder, &CountyFinder::chosen, this, [this](ProfileSubject subject) {
+        show_subject(subject);
+        if (subject)
+            emit county_looked_up(*subject);
+    });
     auto *copy = new QAction(this);
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WindowShortcut);

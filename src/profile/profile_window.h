@@ -29,6 +29,10 @@ public:
     ProfileSubject subject() const;
     ProfileView *view() const { return profile; }
 
+signals:
+    // A county found with the window's own entry, as a look-up anywhere is.
+    void county_looked_up(std::size_t county);
+
 private:
     void show_subject(ProfileSubject subject);
     void size_to_screen();

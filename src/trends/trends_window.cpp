@@ -147,7 +147,11 @@ void TrendsWindow::lay_out()
 void TrendsWindow::connect_parts()
 {
     // Return with the suggestions open picks one first: the lookup, queued, waits for the pick.
-    connect(finder, &CountyFinder::chosen, this, &TrendsWindow::show_subject);
+    connect(finder, &CountyFinder::chosen, this, [this](TrendSubject subject) {
+        show_subject(subject);
+        if (subject)
+            emit county_looked_up(*subject);
+    });
     connect(index_switch, &QCheckBox::toggled, this, &TrendsWindow::show_index_form);
     connect(from_chooser, &QComboBox::currentIndexChanged, this, [this] {
         list_ends();

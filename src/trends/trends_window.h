@@ -48,6 +48,10 @@ public:
     // Puts the table on the clipboard and says so.
     void copy_table();
 
+signals:
+    // A county found with the window's own entry, as a look-up anywhere is.
+    void county_looked_up(std::size_t county);
+
 private:
     void build_controls();
     void build_table();

@@ -144,6 +144,10 @@ private:
     void fill_entry(std::size_t county);
     // A query found the county (an index into geo): the overview marks it.
     void county_found(std::size_t county);
+    // A county was looked up, here or in the window found_in (the trends or
+    // the profile, whose own entry found it): the overview and Compare mark
+    // it, the trends and the profile show it, found_in as it is.
+    void share_look_up(std::size_t county, const QWidget *found_in);
 
     QWidget *master;
     QWidget *frame4;

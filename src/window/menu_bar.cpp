@@ -21,7 +21,10 @@ void add_command(QWidget &window, QMenu *menu, const QString &text, const QKeySe
 {
     auto *action = menu->addAction(text);
     action->setShortcut(key);
-    // The window holds it too, so that its key works while no menu is open.
+    // The window holds it too, so that its key works while no menu is open,
+    // and from every window of the program: the overview, Compare, the
+    // trends, the profile and the help open one another as this one does.
+    action->setShortcutContext(Qt::ApplicationShortcut);
     window.addAction(action);
     QObject::connect(action, &QAction::triggered, &window, [run = std::move(run)] { run(); });
 }

@@ -77,13 +77,18 @@ void Projapp::fill_entry(std::size_t county)
 
 void Projapp::county_found(std::size_t county)
 {
+    share_look_up(county, nullptr);
+}
+
+void Projapp::share_look_up(std::size_t county, const QWidget *found_in)
+{
     last_found = county;
     if (overview != nullptr)
         overview->mark_looked_up(county);
     if (compare != nullptr)
         compare->mark_looked_up(county);
-    if (trends != nullptr)
+    if (trends != nullptr && trends != found_in)
         trends->show_county(county);
-    if (profile != nullptr)
+    if (profile != nullptr && profile != found_in)
         profile->show_county(county);
 }

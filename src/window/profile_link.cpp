@@ -8,9 +8,11 @@
 
 void Projapp::show_profile(std::optional<std::size_t> county)
 {
-    if (profile == nullptr)
+    if (profile == nullptr) {
         profile = new ProfileWindow(master, county ? county : last_found);
-    else if (county)
+        QObject::connect(profile, &ProfileWindow::county_looked_up, master,
+                         [this](std::size_t found) { share_look_up(found, profile); });
+    } else if (county)
         profile->show_county(*county);
     profile->show();
     profile->raise();

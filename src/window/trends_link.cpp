@@ -9,8 +9,11 @@
 void Projapp::show_trends(std::optional<std::size_t> county)
 {
     const bool made = trends == nullptr;
-    if (made)
+    if (made) {
         trends = new TrendsWindow(master);
+        QObject::connect(trends, &TrendsWindow::county_looked_up, master,
+                         [this](std::size_t found) { share_look_up(found, trends); });
+    }
     if (county)
         trends->show_county(*county);
     else if (made && last_found)
