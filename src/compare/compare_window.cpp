@@ -5,7 +5,11 @@
 
 #include "copy_note.h"
 #include "measure_words.h"
+#include "number_words.h"
+#include "picture_data.h"
+#include "reuse_words.h"
 #include "rho_words.h"
+#include "widget_picture.h"
 
 #include "correlation_model.h"
 #include "correlation_table.h"
@@ -126,6 +130,10 @@ QWidget *CompareWindow::pair_page()
     copy_button->setAutoDefault(false);
     copy_button->setAccessibleDescription(
         tr("Puts every county with its two figures and ranks on the clipboard as numbers, for a spreadsheet"));
+    image_button = new QPushButton(tr("Copy Image"), page);
+    image_button->setAutoDefault(false);
+    image_button->setAccessibleDescription(tr(
+        "Puts a picture of the scatter plot, with its measures, its rank correlation and sources, on the clipboard"));
 
     auto *layout = new QGridLayout(page);
     auto *choice = new QVBoxLayout;
@@ -134,8 +142,12 @@ QWidget *CompareWindow::pair_page()
     layout->addLayout(choice, 0, 0, 1, 2);
     layout->addWidget(plot, 1, 0);
     layout->addWidget(table, 1, 1);
-    layout->addWidget(correlation_label, 2, 0);
-    auto *pair_note = new CopyNote(page);
+    // The plot's picture beside its line, the table's copy under the table.
+    auto *plot_row = new QHBoxLayout;
+    plot_row->addWidget(correlation_label, 1);
+    plot_row->addWidget(image_button, 0, Qt::AlignTop);
+    layout->addLayout(plot_row, 2, 0);
+    pair_note = new CopyNote(page);
     auto *copy_row = new QHBoxLayout;
     copy_row->addWidget(pair_note, 1);
     copy_row->addWidget(copy_button);
@@ -145,7 +157,8 @@ QWidget *CompareWindow::pair_page()
 
     setTabOrder(across_picker->last_chooser(), up_picker->chooser());
     setTabOrder(up_picker->last_chooser(), plot);
-    setTabOrder(plot, table);
+    setTabOrder(plot, image_button);
+    setTabOrder(image_button, table);
     setTabOrder(table, copy_button);
 
     connect(plot, &ScatterPlot::county_clicked, this, [this](std::size_t county) {
@@ -157,10 +170,32 @@ QWidget *CompareWindow::pair_page()
     connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { plot->set_selected(table->selected_county()); });
     connect(table, &CountyTableView::county_chosen, this, &CompareWindow::choose);
-    connect(copy_button, &QPushButton::clicked, this, [this, pair_note] {
+    connect(copy_button, &QPushButton::clicked, this, [this] {
         pair_note->copy(table_text(), tr("the table: %1 counties, figures as plain numbers").arg(pairs->rowCount()));
     });
+    connect(image_button, &QPushButton::clicked, this, &CompareWindow::copy_image);
     return page;
+}
+
+QImage CompareWindow::plot_picture() const
+{
+    // The correlation's line is a sentence of its own there.
+    QStringList legend{correlation_label->text() + u'.'};
+    if (!modelled_label->isHidden())
+        legend << modelled_label->text();
+    legend << sources_in_brief();
+    return widget_picture({plot},
+                          tr("Veltrane: %1 (up) against %2 (across), Illinois counties")
+                              .arg(measure_title(measures.at(up_picker->measure())),
+                                   measure_title(measures.at(across_picker->measure()))),
+                          legend.join(u' '));
+}
+
+void CompareWindow::copy_image()
+{
+    const QImage image = plot_picture();
+    pair_note->copy(picture_data(image), tr("a picture of the scatter plot, %1 by %2 pixels")
+                                             .arg(shown_number(image.width()), shown_number(image.height())));
 }
 
 QWidget *CompareWindow::correlations_page()

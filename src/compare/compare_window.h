@@ -14,10 +14,12 @@
 // correlation of every modelled measure (the changes between the releases a
 // change is first shown for) with every measured indicator.
 
+#include <QImage>
 #include <QWidget>
 
 #include <cstddef>
 
+class CopyNote;
 class CorrelationModel;
 class CorrelationTable;
 class CountySortModel;
@@ -45,6 +47,10 @@ public:
     QString table_text() const;
     // The correlation table, as tab-separated numbers.
     QString correlations_text() const;
+    // The scatter plot as a picture for a report, its measures, correlation and sources drawn in.
+    QImage plot_picture() const;
+    // Puts that picture on the clipboard and says so.
+    void copy_image();
 
 signals:
     // The user picked a county to see in the first window: its geo index.
@@ -66,6 +72,8 @@ private:
     CountyTableView *table = nullptr;
     int figure_width = 0; // of a figure column, for the widest figure of any measure
     QPushButton *copy_button = nullptr;
+    QPushButton *image_button = nullptr;
+    CopyNote *pair_note = nullptr; // says what either copy of the pair page put on the clipboard
     CorrelationModel *correlations = nullptr;
     CorrelationTable *correlation_table = nullptr;
     QPushButton *copy_correlations_button = nullptr;

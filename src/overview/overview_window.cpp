@@ -22,8 +22,12 @@
 #include "measure_picker.h"
 #include "measure_words.h"
 #include "measures.h"
+#include "number_words.h"
+#include "picture_data.h"
 #include "release_words.h"
+#include "reuse_words.h"
 #include "widest_measure.h"
+#include "widget_picture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -102,6 +106,10 @@ void OverviewWindow::build_map()
     map = new CountyMap(county_shapes, map_extent, this);
     map->setAccessibleName(tr("Map of the counties"));
     legend = new MapLegend(this);
+    image_button = new QPushButton(tr("Copy Image"), this);
+    image_button->setAutoDefault(false);
+    image_button->setAccessibleDescription(
+        tr("Puts a picture of the map with its legend, title and sources on the clipboard for a report"));
     // The legend keeps room for the widest of every measure's, so that it
     // neither jumps nor squeezes the map as measures change. That depends
     // only on the built-in figures and the font: worked out once a process.
@@ -162,9 +170,15 @@ void OverviewWindow::lay_out()
     copy_row->addWidget(leave_out_few);
     copy_row->addWidget(copy_note, 1);
     copy_row->addWidget(copy_button);
+    // Beside the map, at its foot: the legend, and the button for a picture
+    // of the two; the note under the table says what it copied.
     if (side_by_side) {
+        auto *legend_column = new QVBoxLayout;
+        legend_column->addStretch(1);
+        legend_column->addWidget(legend);
+        legend_column->addWidget(image_button, 0, Qt::AlignLeft);
         grid->addWidget(map, 1, 0);
-        grid->addWidget(legend, 1, 1, Qt::AlignBottom);
+        grid->addLayout(legend_column, 1, 1);
         grid->addWidget(table, 1, 2);
         grid->addLayout(copy_row, 2, 2);
     } else {
@@ -176,6 +190,8 @@ void OverviewWindow::lay_out()
         auto *map_row = new QHBoxLayout(upper);
         map_row->setContentsMargins({});
         map_row->addWidget(map, 1);
+        // Beside the legend, not under it: the map's height is the table's.
+        map_row->addWidget(image_button, 0, Qt::AlignBottom);
         map_row->addWidget(legend, 0, Qt::AlignBottom);
         auto *lower = new QWidget(stack);
         table_rows = new QVBoxLayout(lower);
@@ -195,6 +211,7 @@ void OverviewWindow::lay_out()
     setTabOrder(picker->last_chooser(), table);
     setTabOrder(table, leave_out_few);
     setTabOrder(leave_out_few, copy_button);
+    setTabOrder(copy_button, image_button);
 }
 
 void OverviewWindow::connect_parts()
@@ -211,6 +228,7 @@ void OverviewWindow::connect_parts()
     connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { map->set_selected(table->selected_county()); });
     connect(table, &CountyTableView::county_chosen, this, &OverviewWindow::choose);
+    connect(image_button, &QPushButton::clicked, this, &OverviewWindow::copy_image);
     connect(copy_button, &QPushButton::clicked, this, [this] {
         const QString text = table_text();
         const QStringList lines = text.split(u'\n', Qt::SkipEmptyParts);
@@ -332,4 +350,18 @@ QString OverviewWindow::shown_measure_title() const
 void OverviewWindow::choose(std::size_t county)
 {
     emit county_chosen(county, figures->measure().table_column());
+}
+
+QImage OverviewWindow::map_picture() const
+{
+    return widget_picture({map, legend}, tr("Veltrane: %1, Illinois counties").arg(shown_measure_title()),
+                          caption->text() + u' ' + sources_in_brief());
+}
+
+void OverviewWindow::copy_image()
+{
+    const QImage image = map_picture();
+    copy_note->copy(
+        picture_data(image),
+        tr("a picture of the map, %1 by %2 pixels").arg(shown_number(image.width()), shown_number(image.height())));
 }

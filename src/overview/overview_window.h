@@ -18,6 +18,7 @@
 // window knows nothing of the window that made it. "Copy Table" puts every figure of every county on the clipboard for
 // a spreadsheet.
 
+#include <QImage>
 #include <QWidget>
 
 #include <cstddef>
@@ -56,6 +57,11 @@ public:
 
     // Every county with every figure, in the table's current order, tab-separated.
     QString table_text() const;
+    // The map with its legend as a picture for a report, its title, the
+    // measure's description and sources drawn in.
+    QImage map_picture() const;
+    // Puts that picture on the clipboard and says so.
+    void copy_image();
 
 signals:
     // The user picked a county to see in the first window: its geo index, and
@@ -84,6 +90,7 @@ private:
     QCheckBox *leave_out_few = nullptr; // enabled for a change or a share
     CountyMap *map = nullptr;
     MapLegend *legend = nullptr;
+    QPushButton *image_button = nullptr; // a picture of the map and its legend
     CountyFiguresModel *figures = nullptr;
     CountySortModel *sorted = nullptr;
     CountyTableView *table = nullptr;

@@ -9,6 +9,7 @@
 #include "part_model.h"
 #include "part_table.h"
 #include "picture_data.h"
+#include "reuse_words.h"
 #include "widget_picture.h"
 
 #include <QHBoxLayout>
@@ -226,9 +227,7 @@ QImage ProfileView::picture() const
 {
     // The page carries its own title and the full citations: the picture says whose it is and sums the sources up.
     return widget_picture({page_widget}, tr("Veltrane: %1").arg(shown_report.title),
-                          tr("Survey figures: U.S. Census Bureau, American Community Survey 5-year estimates, public "
-                             "domain. County indices: U.S. Congress Joint Economic Committee (public domain) and Penn "
-                             "State NERCRD. Modelled figures: Veltrane's. How to cite each is under the tables."));
+                          tr("%1 How to cite each is under the tables.").arg(sources_in_brief()));
 }
 
 void ProfileView::copy_profile()

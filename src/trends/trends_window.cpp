@@ -8,11 +8,15 @@
 #include "county_finder.h"
 #include "county_table.h"
 #include "figure_columns.h"
+#include "number_words.h"
+#include "picture_data.h"
+#include "reuse_words.h"
 #include "trend_chart.h"
 #include "trend_description.h"
 #include "trend_model.h"
 #include "trend_table.h"
 #include "trend_words.h"
+#include "widget_picture.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -101,6 +105,10 @@ void TrendsWindow::build_table()
     copy_button->setAccessibleDescription(
         tr("Puts every figure with its origin and bounds, and the changes, on the clipboard as plain numbers "
            "(also Ctrl+C)"));
+    image_button = new QPushButton(tr("Copy Image"), this);
+    image_button->setAutoDefault(false);
+    image_button->setAccessibleDescription(
+        tr("Puts a picture of the chart, with its title and sources, on the clipboard for a report"));
     copy_note = new CopyNote(this);
 }
 
@@ -124,6 +132,7 @@ void TrendsWindow::lay_out()
     table_rows->addWidget(note);
     auto *copy_row = new QHBoxLayout;
     copy_row->addWidget(copy_note, 1);
+    copy_row->addWidget(image_button);
     copy_row->addWidget(copy_button);
     table_rows->addLayout(copy_row);
     split->addWidget(lower);
@@ -141,7 +150,8 @@ void TrendsWindow::lay_out()
     setTabOrder(chart, from_chooser);
     setTabOrder(from_chooser, to_chooser);
     setTabOrder(to_chooser, table);
-    setTabOrder(table, copy_button);
+    setTabOrder(table, image_button);
+    setTabOrder(image_button, copy_button);
 }
 
 void TrendsWindow::connect_parts()
@@ -163,6 +173,7 @@ void TrendsWindow::connect_parts()
     connect(table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &current) { chart->set_highlighted(TrendModel::release_of_row(current.row())); });
     connect(copy_button, &QPushButton::clicked, this, &TrendsWindow::copy_table);
+    connect(image_button, &QPushButton::clicked, this, &TrendsWindow::copy_image);
     auto *copy = new QAction(this);
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WindowShortcut);
@@ -263,4 +274,17 @@ void TrendsWindow::copy_table()
                                       .arg(subject_name(subject()))
                                       .arg(release_count)
                                       .arg(release_pair_count));
+}
+
+QImage TrendsWindow::chart_picture() const
+{
+    return widget_picture({chart}, tr("Veltrane: %1").arg(heading->text()), survey_source_in_brief());
+}
+
+void TrendsWindow::copy_image()
+{
+    const QImage image = chart_picture();
+    copy_note->copy(
+        picture_data(image),
+        tr("a picture of the chart, %1 by %2 pixels").arg(shown_number(image.width()), shown_number(image.height())));
 }

@@ -16,6 +16,7 @@
 
 #include "trend_figures.h"
 
+#include <QImage>
 #include <QWidget>
 
 #include <cstddef>
@@ -47,6 +48,10 @@ public:
     QString table_text() const;
     // Puts the table on the clipboard and says so.
     void copy_table();
+    // The chart as a picture for a report, its title and sources drawn in.
+    QImage chart_picture() const;
+    // Puts that picture on the clipboard and says so.
+    void copy_image();
 
 signals:
     // A county found with the window's own entry, as a look-up anywhere is.
@@ -79,5 +84,6 @@ private:
     QSplitter *split = nullptr; // the chart above, the rest below
     QWidget *lower = nullptr;   // the table, its note and the copy button
     QPushButton *copy_button = nullptr;
+    QPushButton *image_button = nullptr;
     CopyNote *copy_note = nullptr;
 };

@@ -21,3 +21,16 @@ QString reuse_line()
         "in US counties. Journal of Socio-Economics, 35, 83-101”. Hours, growth rates and money values are "
         "modelled by Veltrane from the households, not published by any of these: cite them as Veltrane's.");
 }
+
+QString survey_source_in_brief()
+{
+    return Figures::tr("Survey figures: U.S. Census Bureau, American Community Survey 5-year estimates, public "
+                       "domain.");
+}
+
+QString sources_in_brief()
+{
+    return Figures::tr("%1 County indices: U.S. Congress Joint Economic Committee (public domain) and Penn State "
+                       "NERCRD. Modelled figures: Veltrane's.")
+        .arg(survey_source_in_brief());
+}

@@ -13,3 +13,8 @@
 #include <QString>
 
 QString reuse_line();
+// The sources in brief, for under a picture: "Survey figures: U.S. Census
+// Bureau, American Community Survey 5-year estimates, public domain. …"
+QString sources_in_brief();
+// Its first sentence, for a picture of survey figures only.
+QString survey_source_in_brief();

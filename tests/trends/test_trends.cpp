@@ -759,8 +759,13 @@ void TestTrends::keyboardOrderAndReleaseKeys()
     QApplication::setActiveWindow(parts.window);
     QVERIFY(QTest::qWaitForWindowActive(parts.window));
     QCOMPARE(QApplication::focusWidget(), parts.entry());
-    const QList<QWidget *> order{parts.index_switch(), parts.chart(), parts.from(),
-                                 parts.to(),           parts.table(), parts.copy_button()};
+    QPushButton *image_button = nullptr;
+    for (QPushButton *button : parts.window->findChildren<QPushButton *>()) {
+        if (button->text() == u"Copy Image"_qs)
+            image_button = button;
+    }
+    const QList<QWidget *> order{parts.index_switch(), parts.chart(), parts.from(),       parts.to(),
+                                 parts.table(),        image_button,  parts.copy_button()};
     for (QWidget *next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
