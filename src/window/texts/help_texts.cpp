@@ -205,7 +205,12 @@ QString county_profile_html()
         "their home, the county indices of social capital, and apart from these, headed as modelled, the hours, "
         "growth rates and money values. Copy Profile puts it on the clipboard as tables a word processor "
         "pastes, with captions and sources, and as tab-separated plain numbers for a spreadsheet; Copy Image as a "
-        "picture at twice the screen's scale. Neither writes a file.</p>");
+        "picture at twice the screen's scale. Neither writes a file.</p>"
+        "<p>Copy Image beside the overview's map, Compare's correlation line and the trends' table puts a picture "
+        "of the map with its legend, the scatter plot or the chart on the clipboard the same way, its title and "
+        "sources drawn in. The keys of the View menu (Ctrl+M, Ctrl+K, Ctrl+T, Ctrl+I) and F1 work from every "
+        "window, and a county found with the entry of County Trends or of the profile is the one the overview and "
+        "Compare mark as last looked up.</p>");
 }
 
 // How the figures may be reused and cited, one line to paste under a table.
