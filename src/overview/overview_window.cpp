@@ -22,9 +22,13 @@
 #include "measure_picker.h"
 #include "measure_words.h"
 #include "measures.h"
+#include "number_words.h"
 #include "release_words.h"
+#include "reuse_words.h"
+#include "table_copy.h"
 #include "widest_measure.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -52,6 +56,12 @@ std::vector<std::pair<QString, QStringList>> every_legend()
     return legends;
 }
 
+// A copy for a spreadsheet, its table first, then after a blank line how to reuse and cite the figures.
+QString with_reuse(const QString &table)
+{
+    return table + u'\n' + reuse_line() + u'\n';
+}
+
 // What sizes a widget's texts: its font and its screen's resolution.
 QString font_key(const QWidget &widget)
 {
@@ -67,11 +77,7 @@ OverviewWindow::OverviewWindow(QWidget *parent)
     build_chooser();
     build_map();
     build_table();
-    copy_button = new QPushButton(tr("Copy Table"), this);
-    copy_button->setAutoDefault(false);
-    copy_button->setAccessibleDescription(
-        tr("Puts every county with every figure, its period and provenance on the clipboard, for a spreadsheet"));
-    copy_note = new CopyNote(this);
+    build_copy();
     lay_out();
     connect_parts();
     show_measure_index(picker->measure());
@@ -143,6 +149,31 @@ void OverviewWindow::build_table()
     table->widen_column_to_contents(CountyFiguresModel::figure_column);
 }
 
+void OverviewWindow::build_copy()
+{
+    // What each button puts on the clipboard, in its tooltip and to screen readers alike.
+    const auto button = [this](const QString &text, const QString &copies) {
+        auto *made = new QPushButton(text, this);
+        made->setAutoDefault(false);
+        made->setToolTip(copies);
+        made->setAccessibleDescription(copies);
+        return made;
+    };
+    copy_button = button(tr("Copy Table"),
+                         tr("Copies the table as shown, in its order, for a spreadsheet: each county's figure as a "
+                            "plain number, its rank and its provenance, with the unit in the header"));
+    copy_all_button = button(tr("Copy All Figures"),
+                             tr("Copies every county with every figure of the table, its period and provenance, the "
+                                "county indices and the measure shown, for a spreadsheet"));
+    copy_note = new CopyNote(this);
+    // Ctrl+C in the table copies it as the button does, not the one cell Qt would.
+    auto *copy_shown = new QAction(copy_button->text(), table);
+    copy_shown->setShortcut(QKeySequence::Copy);
+    copy_shown->setShortcutContext(Qt::WidgetShortcut);
+    table->addAction(copy_shown);
+    connect(copy_shown, &QAction::triggered, copy_button, &QPushButton::click);
+}
+
 void OverviewWindow::lay_out()
 {
     // The map takes at least half the window: beside the legend and the table
@@ -157,11 +188,12 @@ void OverviewWindow::lay_out()
     about->addWidget(picker);
     about->addWidget(caption);
     grid->addLayout(about, 0, 0, 1, side_by_side ? 3 : 2);
-    // Under the table: whether it ranks every county, what a copy put on the clipboard, then the button.
+    // Under the table: whether it ranks every county, what a copy put on the clipboard, then the buttons.
     copy_row = new QHBoxLayout;
     copy_row->addWidget(leave_out_few);
     copy_row->addWidget(copy_note, 1);
     copy_row->addWidget(copy_button);
+    copy_row->addWidget(copy_all_button);
     if (side_by_side) {
         grid->addWidget(map, 1, 0);
         grid->addWidget(legend, 1, 1, Qt::AlignBottom);
@@ -195,6 +227,7 @@ void OverviewWindow::lay_out()
     setTabOrder(picker->last_chooser(), table);
     setTabOrder(table, leave_out_few);
     setTabOrder(leave_out_few, copy_button);
+    setTabOrder(copy_button, copy_all_button);
 }
 
 void OverviewWindow::connect_parts()
@@ -212,12 +245,15 @@ void OverviewWindow::connect_parts()
             [this] { map->set_selected(table->selected_county()); });
     connect(table, &CountyTableView::county_chosen, this, &OverviewWindow::choose);
     connect(copy_button, &QPushButton::clicked, this, [this] {
-        const QString text = table_text();
-        const QStringList lines = text.split(u'\n', Qt::SkipEmptyParts);
-        const qsizetype columns = lines.isEmpty() ? 0 : lines.front().count(u'\t');
         copy_note->copy(
-            text,
-            tr("the table: %1 counties, %2 columns, figures as plain numbers").arg(lines.size() - 1).arg(columns));
+            table_text(),
+            tr("the table as shown: %1 counties, figures as plain numbers").arg(shown_number(sorted->rowCount())));
+    });
+    connect(copy_all_button, &QPushButton::clicked, this, [this] {
+        const QString sheet = sheet_text();
+        const qsizetype columns = sheet.left(sheet.indexOf(u'\n')).count(u'\t') + 1;
+        copy_note->copy(sheet, tr("all figures: %1 counties, %2 columns, figures as plain numbers")
+                                   .arg(shown_number(sorted->rowCount()), shown_number(double(columns))));
     });
 }
 
@@ -259,10 +295,25 @@ void OverviewWindow::mark_looked_up(std::size_t county)
 
 QString OverviewWindow::table_text() const
 {
+    std::vector<ShownRow> rows;
+    for (int row = 0; row < sorted->rowCount(); ++row) {
+        const QModelIndex rank = sorted->index(row, CountyFiguresModel::rank_column);
+        rows.push_back({rank.data(CountyFiguresModel::county_role).toULongLong(), rank.data().toString()});
+    }
+    return with_reuse(shown_table(rows, figures->measure()));
+}
+
+QString OverviewWindow::sheet_text() const
+{
+    return with_reuse(county_sheet(shown_order(), figures->measure()));
+}
+
+std::vector<std::size_t> OverviewWindow::shown_order() const
+{
     std::vector<std::size_t> order;
     for (int row = 0; row < sorted->rowCount(); ++row)
         order.push_back(sorted->index(row, 0).data(CountyFiguresModel::county_role).toULongLong());
-    return county_sheet(order, figures->measure());
+    return order;
 }
 
 void OverviewWindow::show_measure_index(std::size_t index)

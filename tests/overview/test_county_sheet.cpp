@@ -249,7 +249,7 @@ void TestCountySheet::eachKindOfMeasureCopiedOnce()
     QCOMPARE(cells.size(), heads.size());
     QCOMPARE(QSet<QString>(heads.begin(), heads.end()).size(), heads.size());
     QCOMPARE(heads.count(header), 1);
-    const QString copied = cells.at(heads.indexOf(header));
+    const QString &copied = cells.at(heads.indexOf(header));
     QVERIFY2(reads_as(copied, alexander), qPrintable(copied));
     // Its provenance once too, where the measure has one of its own.
     if (shown.kind() != MeasureKind::indicator)
