@@ -295,11 +295,10 @@ void OverviewWindow::mark_looked_up(std::size_t county)
 
 QString OverviewWindow::table_text() const
 {
+    // Each rank as the table writes it: a number, "none" or "left out". The model's rows are the counties.
     std::vector<ShownRow> rows;
-    for (int row = 0; row < sorted->rowCount(); ++row) {
-        const QModelIndex rank = sorted->index(row, CountyFiguresModel::rank_column);
-        rows.push_back({rank.data(CountyFiguresModel::county_role).toULongLong(), rank.data().toString()});
-    }
+    for (const std::size_t county : shown_order())
+        rows.push_back({county, figures->index(int(county), CountyFiguresModel::rank_column).data().toString()});
     return with_reuse(shown_table(rows, figures->measure()));
 }
 
