@@ -21,10 +21,11 @@
 // capital as their sources write them, each header with the source, year and
 // unit: "Violent crime, JEC, published 2018 (per 100,000)". Last, where the
 // measure shown is none of these (a share, hours per household, a release's
-// households or share, a change between releases), its figures and their
-// provenance; for a change then the lowest and highest rates its ends'
-// bounds allow ("NA" for no limit) and its households at either end, for a
-// share its group's households, and for both a note in words: what a change
-// sets against what, a direction not known, too few households. Every line
-// ends in a newline.
+// households or share, a change between releases), its figures (a share in
+// per cent) and their provenance; for a change then the lowest and highest
+// rates its ends' bounds allow ("NA" for no limit) and its households at
+// either end, for a share its group's households, and for both a note in
+// words: what a change sets against what, a direction not known, too few
+// households (measure_copy.h). No column stands twice. Every line ends in a
+// newline.
 QString county_sheet(std::span<const std::size_t> counties, const Measure &shown);

@@ -26,9 +26,11 @@
 #include "picture_data.h"
 #include "release_words.h"
 #include "reuse_words.h"
+#include "table_copy.h"
 #include "widest_measure.h"
 #include "widget_picture.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -56,6 +58,12 @@ std::vector<std::pair<QString, QStringList>> every_legend()
     return legends;
 }
 
+// A copy for a spreadsheet, its table first, then after a blank line how to reuse and cite the figures.
+QString with_reuse(const QString &table)
+{
+    return table + u'\n' + reuse_line() + u'\n';
+}
+
 // What sizes a widget's texts: its font and its screen's resolution.
 QString font_key(const QWidget &widget)
 {
@@ -71,11 +79,7 @@ OverviewWindow::OverviewWindow(QWidget *parent)
     build_chooser();
     build_map();
     build_table();
-    copy_button = new QPushButton(tr("Copy Table"), this);
-    copy_button->setAutoDefault(false);
-    copy_button->setAccessibleDescription(
-        tr("Puts every county with every figure, its period and provenance on the clipboard, for a spreadsheet"));
-    copy_note = new CopyNote(this);
+    build_copy();
     lay_out();
     connect_parts();
     show_measure_index(picker->measure());
@@ -151,6 +155,31 @@ void OverviewWindow::build_table()
     table->widen_column_to_contents(CountyFiguresModel::figure_column);
 }
 
+void OverviewWindow::build_copy()
+{
+    // What each button puts on the clipboard, in its tooltip and to screen readers alike.
+    const auto button = [this](const QString &text, const QString &copies) {
+        auto *made = new QPushButton(text, this);
+        made->setAutoDefault(false);
+        made->setToolTip(copies);
+        made->setAccessibleDescription(copies);
+        return made;
+    };
+    copy_button = button(tr("Copy Table"),
+                         tr("Copies the table as shown, in its order, for a spreadsheet: each county's figure as a "
+                            "plain number, its rank and its provenance, with the unit in the header"));
+    copy_all_button = button(tr("Copy All Figures"),
+                             tr("Copies every county with every figure of the table, its period and provenance, the "
+                                "county indices and the measure shown, for a spreadsheet"));
+    copy_note = new CopyNote(this);
+    // Ctrl+C in the table copies it as the button does, not the one cell Qt would.
+    auto *copy_shown = new QAction(copy_button->text(), table);
+    copy_shown->setShortcut(QKeySequence::Copy);
+    copy_shown->setShortcutContext(Qt::WidgetShortcut);
+    table->addAction(copy_shown);
+    connect(copy_shown, &QAction::triggered, copy_button, &QPushButton::click);
+}
+
 void OverviewWindow::lay_out()
 {
     // The map takes at least half the window: beside the legend and the table
@@ -165,11 +194,12 @@ void OverviewWindow::lay_out()
     about->addWidget(picker);
     about->addWidget(caption);
     grid->addLayout(about, 0, 0, 1, side_by_side ? 3 : 2);
-    // Under the table: whether it ranks every county, what a copy put on the clipboard, then the button.
+    // Under the table: whether it ranks every county, what a copy put on the clipboard, then the buttons.
     copy_row = new QHBoxLayout;
     copy_row->addWidget(leave_out_few);
     copy_row->addWidget(copy_note, 1);
     copy_row->addWidget(copy_button);
+    copy_row->addWidget(copy_all_button);
     // Beside the map, at its foot: the legend, and the button for a picture
     // of the two; the note under the table says what it copied.
     if (side_by_side) {
@@ -211,7 +241,8 @@ void OverviewWindow::lay_out()
     setTabOrder(picker->last_chooser(), table);
     setTabOrder(table, leave_out_few);
     setTabOrder(leave_out_few, copy_button);
-    setTabOrder(copy_button, image_button);
+    setTabOrder(copy_button, copy_all_button);
+    setTabOrder(copy_all_button, image_button);
 }
 
 void OverviewWindow::connect_parts()
@@ -230,12 +261,15 @@ void OverviewWindow::connect_parts()
     connect(table, &CountyTableView::county_chosen, this, &OverviewWindow::choose);
     connect(image_button, &QPushButton::clicked, this, &OverviewWindow::copy_image);
     connect(copy_button, &QPushButton::clicked, this, [this] {
-        const QString text = table_text();
-        const QStringList lines = text.split(u'\n', Qt::SkipEmptyParts);
-        const qsizetype columns = lines.isEmpty() ? 0 : lines.front().count(u'\t');
         copy_note->copy(
-            text,
-            tr("the table: %1 counties, %2 columns, figures as plain numbers").arg(lines.size() - 1).arg(columns));
+            table_text(),
+            tr("the table as shown: %1 counties, figures as plain numbers").arg(shown_number(sorted->rowCount())));
+    });
+    connect(copy_all_button, &QPushButton::clicked, this, [this] {
+        const QString sheet = sheet_text();
+        const qsizetype columns = sheet.left(sheet.indexOf(u'\n')).count(u'\t') + 1;
+        copy_note->copy(sheet, tr("all figures: %1 counties, %2 columns, figures as plain numbers")
+                                   .arg(shown_number(sorted->rowCount()), shown_number(double(columns))));
     });
 }
 
@@ -277,10 +311,24 @@ void OverviewWindow::mark_looked_up(std::size_t county)
 
 QString OverviewWindow::table_text() const
 {
+    // Each rank as the table writes it: a number, "none" or "left out". The model's rows are the counties.
+    std::vector<ShownRow> rows;
+    for (const std::size_t county : shown_order())
+        rows.push_back({county, figures->index(int(county), CountyFiguresModel::rank_column).data().toString()});
+    return with_reuse(shown_table(rows, figures->measure()));
+}
+
+QString OverviewWindow::sheet_text() const
+{
+    return with_reuse(county_sheet(shown_order(), figures->measure()));
+}
+
+std::vector<std::size_t> OverviewWindow::shown_order() const
+{
     std::vector<std::size_t> order;
     for (int row = 0; row < sorted->rowCount(); ++row)
         order.push_back(sorted->index(row, 0).data(CountyFiguresModel::county_role).toULongLong());
-    return county_sheet(order, figures->measure());
+    return order;
 }
 
 void OverviewWindow::show_measure_index(std::size_t index)

@@ -15,14 +15,16 @@
 // linked; a check box under the table leaves the counties on too few
 // households out of the ranking. Choosing a county (a click
 // on the map, Enter or a double click in the table) emits county_chosen for whoever shows counties to look it up; the
-// window knows nothing of the window that made it. "Copy Table" puts every figure of every county on the clipboard for
-// a spreadsheet.
+// window knows nothing of the window that made it. For a spreadsheet, "Copy
+// Table" (or Ctrl+C in the table) puts the table on the clipboard as shown,
+// in its order; "Copy All Figures" every figure of every county.
 
 #include <QImage>
 #include <QWidget>
 
 #include <cstddef>
 #include <optional>
+#include <vector>
 
 class CopyNote;
 class MeasurePicker;
@@ -55,8 +57,10 @@ public:
     // Outlines the county the first window showed last.
     void mark_looked_up(std::size_t county);
 
-    // Every county with every figure, in the table's current order, tab-separated.
+    // The table as shown, in its order, tab-separated, then how to reuse the figures.
     QString table_text() const;
+    // Every county with every figure, in the table's order, tab-separated, then how to reuse the figures.
+    QString sheet_text() const;
     // The map with its legend as a picture for a report, its title, the
     // measure's description and sources drawn in.
     QImage map_picture() const;
@@ -75,6 +79,7 @@ private:
     void build_chooser();
     void build_map();
     void build_table();
+    void build_copy();
     void lay_out();
     void connect_parts();
     void size_to_screen();
@@ -84,6 +89,8 @@ private:
     // The map's fills and what hovering says, for the measure shown.
     void draw_map();
     void choose(std::size_t county);
+    // The counties in the order the table shows them.
+    std::vector<std::size_t> shown_order() const;
 
     MeasurePicker *picker = nullptr; // the measure, its release or the releases of a change
     QLabel *caption = nullptr;
@@ -94,7 +101,8 @@ private:
     CountyFiguresModel *figures = nullptr;
     CountySortModel *sorted = nullptr;
     CountyTableView *table = nullptr;
-    QPushButton *copy_button = nullptr;
+    QPushButton *copy_button = nullptr;     // the table as shown
+    QPushButton *copy_all_button = nullptr; // every figure
     CopyNote *copy_note = nullptr;
 
     // The layout, as sizing to the screen needs it.

@@ -28,8 +28,9 @@ QString households_source()
     return Profile::tr("Source: U.S. Census Bureau, American Community Survey 5-year estimates %1: tables B25003 "
                        "(all households) and B25003B (black householders); white and other races from table B25006 "
                        "where a source splits them, else estimated within the bounds of tables B25003H (white "
-                       "alone, not Hispanic or Latino) and B25003I (Hispanic or Latino); reference figures kept as "
-                       "given with the program.")
+                       "alone, not Hispanic or Latino) and B25003I (Hispanic or Latino); reference figures (the white "
+                       "and other-races households of Adams, Alexander, Bond, Calhoun, Cook, Henry and McHenry, and "
+                       "Brown's) as first given, agreeing where checked with table B25006 to the household.")
         .arg(release_span(profile_release));
 }
 

@@ -129,6 +129,8 @@ class OverviewWindow:
         self.table = self.table_node.queryTable()
         self.map = next(n for n in nodes if n.name == "Map of the counties")
         self.copy = next(n for n in nodes if n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "Copy Table")
+        self.copy_all = next(n for n in nodes if n.getRole() == pyatspi.ROLE_PUSH_BUTTON
+                             and n.name == "Copy All Figures")
 
     def rows(self, count):
         """The first rows as the table shows them: (county, figure, rank, provenance)."""
@@ -276,7 +278,7 @@ class OverviewInputTests:
     def test_release_picked_by_keyboard_and_copied(self):
         """Black households in the 2005–2009 release, picked with the keys alone: the measure, then
         the release chooser beside it, which a screen reader finds by its name; the table ranks the
-        release's survey figures and Copy Table ends with them."""
+        release's survey figures and Copy Table copies them as shown."""
         p = self.program
         o = self.open_with_the_key()
         # A combo box's name is its current item; a screen reader names it by the label it is labelled by.
@@ -300,14 +302,20 @@ class OverviewInputTests:
         self.assertEqual(first[3], "survey figure")
 
         p.click(o.copy)
-        text = wait_for("the table on the clipboard", lambda: (t := p.clipboard()).count("\n") == 103 and t)
+        # The header, the 102 rows, then after a blank line how to reuse the figures.
+        text = wait_for("the table on the clipboard", lambda: (t := p.clipboard()).count("\n") == 105 and t)
         lines = text.split("\n")[:-1]
+        self.assertEqual(lines[103], "")
+        self.assertTrue(lines[104].startswith("Reuse: "), lines[104])
         header = lines[0].split("\t")
-        self.assertEqual(header[-2:], ["Black households, ACS 2005–2009 (households)",
-                                       "Black households, ACS 2005–2009, provenance"])
-        copied = {line.split("\t")[0]: line.split("\t") for line in lines[1:]}
-        for county in ("Cook County, Illinois", "Alexander County, Illinois", "Woodford County, Illinois"):
-            self.assertEqual(copied[county][-2:], [release_row(county, "2005-2009")[1], "survey figure"])
+        title = "Black households, ACS 2005–2009"
+        self.assertEqual(header, ["County", f"{title} (households)", f"{title}, rank", f"{title}, provenance"])
+        # As the table shows them: ranked, Cook first.
+        self.assertEqual(lines[1].split("\t"), ["Cook County", str(cook), "1", "survey figure"])
+        copied = {line.split("\t")[0]: line.split("\t") for line in lines[1:103]}
+        for county in ("Alexander County", "Woodford County"):
+            figure = release_row(county + ", Illinois", "2005-2009")[1]
+            self.assertEqual(copied[county][1::2], [figure, "survey figure"])
 
     def test_few_households_heard(self):
         """Black households' change from 2005–2009 to 2013–2017, picked with the arrow keys: Hancock's,
@@ -397,12 +405,13 @@ class OverviewInputTests:
         p.wait_for_cell(black, county_row(name + ", Illinois")[2])
         self.assertEqual(p.entry_text(), name)
 
-    def test_copy_table(self):
+    def test_copy_all_figures(self):
         p = self.program
         o = self.open_with_the_key()
-        p.click(o.copy)
-        text = wait_for("the table on the clipboard", lambda: (t := p.clipboard()).count("\n") == 103 and t)
-        lines = text.split("\n")[:-1]
+        p.click(o.copy_all)
+        # The header, the 102 counties, then after a blank line how to reuse the figures.
+        text = wait_for("the figures on the clipboard", lambda: (t := p.clipboard()).count("\n") == 105 and t)
+        lines = text.split("\n")[:-3]
         self.assertEqual(len(lines), 103)
         header = lines[0].split("\t")
         self.assertEqual(header[:3], ["County", "White households, 2013–2017 (households)",
@@ -421,6 +430,6 @@ class OverviewInputTests:
         self.assertEqual(copied[2:79:2], ["reference figure", "survey figure", "reference figure"] + by_race * 4)
         self.assertEqual(copied[79:], measured_row("Cook County, Illinois"))
         # Said beside the button, for whoever cannot see the clipboard.
-        wait_for("the copy said", lambda: any(n.name.startswith("Copied the table: 102 counties")
+        wait_for("the copy said", lambda: any(n.name.startswith("Copied all figures: 102 counties")
                                               for n in walk(o.frame) if n.getRole() == pyatspi.ROLE_LABEL))
         self.assertEqual(lines[1].split("\t")[0], "Cook County, Illinois")  # in the table's order: ranked

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The counties' sheet as copied: what each figure's provenance says, as the
-// table's provenance column says it.
+// table's provenance column says it; the measure shown, once, whatever its kind.
 #include "county_figures_model.h"
 #include "county_named.h"
 #include "county_sheet.h"
@@ -10,6 +10,7 @@
 #include "measure_from.h"
 #include "measure_words.h"
 #include "measures.h"
+#include <QSet>
 #include <QTest>
 #include <array>
 #include <cmath>
@@ -23,7 +24,26 @@ private slots:
     void provenanceSaysWhatIsDerived();
     void measureShownApartIsCopied_data();
     void measureShownApartIsCopied();
+    void eachKindOfMeasureCopiedOnce_data();
+    void eachKindOfMeasureCopiedOnce();
+    void noColumnTwiceForAnyMeasure();
 };
+
+namespace {
+
+// Whether a copied cell reads as expected: a number to the seven decimals
+// written here, as a spreadsheet reads it; words as they are.
+bool reads_as(const QString &copied, const QString &expected)
+{
+    bool number = false;
+    const double value = expected.toDouble(&number);
+    if (!number)
+        return copied == expected;
+    bool read = false;
+    return std::abs(copied.toDouble(&read) - value) <= 5e-8 && read;
+}
+
+} // namespace
 
 void TestCountySheet::provenanceSaysWhatIsDerived_data()
 {
@@ -132,13 +152,13 @@ void TestCountySheet::measureShownApartIsCopied_data()
         release_code(pair_2005_2017, HouseholdGroup::white), {},
         {u"-0.0070404"_qs, u"derived: estimate"_qs, u"-0.0115662"_qs, u"-0.0036774"_qs, u"61644"_qs, u"58268"_qs,
          QString()});
-    // 1,366 black households of 3,603 in 2005-2009.
+    // 1,366 black households of 3,603 in 2005-2009: in per cent, as the window shows a share.
     const QString black_share = u"Black households, share of all households, ACS 2005–2009"_qs;
     row("Alexander, black share 2005-2009", "Alexander", MeasureKind::release_share,
         release_code(0, HouseholdGroup::black),
-        {black_share + u" (share of all households)"_qs, black_share + u", provenance"_qs,
-         black_share + u", households"_qs, black_share + u", note"_qs},
-        {u"0.3791285"_qs, u"survey figure"_qs, u"1366"_qs, QString()});
+        {black_share + u" (%)"_qs, black_share + u", provenance"_qs, black_share + u", households"_qs,
+         black_share + u", note"_qs},
+        {u"37.9128504"_qs, u"survey figure"_qs, u"1366"_qs, QString()});
     row("Alexander, all households 2005-2009", "Alexander", MeasureKind::release_households,
         release_code(0, HouseholdGroup::all),
         {u"All households, ACS 2005–2009 (households)"_qs, u"All households, ACS 2005–2009, provenance"_qs},
@@ -168,17 +188,81 @@ void TestCountySheet::measureShownApartIsCopied()
         QCOMPARE(heads.mid(plain.size()), headers);
     const QStringList shown = copied.mid(plain.size());
     QCOMPARE(shown.size(), cells.size());
-    for (qsizetype at = 0; at < cells.size(); ++at) {
-        // A number to the seven decimals written here, as a spreadsheet reads it; words as they are.
-        bool number = false;
-        const double expected = cells.at(at).toDouble(&number);
-        if (!number) {
-            QCOMPARE(shown.at(at), cells.at(at));
-            continue;
-        }
-        bool read = false;
-        QVERIFY2(std::abs(shown.at(at).toDouble(&read) - expected) <= 5e-8, qPrintable(shown.at(at)));
-        QVERIFY(read);
+    for (qsizetype at = 0; at < cells.size(); ++at)
+        QVERIFY2(reads_as(shown.at(at), cells.at(at)), qPrintable(shown.at(at) + u" for "_qs + cells.at(at)));
+}
+
+void TestCountySheet::eachKindOfMeasureCopiedOnce_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<QString>("alexander"); // Alexander's figure under it
+    const auto row = [](const char *name, MeasureKind kind, std::size_t column, const char16_t *header,
+                        const char16_t *figure) {
+        QTest::newRow(name) << int(kind) << int(column) << QString::fromUtf16(header) << QString::fromUtf16(figure);
+    };
+    // From data/county_table.tsv: Alexander's row, separators taken out.
+    row("table figure: households", MeasureKind::figure, 1, u"White households, 2013–2017 (households)", u"1524");
+    row("table figure: hours", MeasureKind::figure, 5, u"White households, socializing hours, 2013–2017 (hours)",
+        u"2489.2");
+    row("table figure: growth", MeasureKind::figure, 29,
+        u"White households, growth rate of socializing hours, 2008–2012 to 2013–2017 (rate a year)", u"-0.07");
+    row("table figure: money", MeasureKind::figure, 41,
+        u"White households, money value of socializing hours, 2013–2017 (dollars)", u"20536");
+    // 898 black households of 1,524 + 898 + 10 = 2,432.
+    row("share", MeasureKind::share, 2, u"Black households, share of all households, 2013–2017 (%)", u"36.9243421");
+    // (5,588 + 2,021 + 20) volunteering hours over 2,432 households.
+    row("hours per household", MeasureKind::per_household, 6,
+        u"All households, volunteering hours per household, 2013–2017 (hours per household)", u"3.1369243");
+    // From data/social_capital.tsv, as the source writes them.
+    row("county index", MeasureKind::indicator, 0, u"County social capital index, JEC, published 2018 (index)",
+        u"-4.139466");
+    row("indicator: violent crime", MeasureKind::indicator, 9, u"Violent crime, JEC, published 2018 (per 100,000)",
+        u"1613.3");
+    row("Penn State index", MeasureKind::indicator, 10, u"Penn State social capital index, NERCRD 2014 (index)",
+        u"-0.03957019886894681");
+    // From data/release_households.tsv: 3,603 households in 2005-2009, 1,366 of them black, 898 in 2013-2017.
+    row("release households", MeasureKind::release_households, release_code(0, HouseholdGroup::all),
+        u"All households, ACS 2005–2009 (households)", u"3603");
+    row("release share", MeasureKind::release_share, release_code(0, HouseholdGroup::black),
+        u"Black households, share of all households, ACS 2005–2009 (%)", u"37.9128504");
+    // ln(898 / 1,366) / 8.
+    row("release change", MeasureKind::release_change, release_code(pair_2005_2017, HouseholdGroup::black),
+        u"Yearly change of black households, ACS 2005–2009 to 2013–2017 (rate a year)", u"-0.0524340");
+}
+
+// Whatever the map shows, the sheet holds its figure once, under the header
+// naming it with its unit, and no header twice: a county index or a table
+// figure shown is one of the sheet's own columns, not copied again at its end.
+void TestCountySheet::eachKindOfMeasureCopiedOnce()
+{
+    QFETCH(int, kind);
+    QFETCH(int, column);
+    QFETCH(QString, header);
+    QFETCH(QString, alexander);
+    const std::array counties{county_named("Alexander")};
+    const Measure shown = measure_from(MeasureKind(kind), std::size_t(column));
+    const QStringList lines = county_sheet(counties, shown).split(u'\n');
+    const QStringList heads = lines.at(0).split(u'\t');
+    const QStringList cells = lines.at(1).split(u'\t');
+    QCOMPARE(cells.size(), heads.size());
+    QCOMPARE(QSet<QString>(heads.begin(), heads.end()).size(), heads.size());
+    QCOMPARE(heads.count(header), 1);
+    const QString &copied = cells.at(heads.indexOf(header));
+    QVERIFY2(reads_as(copied, alexander), qPrintable(copied));
+    // Its provenance once too, where the measure has one of its own.
+    if (shown.kind() != MeasureKind::indicator)
+        QCOMPARE(heads.count(header.section(u" ("_qs, 0, 0) + u", provenance"_qs), 1);
+}
+
+// Every measure the chooser offers, not one of each kind only: the sheet's headers never repeat.
+void TestCountySheet::noColumnTwiceForAnyMeasure()
+{
+    const std::array counties{county_named("Cook")};
+    for (const Measure &shown : measures) {
+        const QStringList heads = county_sheet(counties, shown).split(u'\n').at(0).split(u'\t');
+        QVERIFY2(QSet<QString>(heads.begin(), heads.end()).size() == heads.size(), qPrintable(measure_title(shown)));
     }
 }
 

@@ -11,10 +11,12 @@
 #include "map_legend.h"
 #include "map_marks.h"
 #include "measure_chooser.h"
+#include "measure_from.h"
 #include "measure_legend.h"
 #include "measure_words.h"
 #include "measures.h"
 #include "overview_fixture.h"
+#include "reuse_words.h"
 #include "screen_reader_notice.h"
 #include "social_capital.h"
 
@@ -67,6 +69,16 @@ int indicator_row(std::size_t indicator)
     return chooser_row(std::size_t(found - measures.begin()));
 }
 
+// What the note beside the copy buttons says.
+QString copy_note_text(const QWidget &window)
+{
+    for (const QLabel *label : window.findChildren<QLabel *>()) {
+        if (const auto *note = dynamic_cast<const CopyNote *>(label))
+            return note->text();
+    }
+    return {};
+}
+
 // Notes the sort indicator each header section is drawn with.
 class IndicatorRecorder : public QProxyStyle
 {
@@ -111,7 +123,10 @@ private slots:
     void tableShowsRows();
     void sortIndicatorAgreesWithOrder_data();
     void sortIndicatorAgreesWithOrder();
-    void copyTable();
+    void copyAllFigures();
+    void copyTableAsShown_data();
+    void copyTableAsShown();
+    void copyTableFollowsTheTable();
     void keyboardOrder();
     void screenReadersReadATable();
     void indicatorInTheTable_data();
@@ -406,7 +421,7 @@ void TestOverview::sortIndicatorAgreesWithOrder()
     header->setStyle(nullptr);
 }
 
-void TestOverview::copyTable()
+void TestOverview::copyAllFigures()
 {
     // Nothing said before a copy; after it, beside the button and to screen readers.
     // Neither class has a meta-object of its own for findChild to tell it by.
@@ -418,13 +433,14 @@ void TestOverview::copyTable()
     const auto *note = dynamic_cast<const CopyNote *>(*note_at);
     const QWidget *notice = *notice_at;
     QVERIFY(note->text().isEmpty());
-    QTest::mouseClick(overview->copy_button(), Qt::LeftButton);
+    QTest::mouseClick(overview->copy_all_button(), Qt::LeftButton);
     const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
-    QCOMPARE(lines.size(), 1 + 102 + 1); // header, counties, and the last line's end
-    QVERIFY(lines.back().isEmpty());
+    // The header, the counties, a blank line, how to reuse the figures, and the last line's end.
+    QCOMPARE(lines.size(), 1 + 102 + 3);
+    QCOMPARE(lines.mid(103), (QStringList{QString(), reuse_line(), QString()}));
     const QStringList header = lines.front().split(u'\t');
     const QString said =
-        u"Copied the table: 102 counties, %1 columns, figures as plain numbers."_qs.arg(header.size() - 1);
+        u"Copied all figures: 102 counties, %1 columns, figures as plain numbers."_qs.arg(header.size());
     QCOMPARE(note->text(), said);
     QCOMPARE(notice->accessibleName(), said);
     constexpr qsizetype table_cells = 1 + 2 * 39; // the county, then each table figure and its provenance
@@ -480,12 +496,127 @@ void TestOverview::copyTable()
 
     // Another order, another copy; an estimated county says so.
     overview->table()->sortByColumn(CountyFiguresModel::county_column, Qt::AscendingOrder);
-    overview->copy_button()->click();
+    overview->copy_all_button()->click();
     const QStringList sorted = QGuiApplication::clipboard()->text().split(u'\n');
     QVERIFY(sorted.at(1).startsWith(u"Adams County, Illinois\t26035\treference figure"));
     QVERIFY(sorted.at(102).startsWith(u"Woodford County, Illinois\t"));
     QCOMPARE(sorted.at(102).split(u'\t').at(2), u"estimate"_qs);
     QCOMPARE(sorted.at(102).split(u'\t').at(8), u"derived: estimate"_qs); // its white socializing hours
+
+    // A measure the sheet does not hold goes last, with what it rests on: a share, in per cent.
+    overview->chooser()->setCurrentIndex(chooser_row(*index_of_measure({HouseholdShare{1}})));
+    overview->copy_all_button()->click();
+    const QStringList shared = QGuiApplication::clipboard()->text().split(u'\n');
+    const QString share = u"Black households, share of all households, 2013–2017"_qs;
+    QCOMPARE(shared.front().split(u'\t').mid(header.size()),
+             (QStringList{share + u" (%)"_qs, share + u", provenance"_qs, share + u", households"_qs,
+                          share + u", note"_qs}));
+    QVERIFY(shared.at(1).startsWith(u"Adams County, Illinois\t"_qs));
+}
+
+void TestOverview::copyTableAsShown_data()
+{
+    QTest::addColumn<int>("measure"); // an index into measures
+    QTest::addColumn<QStringList>("header");
+    QTest::addColumn<QStringList>("first"); // the first row, the greatest figure
+    const auto row = [](const char *name, const Measure &measure, const QString &title, const QString &unit,
+                        const QStringList &more_headers, const QStringList &first) {
+        QTest::newRow(name) << int(*index_of_measure(measure))
+                            << QStringList{u"County"_qs, title + u" ("_qs + unit + u')', title + u", rank"_qs,
+                                           title + u", provenance"_qs} +
+                                   more_headers
+                            << first;
+    };
+    row("a table figure", {TableFigure{1}}, u"White households, 2013–2017"_qs, u"households"_qs, {},
+        {u"Cook County"_qs, u"1192408"_qs, u"1"_qs, u"reference figure"_qs});
+    // 898 of Alexander's 2,432 households are black: 36.9 % on screen, to more digits in the copy.
+    const QString share = u"Black households, share of all households, 2013–2017"_qs;
+    row("a share, in per cent", {HouseholdShare{1}}, share, u"%"_qs, {share + u", households"_qs, share + u", note"_qs},
+        {u"Alexander County"_qs, u"36.9243421"_qs, u"1"_qs, u"survey figure"_qs, u"898"_qs, QString()});
+    // As data/social_capital.tsv writes it.
+    row("a county index", {IndicatorFigure{0}}, u"County social capital index, JEC, published 2018"_qs, u"index"_qs, {},
+        {u"Hamilton County"_qs, u"1.109008"_qs, u"1"_qs, u"JEC, published 2018"_qs});
+    // Hancock's black households, 4 and 24: ln 6 / 8, survey figures at both ends, so no bounds apart.
+    const QString change = u"Yearly change of black households, ACS 2005–2009 to 2013–2017"_qs;
+    row("a change between releases", {ChangeBetweenReleases{pair_2005_2017, HouseholdGroup::black}}, change,
+        u"rate a year"_qs,
+        {change + u", lowest"_qs, change + u", highest"_qs, change + u", households 2005–2009"_qs,
+         change + u", households 2013–2017"_qs, change + u", note"_qs},
+        {u"Hancock County"_qs, u"0.2239699"_qs, u"1"_qs, u"derived: survey figure"_qs, u"0.2239699"_qs, u"0.2239699"_qs,
+         u"4"_qs, u"24"_qs, u"rests on 4 and 24 households: too few for the change to mean much"_qs});
+}
+
+// Copy Table copies what the table shows, in the order it shows it: sorted
+// on the figure from the greatest down, the first row is the greatest, and
+// its figure reads as a plain number, a share in per cent.
+void TestOverview::copyTableAsShown()
+{
+    QFETCH(int, measure);
+    QFETCH(QStringList, header);
+    QFETCH(QStringList, first);
+    overview->chooser()->setCurrentIndex(chooser_row(std::size_t(measure)));
+    overview->table()->sortByColumn(CountyFiguresModel::figure_column, Qt::DescendingOrder);
+    QTest::mouseClick(overview->copy_button(), Qt::LeftButton);
+    const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
+    // The header first, so that it pastes as a table; how to reuse the figures after a blank line.
+    QCOMPARE(lines.size(), 1 + 102 + 3);
+    QCOMPARE(lines.front().split(u'\t'), header);
+    QCOMPARE(lines.mid(103), (QStringList{QString(), reuse_line(), QString()}));
+    const QStringList cells = lines.at(1).split(u'\t');
+    QCOMPARE(cells.size(), first.size());
+    for (qsizetype at = 0; at < cells.size(); ++at) {
+        bool number = false;
+        const double expected = first.at(at).toDouble(&number);
+        if (number)
+            QVERIFY2(std::abs(cells.at(at).toDouble() - expected) <= 5e-8, qPrintable(cells.at(at)));
+        else
+            QCOMPARE(cells.at(at), first.at(at));
+    }
+    // Every row as the table shows it, in its order.
+    QStringList counties;
+    for (const QString &line : lines.mid(1, 102))
+        counties << line.section(u'\t', 0, 0);
+    QCOMPARE(counties, overview->column_texts(CountyFiguresModel::county_column));
+    // Beside the buttons, what was copied.
+    QCOMPARE(copy_note_text(*overview->window),
+             u"Copied the table as shown: 102 counties, figures as plain numbers."_qs);
+}
+
+// The copy follows the table: another order, ranks left out on request, and
+// Ctrl+C in the table copies the same; each button says what it copies.
+void TestOverview::copyTableFollowsTheTable()
+{
+    overview->table()->sortByColumn(CountyFiguresModel::county_column, Qt::AscendingOrder);
+    overview->copy_button()->click();
+    QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
+    // 21 counties have more white households than Adams's 26,035; Woodford's 14,373 are an estimate.
+    QCOMPARE(lines.at(1), u"Adams County\t26035\t22\treference figure"_qs);
+    QCOMPARE(lines.at(102).section(u'\t', 0, 1), u"Woodford County\t14373"_qs);
+    QCOMPARE(lines.at(102).section(u'\t', 3), u"estimate"_qs);
+
+    // Hancock's black households on too few households: left out of the ranking, and so in the copy.
+    overview->chooser()->setCurrentIndex(
+        chooser_row(*index_of_measure({ChangeBetweenReleases{pair_2005_2017, HouseholdGroup::black}})));
+    overview->leave_out_few()->click();
+    overview->table()->sortByColumn(CountyFiguresModel::figure_column, Qt::DescendingOrder);
+    QGuiApplication::clipboard()->clear();
+    overview->table()->setFocus();
+    QTest::keyClick(overview->table(), Qt::Key_C, Qt::ControlModifier);
+    const QString by_key = QGuiApplication::clipboard()->text();
+    lines = by_key.split(u'\n');
+    QVERIFY2(lines.at(1).startsWith(u"Hancock County\t0.22396"_qs), qPrintable(lines.at(1)));
+    QCOMPARE(lines.at(1).split(u'\t').at(2), u"left out"_qs);
+    QCOMPARE(lines.at(2).split(u'\t').at(2), overview->column_texts(CountyFiguresModel::rank_column).at(1));
+    overview->copy_button()->click();
+    QCOMPARE(QGuiApplication::clipboard()->text(), by_key);
+
+    // Each button says what it copies, in its tooltip and to screen readers.
+    for (QPushButton *button : {overview->copy_button(), overview->copy_all_button()}) {
+        QVERIFY(!button->toolTip().isEmpty());
+        QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Description), button->toolTip());
+    }
+    QVERIFY(overview->copy_button()->toolTip().contains(u"as shown, in its order"_qs));
+    QVERIFY(overview->copy_all_button()->toolTip().contains(u"every figure"_qs));
 }
 
 void TestOverview::keyboardOrder()
@@ -506,6 +637,9 @@ void TestOverview::keyboardOrder()
     QCOMPARE(QApplication::focusWidget(), overview->table());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), overview->copy_button());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), overview->copy_all_button());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QCOMPARE(overview->map()->focusPolicy(), Qt::NoFocus);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), overview->table());
@@ -513,9 +647,9 @@ void TestOverview::keyboardOrder()
     overview->chooser()->setFocus();
     overview->chooser()->setCurrentIndex(
         chooser_row(*index_of_measure({ChangeBetweenReleases{3, HouseholdGroup::black}})));
-    for (QWidget *next :
-         std::initializer_list<QWidget *>{overview->from_chooser(), overview->to_chooser(), overview->table(),
-                                          overview->leave_out_few(), overview->copy_button()}) {
+    for (QWidget *next : std::initializer_list<QWidget *>{overview->from_chooser(), overview->to_chooser(),
+                                                          overview->table(), overview->leave_out_few(),
+                                                          overview->copy_button(), overview->copy_all_button()}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
     }
@@ -967,8 +1101,8 @@ void TestOverview::fewHouseholdsSaidAndDrawn()
     overview->copy_button()->click();
     const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
     const QStringList header = lines.at(0).split(u'\t');
-    const auto hancock_line = std::ranges::find_if(
-        lines, [](const QString &line) { return line.startsWith(u"Hancock County, Illinois\t"_qs); });
+    const auto hancock_line =
+        std::ranges::find_if(lines, [](const QString &line) { return line.startsWith(u"Hancock County\t"_qs); });
     QVERIFY(hancock_line != lines.end());
     const QStringList cells = hancock_line->split(u'\t');
     const QString title = u"Yearly change of black households, ACS 2005–2009 to 2013–2017"_qs;
@@ -1024,10 +1158,10 @@ void TestOverview::boundsCarriedIntoAChange()
         return std::ranges::find_if(lines, [&](const QString &line) { return line.startsWith(name + u'\t'); })
             ->split(u'\t');
     };
-    const QStringList peoria_cells = line_of(u"Peoria County, Illinois"_qs);
+    const QStringList peoria_cells = line_of(u"Peoria County"_qs);
     QCOMPARE(peoria_cells.at(header.indexOf(title + u", lowest"_qs)).left(8), u"-0.01156"_qs);
     QCOMPARE(peoria_cells.at(header.indexOf(title + u", highest"_qs)).left(8), u"-0.00367"_qs);
-    const QStringList alexander_cells = line_of(u"Alexander County, Illinois"_qs);
+    const QStringList alexander_cells = line_of(u"Alexander County"_qs);
     QCOMPARE(alexander_cells.at(header.indexOf(title + u", provenance"_qs)), u"derived: estimate"_qs);
     QCOMPARE(alexander_cells.at(header.indexOf(title + u", households 2005–2009"_qs)), u"2187"_qs);
     QCOMPARE(alexander_cells.at(header.indexOf(title + u", households 2013–2017"_qs)), u"1524"_qs);

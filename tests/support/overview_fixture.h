@@ -38,7 +38,9 @@ struct OverviewParts {
     QComboBox *from_chooser() const { return chooser_named(u"From release"); }
     QComboBox *to_chooser() const { return chooser_named(u"To release"); }
     QCheckBox *leave_out_few() const { return window->findChild<QCheckBox *>(); }
-    QPushButton *copy_button() const { return window->findChild<QPushButton *>(); }
+    // The table as shown, and every figure.
+    QPushButton *copy_button() const { return button_named(u"Copy Table"); }
+    QPushButton *copy_all_button() const { return button_named(u"Copy All Figures"); }
 
     // Where a county's label point is drawn: inside it, whatever its shape.
     QPoint inside(std::size_t county) const { return map()->widget_point(county_shapes.at(county).label).toPoint(); }
@@ -61,6 +63,15 @@ struct OverviewParts {
                 return chooser;
         }
         qFatal("no chooser named %s", qPrintable(name.toString()));
+    }
+
+    QPushButton *button_named(QStringView text) const
+    {
+        for (QPushButton *button : window->findChildren<QPushButton *>()) {
+            if (button->text() == text)
+                return button;
+        }
+        qFatal("no button %s", qPrintable(text.toString()));
     }
 
     // The table row that shows a county.
