@@ -250,7 +250,7 @@ void TestMeasures::listedForAReleaseAndAPair_data()
                        u"White households, share of all households, 2013–2017"_qs,
                        u"Black households, share of all households, 2013–2017"_qs,
                        u"Other-races households, share of all households, 2013–2017"_qs,
-                       u"Hispanic or Latino households (any race), share of all households, ACS 2013–2017"_qs,
+                       u"Hispanic or Latino households, share of all households, ACS 2013–2017"_qs,
                        u"Households owning their home, share of all households, ACS 2013–2017"_qs,
                        u"Black households owning their home, share of black households, ACS 2013–2017"_qs}
         << changes_2005_2017;
@@ -263,7 +263,7 @@ void TestMeasures::listedForAReleaseAndAPair_data()
                        u"White households, share of all households, ACS 2005–2009"_qs,
                        u"Black households, share of all households, ACS 2005–2009"_qs,
                        u"Other-races households, share of all households, ACS 2005–2009"_qs,
-                       u"Hispanic or Latino households (any race), share of all households, ACS 2005–2009"_qs,
+                       u"Hispanic or Latino households, share of all households, ACS 2005–2009"_qs,
                        u"Households owning their home, share of all households, ACS 2005–2009"_qs,
                        u"Black households owning their home, share of black households, ACS 2005–2009"_qs}
         << QStringList{u"Yearly change of all households, ACS 2006–2010 to 2011–2015"_qs,
@@ -353,7 +353,7 @@ void TestMeasures::measureTexts_data()
     row("change between two releases before the last", MeasureKind::release_change,
         release_code(7, HouseholdGroup::white), u"Yearly change of white households, ACS 2007–2011 to 2012–2016", true);
     row("Hispanic share", MeasureKind::release_tenure, tenure_code(0, TenureFigure::hispanic),
-        u"Hispanic or Latino households (any race), share of all households, ACS 2005–2009", false);
+        u"Hispanic or Latino households, share of all households, ACS 2005–2009", false);
     row("owners' share", MeasureKind::release_tenure, tenure_code(release_2013_2017, TenureFigure::owners),
         u"Households owning their home, share of all households, ACS 2013–2017", false);
     row("black owners' share", MeasureKind::release_tenure, tenure_code(5, TenureFigure::black_owners),

@@ -30,8 +30,7 @@ QString tenure_group_heading(const TenureInRelease &source)
 QString tenure_measure_name(const TenureInRelease &source)
 {
     switch (source.figure) {
-    case TenureFigure::hispanic:
-        return Figures::tr("Hispanic or Latino households (any race), share of all households");
+    case TenureFigure::hispanic: return Figures::tr("Hispanic or Latino households, share of all households");
     case TenureFigure::owners: return Figures::tr("Households owning their home, share of all households");
     case TenureFigure::black_owners:
         return Figures::tr("Black households owning their home, share of black households");

@@ -17,7 +17,7 @@
 // "Households" for the Hispanic or Latino householders, listed with the race
 // groups' shares; "Homeownership" for the owners.
 QString tenure_group_heading(const TenureInRelease &source);
-// "Hispanic or Latino households (any race), share of all households";
+// "Hispanic or Latino households, share of all households";
 // "Households owning their home, share of all households"; "Black households
 // owning their home, share of black households".
 QString tenure_measure_name(const TenureInRelease &source);
