@@ -1258,7 +1258,7 @@ void TestOverview::tenureSharesFollowTheRelease()
     QCOMPARE(overview->window->shown_measure_title(),
              u"Black households owning their home, share of black households, ACS 2005–2009"_qs);
     QCOMPARE(chooser->itemText(hispanic_row),
-             u"Hispanic or Latino households (any race), share of all households, ACS 2005–2009"_qs);
+             u"Hispanic or Latino households, share of all households, ACS 2005–2009"_qs);
     QCOMPARE(chooser->itemText(owners_row), u"Households owning their home, share of all households, ACS 2005–2009"_qs);
     const std::size_t alexander = county_named("Alexander");
     const std::size_t hancock = county_named("Hancock");
@@ -1307,20 +1307,20 @@ void TestOverview::tenureSharesFollowTheRelease()
     QCOMPARE(overview->map()->look(alexander).fill, MapLegend::none_in_survey_colour());
     QCOMPARE(class_texts(*index_of_measure({TenureInRelease{0, TenureFigure::hispanic}})).front(),
              u"None in the survey"_qs);
-    // Copied as a plain number, with the black households it rests on.
+    // Copied as a plain number, in per cent as shown, with the black households it rests on.
     chooser->setCurrentIndex(black_row);
     overview->copy_button()->click();
     const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
     const QStringList header = lines.at(0).split(u'\t');
     const QString title = u"Black households owning their home, share of black households, ACS 2005–2009"_qs;
-    const auto alexander_line = std::ranges::find_if(
-        lines, [](const QString &line) { return line.startsWith(u"Alexander County, Illinois\t"_qs); });
+    const auto alexander_line =
+        std::ranges::find_if(lines, [](const QString &line) { return line.startsWith(u"Alexander County\t"_qs); });
     QVERIFY(alexander_line != lines.end());
     const QStringList cells = alexander_line->split(u'\t');
-    const qsizetype column = header.indexOf(title + u" (share of black households)"_qs);
+    const qsizetype column = header.indexOf(title + u" (%)"_qs);
     QVERIFY(column > 0);
     bool number = false;
-    QVERIFY(std::abs(cells.at(column).toDouble(&number) - 656.0 / 1366.0) < 1e-9);
+    QVERIFY(std::abs(cells.at(column).toDouble(&number) - 48.0234261) < 5e-8);
     QVERIFY(number);
     QCOMPARE(cells.at(header.indexOf(title + u", households"_qs)), u"1366"_qs);
 }
