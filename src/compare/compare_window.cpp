@@ -157,9 +157,10 @@ QWidget *CompareWindow::pair_page()
 
     setTabOrder(across_picker->last_chooser(), up_picker->chooser());
     setTabOrder(up_picker->last_chooser(), plot);
-    setTabOrder(plot, image_button);
-    setTabOrder(image_button, table);
+    // The table, the plot's alternative, straight after it; the copies last.
+    setTabOrder(plot, table);
     setTabOrder(table, copy_button);
+    setTabOrder(copy_button, image_button);
 
     connect(plot, &ScatterPlot::county_clicked, this, [this](std::size_t county) {
         table->select_county(county);
