@@ -133,8 +133,9 @@ private:
 // 2008-2012; then each release's households of all, white, black and
 // other-races households, the shares of the three race groups and its three
 // tenure shares, oldest release first, but for 2013-2017's race groups and
-// shares, which are the table's; then the changes of the four groups between each pair of releases
-// that share no year, pair by pair; then the thirteen indicators.
+// shares, which are the table's; then the changes of the four groups between
+// each pair of releases that share no year, pair by pair; then the thirteen
+// indicators.
 inline constexpr std::size_t per_household_count = 2 * activity_count;
 // A release's measures: its households of each group, and of each race group its share.
 inline constexpr std::size_t measures_per_release = household_group_count + (household_group_count - 1);
@@ -166,9 +167,8 @@ std::optional<Measure> in_pair(const Measure &measure, std::size_t pair);
 // The measures a chooser lists (indices into measures) when a release and a
 // pair of releases are chosen: first the households of all, white, black and
 // other-races households, the race groups' shares and the tenure shares, in
-// that release; then
-// every other measure in the catalogue's order, of the changes only those
-// between that pair.
+// that release; then every other measure in the catalogue's order, of the
+// changes only those between that pair.
 std::vector<std::size_t> listed_measures(std::size_t release, std::size_t pair);
 
 // Growth rates, changes between releases and the indices (centred on the US
