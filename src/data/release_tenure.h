@@ -14,6 +14,7 @@
 #include "county_table.h"    // county_count
 #include "survey_releases.h" // release_count, survey_releases
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -37,6 +38,27 @@ struct ReleaseTenure {
     Tenure black;               // householder black alone
     std::uint32_t hispanic = 0; // householder Hispanic or Latino, of any race
 };
+
+// The shares the tenure tables give: Hispanic or Latino householders of all
+// households, owners of all households, owners of the households whose
+// householder is black alone.
+enum class TenureFigure : unsigned char { hispanic, owners, black_owners };
+inline constexpr std::array<TenureFigure, 3> tenure_figures{TenureFigure::hispanic, TenureFigure::owners,
+                                                            TenureFigure::black_owners};
+
+// What a tenure figure counts, and the households it is a share of.
+struct TenurePart {
+    std::uint32_t count = 0;
+    std::uint32_t of = 0; // all households; black households for black owners
+
+    std::optional<double> share() const
+    {
+        if (of == 0)
+            return std::nullopt;
+        return double(count) / of;
+    }
+};
+TenurePart tenure_part_of(const ReleaseTenure &tenure, TenureFigure figure);
 
 // A county's (an index into geo) figures in a release (an index into
 // survey_releases); all zero for an index out of range.

@@ -18,7 +18,8 @@ namespace {
 
 bool is_share(const Measure &measure)
 {
-    return measure.kind() == MeasureKind::share || measure.kind() == MeasureKind::release_share;
+    return measure.kind() == MeasureKind::share || measure.kind() == MeasureKind::release_share ||
+           measure.kind() == MeasureKind::release_tenure;
 }
 
 // Whether a measure's figures rest on households that may be too few: a

@@ -26,12 +26,7 @@ std::optional<HouseholdsChange> subject_change(ProfileSubject subject, ReleasePa
 TenurePart subject_tenure(ProfileSubject subject, TenureFigure figure)
 {
     const ReleaseTenure tenure = subject ? release_tenure(*subject, profile_release) : illinois_tenure(profile_release);
-    switch (figure) {
-    case TenureFigure::hispanic: return {tenure.hispanic, tenure.all.households};
-    case TenureFigure::owners: return {tenure.all.owners, tenure.all.households};
-    case TenureFigure::black_owners: return {tenure.black.owners, tenure.black.households};
-    }
-    return {};
+    return tenure_part_of(tenure, figure);
 }
 
 Standings::Standings(const MeasureValues &values)

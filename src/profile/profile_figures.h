@@ -36,21 +36,7 @@ std::optional<double> subject_share(ProfileSubject subject, HouseholdGroup group
 // A group's change between a pair of releases that share no year.
 std::optional<HouseholdsChange> subject_change(ProfileSubject subject, ReleasePair pair, HouseholdGroup group);
 
-// What the tenure table counts, and the households each is a share of.
-enum class TenureFigure : unsigned char { hispanic, owners, black_owners };
-inline constexpr std::array<TenureFigure, 3> tenure_figures{TenureFigure::hispanic, TenureFigure::owners,
-                                                            TenureFigure::black_owners};
-struct TenurePart {
-    std::uint32_t count = 0;
-    std::uint32_t of = 0; // all households; black households for black owners
-
-    std::optional<double> share() const
-    {
-        if (of == 0)
-            return std::nullopt;
-        return double(count) / of;
-    }
-};
+// A tenure figure in 2013–2017 (release_tenure.h).
 TenurePart subject_tenure(ProfileSubject subject, TenureFigure figure);
 
 // Where each county stands on one figure, the ranks worked out once.

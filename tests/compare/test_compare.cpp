@@ -248,6 +248,8 @@ private slots:
     void ranksOfOneNameSayTheirPeriods();
     void tableCellsAreReadWithTheirMeasures();
     void changesOnEitherSide();
+    void tenureSharesOnEitherSide_data();
+    void tenureSharesOnEitherSide();
 };
 
 void TestCompare::axisTakesInEveryFigure_data()
@@ -923,14 +925,16 @@ void TestCompare::windowCorrelationsAreModelledAgainstMeasured()
     // The changes between releases are held against the measured, those from
     // 2005–2009 to 2013–2017 as the lists open on; the households and shares of
     // single releases, which rank the counties as the table's own households
-    // do, are not, so as not to bury the rest in nine copies.
+    // do, are not, so as not to bury the rest in nine copies, nor the tenure
+    // shares, which are survey figures, not modelled.
     const auto changes = std::ranges::count_if(
         modelled, [](std::size_t index) { return measures.at(index).kind() == MeasureKind::release_change; });
     QCOMPARE(std::size_t(changes), household_group_count);
     QVERIFY(std::ranges::all_of(modelled, [](std::size_t index) {
         return measures.at(index).pair().value_or(3) == 3 && !measures.at(index).release();
     }));
-    const std::size_t of_releases = release_count * measures_per_release - measures_of_the_table_release;
+    const std::size_t of_releases =
+        release_count * (measures_per_release + tenure_figures.size()) - measures_of_the_table_release;
     QCOMPARE(modelled.size(),
              measures.size() - measured.size() - of_releases - (release_pair_count - 1) * household_group_count);
     for (int row = 0; row < model->rowCount(); ++row) {
@@ -1342,6 +1346,62 @@ void TestCompare::changesOnEitherSide()
     QCOMPARE(model.index(int(hancock), PairModel::across_rank_column).data(Qt::ToolTipRole), QVariant());
     // The growth measure's description says what every such rate is made of.
     QVERIFY(measure_description(measures.at(civic)).contains(u"ln(227 ⁄ 16) ⁄ 5 = +0.5305"_qs));
+}
+
+void TestCompare::tenureSharesOnEitherSide_data()
+{
+    QTest::addColumn<int>("across_release");
+    QTest::addColumn<int>("across_figure");
+    QTest::addColumn<int>("up"); // a release's tenure figure, 3 × release + figure, or -1 - an indicator
+    QTest::addColumn<QString>("release");
+    QTest::addColumn<QString>("line");
+    // Worked out apart from the program, from data/release_tenure.tsv and
+    // data/social_capital.tsv: Spearman's ρ of the mean ranks, the interval
+    // tanh(atanh ρ ± 1.959964 × sqrt((1 + ρ² ⁄ 2) ⁄ (n − 3))).
+    QTest::newRow("owners against the JEC index")
+        << int(release_2013_2017) << int(TenureFigure::owners) << -1 << u"2013–2017"_qs
+        << u"Spearman's ρ = 0.59 (95 % interval 0.43 to 0.71), n = 102 counties"_qs;
+    QTest::newRow("Hispanic or Latino householders against the Penn State index")
+        << int(release_2013_2017) << int(TenureFigure::hispanic) << -11 << u"2013–2017"_qs
+        << u"Spearman's ρ = −0.45 (95 % interval −0.59 to −0.27), n = 102 counties"_qs;
+    // Twelve counties without black households in 2013–2017 have no share of them.
+    QTest::newRow("black owners against all owners")
+        << int(release_2013_2017) << int(TenureFigure::black_owners)
+        << int(3 * release_2013_2017 + std::size_t(TenureFigure::owners)) << u"2013–2017"_qs
+        << u"Spearman's ρ = 0.37 (95 % interval 0.17 to 0.54), n = 90 counties (12 without a figure left out)"_qs;
+    // Fifteen in 2005–2009.
+    QTest::newRow("black owners of 2005–2009 against the JEC index")
+        << 0 << int(TenureFigure::black_owners) << -1 << u"2005–2009"_qs
+        << u"Spearman's ρ = 0.07 (95 % interval −0.15 to 0.27: no clear relation), n = 87 counties (15 without a "
+           u"figure left out)"_qs;
+}
+
+// A tenure share on either side: listed with its release beside it, and a
+// ρ line with the counties that have a figure on both.
+void TestCompare::tenureSharesOnEitherSide()
+{
+    QFETCH(int, across_release);
+    QFETCH(int, across_figure);
+    QFETCH(int, up);
+    QFETCH(QString, release);
+    QFETCH(QString, line);
+    const Measure across{TenureInRelease{std::size_t(across_release), TenureFigure(across_figure)}};
+    const Measure up_measure = up < 0 ? Measure{IndicatorFigure{std::size_t(-1 - up)}}
+                                      : Measure{TenureInRelease{std::size_t(up) / 3, TenureFigure(up % 3)}};
+    const CompareFixture compare;
+    compare.window->show_pair(*index_of_measure(across), *index_of_measure(up_measure));
+    QComboBox *chooser = compare.measure_choosers().at(0);
+    QCOMPARE(chooser->currentText(), measure_title(across));
+    QComboBox *release_across = compare.chooser_named(u"Release across");
+    QVERIFY(release_across->isEnabled() && !release_across->isHidden());
+    QCOMPARE(release_across->currentText(), release);
+    QCOMPARE(compare.correlation_label()->text(), line);
+    // Not modelled: nothing said under the line.
+    QCOMPARE(compare.modelled_label(), nullptr);
+    // Another release beside it: the same row, that release's share.
+    release_across->setCurrentIndex(release_across->findText(u"2010–2014"_qs));
+    QCOMPARE(chooser->currentText(), measure_title({TenureInRelease{5, TenureFigure(across_figure)}}));
+    QVERIFY(chooser->currentText().endsWith(u", ACS 2010–2014"_qs));
 }
 
 QTEST_MAIN(TestCompare)

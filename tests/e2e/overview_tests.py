@@ -323,8 +323,9 @@ class OverviewInputTests:
         the change says little."""
         p = self.program
         o = self.open_with_the_key()
-        # From white households past the other households, hours, growth, money and hours per household.
-        p.key(*["Down"] * 50)
+        # From white households past the other households, the shares, hours, growth, money and hours per
+        # household.
+        p.key(*["Down"] * 53)
         title = "Yearly change of black households, ACS 2005–2009 to 2013–2017"
         wait_for("the change of black households", lambda: o.chooser.name == title)
         wait_for("the table on it", lambda: o.rows(1)[0][0] == "Hancock County")

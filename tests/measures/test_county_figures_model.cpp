@@ -234,10 +234,17 @@ void TestCountyFiguresModel::releaseMeasuresSortAsNumbers_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("code");
-    QTest::newRow("households") << int(MeasureKind::release_households) << int(release_code(2, HouseholdGroup::white));
-    QTest::newRow("share") << int(MeasureKind::release_share) << int(release_code(6, HouseholdGroup::black));
+    QTest::addColumn<bool>("some_without");
+    QTest::newRow("households") << int(MeasureKind::release_households) << int(release_code(2, HouseholdGroup::white))
+                                << false;
+    QTest::newRow("share") << int(MeasureKind::release_share) << int(release_code(6, HouseholdGroup::black)) << false;
     QTest::newRow("change, some without")
-        << int(MeasureKind::release_change) << int(release_code(0, HouseholdGroup::black));
+        << int(MeasureKind::release_change) << int(release_code(0, HouseholdGroup::black)) << true;
+    QTest::newRow("owners' share") << int(MeasureKind::release_tenure) << int(tenure_code(4, TenureFigure::owners))
+                                   << false;
+    // Counties without black households have no share of them that own their home.
+    QTest::newRow("black owners' share, some without")
+        << int(MeasureKind::release_tenure) << int(tenure_code(0, TenureFigure::black_owners)) << true;
 }
 
 // The releases' figures sort as numbers, whatever their text ("1,366", "0.4 %",
@@ -247,6 +254,7 @@ void TestCountyFiguresModel::releaseMeasuresSortAsNumbers()
 {
     QFETCH(int, kind);
     QFETCH(int, code);
+    QFETCH(bool, some_without);
     CountyFiguresModel model(nullptr);
     model.set_measure(measure_from(MeasureKind(kind), std::size_t(code)));
     CountySortModel sorted(nullptr);
@@ -274,7 +282,7 @@ void TestCountyFiguresModel::releaseMeasuresSortAsNumbers()
             before = value;
             QVERIFY(rank.toInt() >= 1);
         }
-        QCOMPARE(without_seen, kind == int(MeasureKind::release_change));
+        QCOMPARE(without_seen, some_without);
     }
 }
 

@@ -58,6 +58,10 @@ void TestMeasureValues::ranks_data()
     QTest::newRow("release: the greatest black share")
         << int(MeasureKind::release_share) << int(release_code(8, HouseholdGroup::black)) << QStringLiteral("Alexander")
         << QStringLiteral("1");
+    // No black households, no share of them that own their home.
+    QTest::newRow("release: no black owners' share, no rank")
+        << int(MeasureKind::release_tenure) << int(tenure_code(8, TenureFigure::black_owners))
+        << QStringLiteral("Calhoun") << QStringLiteral("none");
 }
 
 void TestMeasureValues::ranks()
@@ -150,6 +154,26 @@ void TestMeasureValues::measureValues_data()
     // 1,300 in 2006-2010 and 898 in 2013-2017, 7 years apart.
     row("Alexander, black change 2006-2010 to 2013-2017", MeasureKind::release_change,
         release_code(6, HouseholdGroup::black), "Alexander", std::log(898.0 / 1300.0) / 7);
+    // From data/release_tenure.tsv: Hispanic or Latino householders and owners
+    // over all households, black owners over black households.
+    const auto tenure = [&row](const char *name, std::size_t release, TenureFigure figure, const char *county,
+                               const QVariant &value) {
+        row(name, MeasureKind::release_tenure, int(tenure_code(release, figure)), county, value);
+    };
+    tenure("Cook, Hispanic 2013-2017", 8, TenureFigure::hispanic, "Cook", 348061.0 / 1956561.0);
+    tenure("Cook, owners 2013-2017", 8, TenureFigure::owners, "Cook", 1112383.0 / 1956561.0);
+    tenure("Cook, black owners 2013-2017", 8, TenureFigure::black_owners, "Cook", 184957.0 / 465032.0);
+    tenure("Cook, Hispanic 2005-2009", 0, TenureFigure::hispanic, "Cook", 305245.0 / 1941417.0);
+    tenure("Cook, owners 2005-2009", 0, TenureFigure::owners, "Cook", 1179389.0 / 1941417.0);
+    tenure("Cook, black owners 2005-2009", 0, TenureFigure::black_owners, "Cook", 204050.0 / 476800.0);
+    tenure("Alexander, Hispanic 2013-2017", 8, TenureFigure::hispanic, "Alexander", 13.0 / 2432.0);
+    tenure("Alexander, owners 2013-2017", 8, TenureFigure::owners, "Alexander", 1714.0 / 2432.0);
+    tenure("Alexander, black owners 2013-2017", 8, TenureFigure::black_owners, "Alexander", 469.0 / 898.0);
+    tenure("Alexander, no Hispanic householder 2005-2009: 0, a figure", 0, TenureFigure::hispanic, "Alexander", 0.0);
+    tenure("Alexander, owners 2005-2009", 0, TenureFigure::owners, "Alexander", 2581.0 / 3603.0);
+    tenure("Alexander, black owners 2005-2009", 0, TenureFigure::black_owners, "Alexander", 656.0 / 1366.0);
+    tenure("Calhoun, no black households: NA", 8, TenureFigure::black_owners, "Calhoun", QVariant());
+    tenure("Brown, 2 black households, no owner: 0", 0, TenureFigure::black_owners, "Brown", 0.0);
 }
 
 // Each county's figure where the table has it, as its source writes it.

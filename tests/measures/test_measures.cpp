@@ -55,6 +55,8 @@ private slots:
     void releaseChanges();
     void fewHouseholdsAtTheEdge_data();
     void fewHouseholdsAtTheEdge();
+    void tenureShares_data();
+    void tenureShares();
     void latestReleaseIsTheTables();
 };
 
@@ -107,7 +109,8 @@ void TestMeasures::everyFigureColumnIsAMeasure()
         case MeasureKind::indicator:
         case MeasureKind::release_households:
         case MeasureKind::release_share:
-        case MeasureKind::release_change: QCOMPARE(measure.block(), std::optional<Block>()); break;
+        case MeasureKind::release_change:
+        case MeasureKind::release_tenure: QCOMPARE(measure.block(), std::optional<Block>()); break;
         }
         QCOMPARE(measure.from_table(), measure.kind() == MeasureKind::figure || measure.kind() == MeasureKind::share ||
                                            measure.kind() == MeasureKind::per_household);
@@ -115,13 +118,15 @@ void TestMeasures::everyFigureColumnIsAMeasure()
 }
 
 // Each race group's households in each release, the race groups' shares (all
-// households' would be the whole everywhere) and the changes of each between
-// every pair of releases that share no year: each once, each release's
-// together; 2013-2017's race groups and shares are the table's own measures.
+// households' would be the whole everywhere), the three tenure shares and the
+// changes of each group between every pair of releases that share no year:
+// each once, each release's together; 2013-2017's race groups and shares are
+// the table's own measures, its tenure shares the release's.
 void TestMeasures::everyReleaseIsMeasured()
 {
     std::set<std::pair<std::size_t, HouseholdGroup>> counts;
     std::set<std::pair<std::size_t, HouseholdGroup>> shares;
+    std::set<std::pair<std::size_t, TenureFigure>> tenure;
     std::set<std::pair<std::size_t, HouseholdGroup>> changes;
     std::vector<std::size_t> release_order; // of the counts and shares, as listed
     for (const Measure &measure : measures) {
@@ -133,18 +138,25 @@ void TestMeasures::everyReleaseIsMeasured()
             QVERIFY(shares.insert({share->release, share->group}).second);
             release_order.push_back(share->release);
         }
+        if (const auto *owned = std::get_if<TenureInRelease>(&measure.source)) {
+            QVERIFY(tenure.insert({owned->release, owned->figure}).second);
+            QCOMPARE(measure.release(), std::optional(owned->release));
+            release_order.push_back(owned->release);
+        }
         if (const auto *change = std::get_if<ChangeBetweenReleases>(&measure.source)) {
             QVERIFY(changes.insert({change->pair, change->group}).second);
             QCOMPARE(measure.pair(), std::optional(change->pair));
         }
-        QCOMPARE(measure.release().has_value(),
-                 measure.kind() == MeasureKind::release_households || measure.kind() == MeasureKind::release_share);
+        QCOMPARE(measure.release().has_value(), measure.kind() == MeasureKind::release_households ||
+                                                    measure.kind() == MeasureKind::release_share ||
+                                                    measure.kind() == MeasureKind::release_tenure);
     }
     // Of 2013-2017 all households alone: its race groups and shares are the table's.
     QCOMPARE(counts.size(), (release_count - 1) * household_group_count + 1);
     QVERIFY(counts.contains({release_2013_2017, HouseholdGroup::all}));
     QCOMPARE(shares.size(), (release_count - 1) * (household_group_count - 1));
     QVERIFY(std::ranges::none_of(shares, [](const auto &share) { return share.second == HouseholdGroup::all; }));
+    QCOMPARE(tenure.size(), release_count * 3);
     QCOMPARE(changes.size(), std::size_t(10 * 4));
     QVERIFY(std::ranges::is_sorted(release_order));
 }
@@ -177,6 +189,15 @@ void TestMeasures::measuresInAnotherRelease()
              std::optional(Measure{HouseholdShare{2}}));
     QCOMPARE(in_release({HouseholdsInRelease{4, HouseholdGroup::white}}, release_2013_2017),
              std::optional(Measure{TableFigure{1}}));
+    // A tenure share is the release's in every one, 2013-2017's too.
+    const Measure owners{TenureInRelease{2, TenureFigure::owners}};
+    QCOMPARE(follows_release(owners), std::optional(std::size_t(2)));
+    QCOMPARE(in_release(owners, release_2013_2017),
+             std::optional(Measure{TenureInRelease{release_2013_2017, TenureFigure::owners}}));
+    QCOMPARE(in_release({TenureInRelease{release_2013_2017, TenureFigure::black_owners}}, 0),
+             std::optional(Measure{TenureInRelease{0, TenureFigure::black_owners}}));
+    QCOMPARE(in_release(owners, release_count), std::nullopt);
+    QCOMPARE(in_pair(owners, 0), std::nullopt);
     const Measure all{HouseholdsInRelease{2, HouseholdGroup::all}};
     QCOMPARE(in_release(all, release_2008_2012), std::optional(Measure{HouseholdsInRelease{3, HouseholdGroup::all}}));
     QCOMPARE(in_release(all, release_2013_2017),
@@ -214,7 +235,7 @@ void TestMeasures::listedForAReleaseAndAPair_data()
 {
     QTest::addColumn<int>("release");
     QTest::addColumn<int>("pair");
-    QTest::addColumn<QStringList>("households"); // the first seven rows' titles
+    QTest::addColumn<QStringList>("households"); // the first ten rows' titles
     QTest::addColumn<QStringList>("changes");
     const QStringList changes_2005_2017{u"Yearly change of all households, ACS 2005–2009 to 2013–2017"_qs,
                                         u"Yearly change of white households, ACS 2005–2009 to 2013–2017"_qs,
@@ -228,7 +249,10 @@ void TestMeasures::listedForAReleaseAndAPair_data()
                        u"Other-races households, 2013–2017"_qs,
                        u"White households, share of all households, 2013–2017"_qs,
                        u"Black households, share of all households, 2013–2017"_qs,
-                       u"Other-races households, share of all households, 2013–2017"_qs}
+                       u"Other-races households, share of all households, 2013–2017"_qs,
+                       u"Hispanic or Latino households, share of all households, ACS 2013–2017"_qs,
+                       u"Households owning their home, share of all households, ACS 2013–2017"_qs,
+                       u"Black households owning their home, share of black households, ACS 2013–2017"_qs}
         << changes_2005_2017;
     QTest::newRow("the first release, a five-year pair")
         << 0 << 4
@@ -238,16 +262,19 @@ void TestMeasures::listedForAReleaseAndAPair_data()
                        u"Other-races households, ACS 2005–2009"_qs,
                        u"White households, share of all households, ACS 2005–2009"_qs,
                        u"Black households, share of all households, ACS 2005–2009"_qs,
-                       u"Other-races households, share of all households, ACS 2005–2009"_qs}
+                       u"Other-races households, share of all households, ACS 2005–2009"_qs,
+                       u"Hispanic or Latino households, share of all households, ACS 2005–2009"_qs,
+                       u"Households owning their home, share of all households, ACS 2005–2009"_qs,
+                       u"Black households owning their home, share of black households, ACS 2005–2009"_qs}
         << QStringList{u"Yearly change of all households, ACS 2006–2010 to 2011–2015"_qs,
                        u"Yearly change of white households, ACS 2006–2010 to 2011–2015"_qs,
                        u"Yearly change of black households, ACS 2006–2010 to 2011–2015"_qs,
                        u"Yearly change of other-races households, ACS 2006–2010 to 2011–2015"_qs};
 }
 
-// A chooser lists one row per group: the households and shares of the
-// release chosen, first and under one heading, and the changes of the pair
-// chosen; every other measure once, in the catalogue's order.
+// A chooser lists one row per group: the households, shares and tenure
+// shares of the release chosen, first, and the changes of the pair chosen;
+// every other measure once, in the catalogue's order.
 void TestMeasures::listedForAReleaseAndAPair()
 {
     QFETCH(int, release);
@@ -258,7 +285,7 @@ void TestMeasures::listedForAReleaseAndAPair()
     QStringList titles;
     for (const std::size_t index : listed)
         titles << measure_title(measures.at(index));
-    QCOMPARE(titles.first(7), households);
+    QCOMPARE(titles.first(10), households);
     QStringList listed_changes;
     for (const std::size_t index : listed) {
         if (measures.at(index).pair())
@@ -266,9 +293,8 @@ void TestMeasures::listedForAReleaseAndAPair()
     }
     QCOMPARE(listed_changes, changes);
     // 36 figures of the table beside its households, 6 hours per household, 13
-    // indicators, 7 households and shares, 4 changes: ten fewer than one
-    // release's seven and two pairs' eight listed before.
-    QCOMPARE(listed.size(), std::size_t(36 + 6 + 13 + 7 + 4));
+    // indicators, 7 households and shares, 3 tenure shares, 4 changes.
+    QCOMPARE(listed.size(), std::size_t(36 + 6 + 13 + 7 + 3 + 4));
     QCOMPARE(std::set<std::size_t>(listed.begin(), listed.end()).size(), listed.size());
     // Each group's measures stand together, in this order.
     QStringList groups;
@@ -276,9 +302,9 @@ void TestMeasures::listedForAReleaseAndAPair()
         if (groups.isEmpty() || groups.back() != measure_group(measures.at(index)))
             groups << measure_group(measures.at(index));
     }
-    QCOMPARE(groups, (QStringList{u"Households"_qs, u"Hours, 2013–2017"_qs, u"Hours, 2008–2012"_qs, u"Growth"_qs,
-                                  u"Not a growth rate"_qs, u"Money"_qs, u"Hours per household (modelled)"_qs,
-                                  u"Change of households between ACS releases"_qs,
+    QCOMPARE(groups, (QStringList{u"Households"_qs, u"Homeownership"_qs, u"Hours, 2013–2017"_qs, u"Hours, 2008–2012"_qs,
+                                  u"Growth"_qs, u"Not a growth rate"_qs, u"Money"_qs,
+                                  u"Hours per household (modelled)"_qs, u"Change of households between ACS releases"_qs,
                                   u"County indices: Joint Economic Committee (published 2018)"_qs,
                                   u"County indices: Penn State NERCRD (2014)"_qs}));
 }
@@ -326,6 +352,12 @@ void TestMeasures::measureTexts_data()
         u"Yearly change of all households, ACS 2008–2012 to 2013–2017", true);
     row("change between two releases before the last", MeasureKind::release_change,
         release_code(7, HouseholdGroup::white), u"Yearly change of white households, ACS 2007–2011 to 2012–2016", true);
+    row("Hispanic share", MeasureKind::release_tenure, tenure_code(0, TenureFigure::hispanic),
+        u"Hispanic or Latino households, share of all households, ACS 2005–2009", false);
+    row("owners' share", MeasureKind::release_tenure, tenure_code(release_2013_2017, TenureFigure::owners),
+        u"Households owning their home, share of all households, ACS 2013–2017", false);
+    row("black owners' share", MeasureKind::release_tenure, tenure_code(5, TenureFigure::black_owners),
+        u"Black households owning their home, share of black households, ACS 2010–2014", false);
 }
 
 void TestMeasures::measuresSayWhatTheyAre_data()
@@ -399,6 +431,25 @@ void TestMeasures::measuresSayWhatTheyAre_data()
         u"rate a year",
         {u"÷ 5 years", u"from the American Community Survey's 5-year release 2008–2012 to 2013–2017",
          u"Where an end is an estimate, the change comes with the lowest and highest rates its bounds allow."});
+    // A tenure share says which table it is of and what it rests on; an owners'
+    // share what owning one's home says and does not.
+    const char16_t *owning =
+        u"Homeownership is a measured correlate of civic involvement in the literature (owners stay longer where "
+        u"they live and take part more in local civic life), not a measure of social capital nor of time use.";
+    row("Hispanic share", MeasureKind::release_tenure, tenure_code(3, TenureFigure::hispanic),
+        u"share of all households",
+        {u"householder is Hispanic or Latino, of any race",
+         u"release 2008–2012 (tables B25003I and B25003): survey "
+         u"figures.",
+         u"A share that rests on fewer than 100 households of the group says little: it is marked so."});
+    row("owners' share", MeasureKind::release_tenure, tenure_code(0, TenureFigure::owners), u"share of all households",
+        {u"own their home over all its households", u"release 2005–2009 (table B25003, tenure): survey figures.",
+         owning, u"Unit: share of all households."});
+    row("black owners' share", MeasureKind::release_tenure, tenure_code(8, TenureFigure::black_owners),
+        u"share of black households",
+        {u"Of the households whose householder is black alone, those that own their home",
+         u"release 2013–2017 (table B25003B): survey figures.", u"No figure where the county has no black households.",
+         u"fewer than 100 black households says little", owning, u"Unit: share of black households."});
     row("growth: taken apart", MeasureKind::figure, 35, u"rate a year",
         {u"the black households' own change", u"plus the fixed minutes' change, ln(227 ⁄ 16) ⁄ 5 = +0.5305 (16 → 227 "
                                               u"minutes a household), the same in every county"});
@@ -435,6 +486,9 @@ void TestMeasures::measureGroups()
     QCOMPARE(measure_group(measure_from(MeasureKind::share, 3)), u"Households"_qs);
     QCOMPARE(measure_group({HouseholdsInRelease{0, HouseholdGroup::all}}), u"Households"_qs);
     QCOMPARE(measure_group({ShareInRelease{0, HouseholdGroup::white}}), u"Households"_qs);
+    QCOMPARE(measure_group({TenureInRelease{0, TenureFigure::hispanic}}), u"Households"_qs);
+    QCOMPARE(measure_group({TenureInRelease{4, TenureFigure::owners}}), u"Homeownership"_qs);
+    QCOMPARE(measure_group({TenureInRelease{8, TenureFigure::black_owners}}), u"Homeownership"_qs);
     QCOMPARE(measure_group(measure_from(MeasureKind::per_household, 18)), u"Hours per household (modelled)"_qs);
     QCOMPARE(measure_group(measure_from(MeasureKind::indicator, 12)), u"County indices: Penn State NERCRD (2014)"_qs);
 }
@@ -514,6 +568,11 @@ void TestMeasures::noFigureSaysSo()
         const Measure release = measure_from(kind, release_code(0, HouseholdGroup::black));
         QCOMPARE(measure_value(release, county_count), std::nullopt);
         QCOMPARE(measure_text(release, county_count), u"NA"_qs);
+    }
+    for (const TenureFigure figure : tenure_figures) {
+        const Measure tenure{TenureInRelease{0, figure}};
+        QCOMPARE(measure_value(tenure, county_count), std::nullopt);
+        QCOMPARE(measure_text(tenure, county_count), u"NA"_qs);
     }
 }
 
@@ -618,6 +677,11 @@ void TestMeasures::formattedValues_data()
     QTest::newRow("change") << change << black << -0.052434 << u"\u22120.0524"_qs;
     QTest::newRow("change on a step") << change << black << 0.01 << u"+0.0100"_qs;
     QTest::newRow("change just below 0") << change << black << -0.00001 << QStringLiteral("0.0000");
+    const int tenure = int(MeasureKind::release_tenure);
+    QTest::newRow("tenure share") << tenure << int(tenure_code(0, TenureFigure::owners)) << 0.5685
+                                  << QStringLiteral("56.9 %");
+    QTest::newRow("tenure share below 1 %")
+        << tenure << int(tenure_code(0, TenureFigure::hispanic)) << 0.00534 << QStringLiteral("0.53 %");
 }
 
 void TestMeasures::formattedValues()
@@ -812,6 +876,19 @@ void TestMeasures::fewHouseholdsAtTheEdge_data()
     // A count is what it is: only a change or a share rests on few.
     QTest::newRow("a count of 4") << u"Hancock"_qs << int(MeasureKind::release_households)
                                   << int(release_code(0, HouseholdGroup::black)) << false << QString();
+    // Black owners rest on the black households: Iroquois's 99 in 2011-2015
+    // (42 owners); Hispanic householders on themselves: Jefferson's 99.
+    const int tenure = int(MeasureKind::release_tenure);
+    QTest::newRow("black owners of 99") << u"Iroquois"_qs << tenure << int(tenure_code(6, TenureFigure::black_owners))
+                                        << true << u"rests on 99 households: too few for the share to mean much"_qs;
+    QTest::newRow("black owners of 114") << u"Iroquois"_qs << tenure << int(tenure_code(0, TenureFigure::black_owners))
+                                         << false << QString();
+    QTest::newRow("Hispanic householders, 99")
+        << u"Jefferson"_qs << tenure << int(tenure_code(6, TenureFigure::hispanic)) << true
+        << u"rests on 99 households: too few for the share to mean much"_qs;
+    // Owners of all households rest on all of them: Hancock's 7,523, never few.
+    QTest::newRow("owners of all households")
+        << u"Hancock"_qs << tenure << int(tenure_code(release_2013_2017, TenureFigure::owners)) << false << QString();
 }
 
 // Fewer than 100 households at either end of a change, or behind a share,
@@ -855,6 +932,66 @@ void TestMeasures::fewHouseholdsAtTheEdge()
 // The latest release is the table's period: its race groups' households and
 // shares are the same figures, from the same sources, and the table's stand
 // for them; its total is the table's three together.
+void TestMeasures::tenureShares_data()
+{
+    QTest::addColumn<QString>("county");
+    QTest::addColumn<int>("release");
+    QTest::addColumn<int>("figure");
+    QTest::addColumn<QString>("text"); // the table's cell, its note under it
+    QTest::addColumn<bool>("none_in_the_survey");
+    const auto row = [](const char *name, const char16_t *county, std::size_t release, TenureFigure figure,
+                        const char16_t *text, bool none) {
+        QTest::newRow(name) << QString::fromUtf16(county) << int(release) << int(figure) << QString::fromUtf16(text)
+                            << none;
+    };
+    // From data/release_tenure.tsv. Cook 2013-2017: 348,061 Hispanic or Latino
+    // householders, 1,112,383 owners of 1,956,561 households, 184,957 owners
+    // of 465,032 black households.
+    row("Cook 2013-2017, Hispanic", u"Cook", 8, TenureFigure::hispanic, u"17.8 %", false);
+    row("Cook 2013-2017, owners", u"Cook", 8, TenureFigure::owners, u"56.9 %", false);
+    row("Cook 2013-2017, black owners", u"Cook", 8, TenureFigure::black_owners, u"39.8 %", false);
+    // 2005-2009: 305,245 and 1,179,389 of 1,941,417; 204,050 of 476,800.
+    row("Cook 2005-2009, Hispanic", u"Cook", 0, TenureFigure::hispanic, u"15.7 %", false);
+    row("Cook 2005-2009, owners", u"Cook", 0, TenureFigure::owners, u"60.7 %", false);
+    row("Cook 2005-2009, black owners", u"Cook", 0, TenureFigure::black_owners, u"42.8 %", false);
+    // Alexander 2013-2017: 13 and 1,714 of 2,432; 469 of 898.
+    row("Alexander 2013-2017, Hispanic on 13", u"Alexander", 8, TenureFigure::hispanic,
+        u"0.53 %\n13 households: too few to mean much", false);
+    row("Alexander 2013-2017, owners", u"Alexander", 8, TenureFigure::owners, u"70.5 %", false);
+    row("Alexander 2013-2017, black owners", u"Alexander", 8, TenureFigure::black_owners, u"52.2 %", false);
+    // 2005-2009: none of 3,603 Hispanic or Latino; 2,581 owners; 656 of 1,366.
+    row("Alexander 2005-2009, no Hispanic householder", u"Alexander", 0, TenureFigure::hispanic,
+        u"0.00 %\n0 households: too few to mean much", true);
+    row("Alexander 2005-2009, owners", u"Alexander", 0, TenureFigure::owners, u"71.6 %", false);
+    row("Alexander 2005-2009, black owners", u"Alexander", 0, TenureFigure::black_owners, u"48.0 %", false);
+    // Calhoun has no black households: no share of them, nor a note on it.
+    row("Calhoun 2013-2017, no black households", u"Calhoun", 8, TenureFigure::black_owners, u"NA", false);
+    // Hancock's 24 black households all own their home.
+    row("Hancock 2013-2017, 24 of 24 black households", u"Hancock", 8, TenureFigure::black_owners,
+        u"100.0 %\n24 households: too few to mean much", false);
+}
+
+// A tenure share as the overview's table shows it, with the note on the few
+// households it rests on, a survey figure everywhere, the survey's nought of
+// Hispanic or Latino householders a class of its own.
+void TestMeasures::tenureShares()
+{
+    QFETCH(QString, county);
+    QFETCH(int, release);
+    QFETCH(int, figure);
+    QFETCH(QString, text);
+    QFETCH(bool, none_in_the_survey);
+    const std::size_t index = county_named(county.toStdString());
+    const Measure measure{TenureInRelease{std::size_t(release), TenureFigure(figure)}};
+    CountyFiguresModel model(nullptr);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    model.set_measure(measure);
+    QCOMPARE(model.index(int(index), CountyFiguresModel::figure_column).data().toString(), text);
+    QCOMPARE(model.index(int(index), CountyFiguresModel::provenance_column).data().toString(), u"survey figure"_qs);
+    QCOMPARE(none_in_survey(measure, index), none_in_the_survey);
+    QCOMPARE(measure_origin(measure, index), std::optional(Origin::survey));
+}
+
 void TestMeasures::latestReleaseIsTheTables()
 {
     for (std::size_t county = 0; county < county_count; ++county) {

@@ -161,6 +161,11 @@ void TestColourScale::classesKeepExtremesApart_data()
     row("all households, 2005-2009", MeasureKind::release_households, release_code(0, HouseholdGroup::all), u"Cook");
     row("black households, 2010-2014", MeasureKind::release_households, release_code(5, HouseholdGroup::black),
         u"Cook");
+    // Kane's 22.1 % and Cook's 17.8 % against a few per cent in most counties.
+    row("Hispanic or Latino share, 2013-2017, the greatest", MeasureKind::release_tenure,
+        tenure_code(release_2013_2017, TenureFigure::hispanic), u"Kane");
+    row("Hispanic or Latino share, 2013-2017", MeasureKind::release_tenure,
+        tenure_code(release_2013_2017, TenureFigure::hispanic), u"Cook");
 }
 
 // A county far above most shares its colour with none of the counties below

@@ -159,6 +159,17 @@ void TestCountySheet::measureShownApartIsCopied_data()
         {black_share + u" (%)"_qs, black_share + u", provenance"_qs, black_share + u", households"_qs,
          black_share + u", note"_qs},
         {u"37.9128504"_qs, u"survey figure"_qs, u"1366"_qs, QString()});
+    // 656 of Alexander's 1,366 black households own their home in 2005-2009, from data/release_tenure.tsv;
+    // the owners of all its households rest on all of them, and add no more columns.
+    const QString black_owners = u"Black households owning their home, share of black households, ACS 2005–2009"_qs;
+    row("Alexander, black owners 2005-2009", "Alexander", MeasureKind::release_tenure,
+        tenure_code(0, TenureFigure::black_owners),
+        {black_owners + u" (%)"_qs, black_owners + u", provenance"_qs, black_owners + u", households"_qs,
+         black_owners + u", note"_qs},
+        {u"48.0234261"_qs, u"survey figure"_qs, u"1366"_qs, QString()});
+    const QString owners = u"Households owning their home, share of all households, ACS 2005–2009"_qs;
+    row("Alexander, owners 2005-2009", "Alexander", MeasureKind::release_tenure, tenure_code(0, TenureFigure::owners),
+        {owners + u" (%)"_qs, owners + u", provenance"_qs}, {u"71.6347488"_qs, u"survey figure"_qs});
     row("Alexander, all households 2005-2009", "Alexander", MeasureKind::release_households,
         release_code(0, HouseholdGroup::all),
         {u"All households, ACS 2005–2009 (households)"_qs, u"All households, ACS 2005–2009, provenance"_qs},
@@ -230,6 +241,9 @@ void TestCountySheet::eachKindOfMeasureCopiedOnce_data()
     // ln(898 / 1,366) / 8.
     row("release change", MeasureKind::release_change, release_code(pair_2005_2017, HouseholdGroup::black),
         u"Yearly change of black households, ACS 2005–2009 to 2013–2017 (rate a year)", u"-0.0524340");
+    // From data/release_tenure.tsv: none of Alexander's 3,603 households Hispanic or Latino in 2005-2009.
+    row("release tenure share", MeasureKind::release_tenure, tenure_code(0, TenureFigure::hispanic),
+        u"Hispanic or Latino households, share of all households, ACS 2005–2009 (%)", u"0");
 }
 
 // Whatever the map shows, the sheet holds its figure once, under the header

@@ -26,6 +26,7 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QProxyStyle>
+#include <QStandardItemModel>
 #include <QStyleOptionHeader>
 #include <QToolTip>
 
@@ -140,6 +141,7 @@ private slots:
     void boundsCarriedIntoAChange();
     void noneInTheSurveyHasAClass();
     void classesAreTheSameForEveryRelease();
+    void tenureSharesFollowTheRelease();
 
 private:
     std::unique_ptr<OverviewFixture> overview;
@@ -762,20 +764,30 @@ void TestOverview::headingsCannotBeChosen()
         const bool indices = chooser->itemText(row).startsWith(u"County indices: "_qs);
         QCOMPARE(item.data(Qt::ToolTipRole).toString(), indices ? county_indices_definition() : QString());
     }
-    // One row per group: the households and shares of the release chosen, the changes of the pair chosen.
+    // One row per group: the households, shares and tenure shares of the release chosen, the changes of the
+    // pair chosen.
     QCOMPARE(measures_listed, int(listed_measures(release_2013_2017, 3).size()));
-    QCOMPARE(headings, (QStringList{u"Households"_qs, u"Hours, 2013–2017"_qs, u"Hours, 2008–2012"_qs, u"Growth"_qs,
-                                    u"Not a growth rate"_qs, u"Money"_qs, u"Hours per household (modelled)"_qs,
-                                    u"Change of households between ACS releases"_qs,
-                                    u"County indices: Joint Economic Committee (published 2018)"_qs,
-                                    u"County indices: Penn State NERCRD (2014)"_qs}));
+    QCOMPARE(headings,
+             (QStringList{u"Households"_qs, u"Homeownership"_qs, u"Hours, 2013–2017"_qs, u"Hours, 2008–2012"_qs,
+                          u"Growth"_qs, u"Not a growth rate"_qs, u"Money"_qs, u"Hours per household (modelled)"_qs,
+                          u"Change of households between ACS releases"_qs,
+                          u"County indices: Joint Economic Committee (published 2018)"_qs,
+                          u"County indices: Penn State NERCRD (2014)"_qs}));
     // The keys step over a heading, both ways; above the first measure there is none to choose.
     chooser->setFocus();
-    const int last_share = chooser_row(5);
+    const int last_share = chooser_row(*index_of_measure({TenureInRelease{release_2013_2017, TenureFigure::hispanic}}));
+    const int last_owners =
+        chooser_row(*index_of_measure({TenureInRelease{release_2013_2017, TenureFigure::black_owners}}));
+    chooser->setCurrentIndex(last_owners);
+    QTest::keyClick(chooser, Qt::Key_Down);
+    QCOMPARE(chooser->currentIndex(), last_owners + 2);
+    QCOMPARE(chooser->currentText(), measure_title(measures.at(6)));
+    QTest::keyClick(chooser, Qt::Key_Up);
+    QCOMPARE(chooser->currentIndex(), last_owners);
     chooser->setCurrentIndex(last_share);
     QTest::keyClick(chooser, Qt::Key_Down);
     QCOMPARE(chooser->currentIndex(), last_share + 2);
-    QCOMPARE(chooser->currentText(), measure_title(measures.at(6)));
+    QCOMPARE(chooser->currentText(), u"Households owning their home, share of all households, ACS 2013–2017"_qs);
     QTest::keyClick(chooser, Qt::Key_Up);
     QCOMPARE(chooser->currentIndex(), last_share);
     QTest::keyClick(chooser, Qt::Key_Home);
@@ -1214,6 +1226,103 @@ void TestOverview::classesAreTheSameForEveryRelease()
         const QColor rise = classes.at(count - 1 - i).colour;
         QVERIFY(std::abs(fall.lightnessF() - rise.lightnessF()) < 0.15);
     }
+}
+
+// The tenure shares: listed after the race groups' shares, the owners under
+// a heading of their own, each following the release beside it, with the
+// same classes in every release. Black owners rest on the black households:
+// Hancock's 4 of 4 in 2005–2009 are dotted apart from the classes, Calhoun
+// without any has no figure; Alexander's 656 of 1,366 read 48.0 %.
+void TestOverview::tenureSharesFollowTheRelease()
+{
+    QComboBox *chooser = overview->chooser();
+    QComboBox *release = overview->release_chooser();
+    const auto *items = qobject_cast<const QStandardItemModel *>(chooser->model());
+    QVERIFY(items);
+    const int hispanic_row =
+        chooser_row(*index_of_measure({TenureInRelease{release_2013_2017, TenureFigure::hispanic}}));
+    const int owners_row = chooser_row(*index_of_measure({TenureInRelease{release_2013_2017, TenureFigure::owners}}));
+    const int black_row =
+        chooser_row(*index_of_measure({TenureInRelease{release_2013_2017, TenureFigure::black_owners}}));
+    QCOMPARE(hispanic_row, 8); // under the households' heading, after the race groups' shares
+    QCOMPARE(chooser->itemText(owners_row - 1), u"Homeownership"_qs);
+    QVERIFY(!items->item(owners_row - 1)->isEnabled());
+    QCOMPARE(black_row, owners_row + 1);
+
+    chooser->setCurrentIndex(black_row);
+    QVERIFY(release->isEnabled());
+    QCOMPARE(chooser->currentText(),
+             u"Black households owning their home, share of black households, ACS 2013–2017"_qs);
+    release->setCurrentIndex(0);
+    QCOMPARE(chooser->currentIndex(), black_row);
+    QCOMPARE(overview->window->shown_measure_title(),
+             u"Black households owning their home, share of black households, ACS 2005–2009"_qs);
+    QCOMPARE(chooser->itemText(hispanic_row),
+             u"Hispanic or Latino households, share of all households, ACS 2005–2009"_qs);
+    QCOMPARE(chooser->itemText(owners_row), u"Households owning their home, share of all households, ACS 2005–2009"_qs);
+    const std::size_t alexander = county_named("Alexander");
+    const std::size_t hancock = county_named("Hancock");
+    const std::size_t calhoun = county_named("Calhoun");
+    const QStringList figures = overview->column_texts(CountyFiguresModel::figure_column);
+    QCOMPARE(figures.at(overview->row_of(alexander)), u"48.0 %"_qs);
+    QCOMPARE(figures.at(overview->row_of(hancock)), u"100.0 %\n4 households: too few to mean much"_qs);
+    QCOMPARE(figures.at(overview->row_of(calhoun)), u"NA"_qs);
+    QCOMPARE(overview->column_texts(CountyFiguresModel::provenance_column).at(overview->row_of(alexander)),
+             u"survey figure"_qs);
+    QCOMPARE(overview->map()->look(alexander).says, u"Alexander County: 48.0 % (survey figure)"_qs);
+    QVERIFY(overview->map()->look(hancock).dotted);
+    QCOMPARE(overview->map()->look(hancock).fill, few_households_fill());
+    QCOMPARE(overview->map()->look(calhoun).fill, MapLegend::no_figure_colour());
+    QVERIFY(overview->leave_out_few()->isEnabled());
+    // Classes set by the counties with at least 100 black households, in every release alike.
+    const std::size_t shown = *index_of_measure({TenureInRelease{0, TenureFigure::black_owners}});
+    for (std::size_t other = 1; other < release_count; ++other)
+        QCOMPARE(class_texts(*index_of_measure({TenureInRelease{other, TenureFigure::black_owners}})),
+                 class_texts(shown));
+    // Each class's bound is the figure of a county and release resting on enough black households.
+    std::vector<double> enough;
+    for (std::size_t other = 0; other < release_count; ++other) {
+        const Measure each{TenureInRelease{other, TenureFigure::black_owners}};
+        for (std::size_t county = 0; county < county_count; ++county) {
+            if (const std::optional<double> value = measure_value(each, county); value && !rests_on_few(each, county))
+                enough.push_back(*value);
+        }
+    }
+    for (const ColourClass &c : measure_colour_scale(shown).classes()) {
+        for (const double bound : {c.low, c.high})
+            QVERIFY(std::ranges::count(enough, bound) > 0);
+    }
+    QVERIFY(!classes_none_in_survey(shown));
+
+    // Owners of all households rest on all of them: nothing to leave out.
+    chooser->setCurrentIndex(owners_row);
+    QCOMPARE(overview->column_texts(CountyFiguresModel::figure_column).at(overview->row_of(alexander)), u"71.6 %"_qs);
+    QVERIFY(!overview->leave_out_few()->isEnabled());
+    const auto labels = overview->window->findChildren<QLabel *>();
+    QVERIFY(std::ranges::any_of(labels, [](const QLabel *label) {
+        return label->text().contains(u"not a measure of social capital nor of time use"_qs);
+    }));
+    // Alexander's survey found no Hispanic or Latino householder in 2005–2009: a class of its own.
+    chooser->setCurrentIndex(hispanic_row);
+    QCOMPARE(overview->map()->look(alexander).fill, MapLegend::none_in_survey_colour());
+    QCOMPARE(class_texts(*index_of_measure({TenureInRelease{0, TenureFigure::hispanic}})).front(),
+             u"None in the survey"_qs);
+    // Copied as a plain number, in per cent as shown, with the black households it rests on.
+    chooser->setCurrentIndex(black_row);
+    overview->copy_button()->click();
+    const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
+    const QStringList header = lines.at(0).split(u'\t');
+    const QString title = u"Black households owning their home, share of black households, ACS 2005–2009"_qs;
+    const auto alexander_line =
+        std::ranges::find_if(lines, [](const QString &line) { return line.startsWith(u"Alexander County\t"_qs); });
+    QVERIFY(alexander_line != lines.end());
+    const QStringList cells = alexander_line->split(u'\t');
+    const qsizetype column = header.indexOf(title + u" (%)"_qs);
+    QVERIFY(column > 0);
+    bool number = false;
+    QVERIFY(std::abs(cells.at(column).toDouble(&number) - 48.0234261) < 5e-8);
+    QVERIFY(number);
+    QCOMPARE(cells.at(header.indexOf(title + u", households"_qs)), u"1366"_qs);
 }
 
 QTEST_MAIN(TestOverview)

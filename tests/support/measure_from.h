@@ -15,6 +15,13 @@ constexpr std::size_t release_code(std::size_t release_or_pair, HouseholdGroup g
     return household_group_count * release_or_pair + std::size_t(group);
 }
 
+// A release and a tenure figure in one number, as measure_from takes them:
+// 4 × release + the figure's value (Hispanic, owners, black owners).
+constexpr std::size_t tenure_code(std::size_t release, TenureFigure figure)
+{
+    return household_group_count * release + std::size_t(figure);
+}
+
 // The pairs the tests name most: 2005-2009 to 2013-2017, and 2008-2012 to 2013-2017.
 inline constexpr std::size_t pair_2005_2017 = 3;
 inline constexpr std::size_t pair_2008_2017 = 9;
@@ -24,7 +31,7 @@ static_assert(release_pairs.at(pair_2008_2017) == ReleasePair{release_2008_2012,
 // A measure by its kind and the table column it reads: a figure's own, a
 // share's count, the white households' hours of an activity for hours per
 // household (5-7 or 17-19); for an indicator, its index; for a measure of the
-// releases, its release_code.
+// releases, its release_code, or for a tenure share its tenure_code.
 inline Measure measure_from(MeasureKind kind, std::size_t column)
 {
     const std::size_t release = column / household_group_count;
@@ -38,6 +45,7 @@ inline Measure measure_from(MeasureKind kind, std::size_t column)
     case MeasureKind::release_households: return {HouseholdsInRelease{release, group}};
     case MeasureKind::release_share: return {ShareInRelease{release, group}};
     case MeasureKind::release_change: return {ChangeBetweenReleases{release, group}};
+    case MeasureKind::release_tenure: return {TenureInRelease{release, TenureFigure(column % household_group_count)}};
     }
     return {};
 }

@@ -10,7 +10,8 @@
 // itself; only the figures worked out in plain C++ (unrounded growth rates,
 // hours per household) come from those functions, as nothing in a file holds
 // them. The releases' shares and changes it works out from their households
-// (release_households), each release's years taken from survey_releases.
+// (release_households), each release's years taken from survey_releases; the
+// tenure shares from data/release_tenure.tsv, read here too.
 #include "figure_columns.h"
 #include "growth_rates.h"
 #include "hours_per_household.h"
@@ -58,6 +59,23 @@ public:
             if (capital_rows.at(county).isEmpty())
                 qFatal("no social capital row for %s", qPrintable(table.at(qsizetype(county)).front()));
         }
+        // county release all all_owner black black_owner hispanic, a county's releases oldest first.
+        for (const QStringList &row : rows_of(QStringLiteral("release_tenure.tsv"), 1)) {
+            const qsizetype county = index_of(row.front());
+            if (county < 0 || row.size() != 7)
+                qFatal("not a tenure row of a county: %s", qPrintable(row.join(u' ')));
+            tenure_rows.at(std::size_t(county)).append(row);
+        }
+        for (std::size_t county = 0; county < county_count; ++county) {
+            const QList<QStringList> &rows = tenure_rows.at(county);
+            if (rows.size() != qsizetype(release_count))
+                qFatal("not every release's tenure for %s", qPrintable(table.at(qsizetype(county)).front()));
+            for (std::size_t release = 0; release < release_count; ++release) {
+                const SurveyRelease &years = survey_releases.at(release);
+                if (rows.at(qsizetype(release)).at(1) != u"%1-%2"_qs.arg(years.first_year).arg(years.last_year))
+                    qFatal("tenure releases out of order for %s", qPrintable(rows.front().front()));
+            }
+        }
     }
 
     // The county's index in table order by its whole name ("Cook County, Illinois"), or -1.
@@ -99,6 +117,7 @@ public:
             return release_households(county, share.release, share.group).count / all;
         }
         case MeasureKind::release_change: return release_change(measure, county);
+        case MeasureKind::release_tenure: return tenure_share(std::get<TenureInRelease>(measure.source), county);
         case MeasureKind::figure: break;
         }
         if (worked_out_rate(measure))
@@ -130,7 +149,8 @@ public:
             return u"no number"_qs;
         const bool rate = measure.kind() == MeasureKind::release_change || worked_out_rate(measure);
         double expected = *figure;
-        if (measure.kind() == MeasureKind::share || measure.kind() == MeasureKind::release_share)
+        if (measure.kind() == MeasureKind::share || measure.kind() == MeasureKind::release_share ||
+            measure.kind() == MeasureKind::release_tenure)
             expected *= 100;
         if (worked_out_rate(measure)) // shown as the table rounds it
             expected = number(cell(county, measure.table_column().value())).value_or(*figure);
@@ -190,6 +210,21 @@ private:
         return std::log(later / earlier) / years;
     }
 
+    // Hispanic or Latino householders or owners over all households, black
+    // owners over black households; none without those households.
+    std::optional<double> tenure_share(const TenureInRelease &source, std::size_t county) const
+    {
+        const QStringList &row = tenure_rows.at(county).at(qsizetype(source.release));
+        const auto column = [&row](int at) { return row.at(at).toDouble(); };
+        const std::pair<double, double> part = source.figure == TenureFigure::hispanic ? std::pair(column(6), column(2))
+                                               : source.figure == TenureFigure::owners
+                                                   ? std::pair(column(3), column(2))
+                                                   : std::pair(column(5), column(4));
+        if (part.second == 0)
+            return std::nullopt;
+        return part.first / part.second;
+    }
+
     static QList<QStringList> rows_of(const QString &file_name, int skipped)
     {
         QFile file(QStringLiteral(VELTRANE_DATA_DIR "/") + file_name);
@@ -247,4 +282,5 @@ private:
     QList<QStringList> table;
     std::array<QStringList, county_count> capital_rows;
     std::array<qsizetype, indicator_count> indicator_columns{};
+    std::array<QList<QStringList>, county_count> tenure_rows;
 };

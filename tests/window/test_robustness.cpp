@@ -281,10 +281,11 @@ void TestRobustness::randomOverviewAndCompareRun()
     const auto compare_choosers = compare.measure_choosers();
 
     // The chooser lists one row per group under headings that cannot be
-    // chosen: first all, white, black and other-races households and the race
-    // groups' shares of the release chosen beside it (the table's own for
-    // 2013–2017), then the other measures in order, of the changes those
-    // between the pair of releases chosen.
+    // chosen: first all, white, black and other-races households, the race
+    // groups' shares (the table's own for 2013–2017) and the Hispanic or
+    // Latino households' and homeowners' shares of the release chosen beside
+    // it, then the other measures in order, of the changes those between the
+    // pair of releases chosen.
     std::size_t release = release_count - 1;
     std::size_t pair_of_releases = 3; // 2005–2009 to 2013–2017
     const auto table_column = [](const Measure &measure) -> std::optional<std::size_t> {
@@ -297,6 +298,8 @@ void TestRobustness::randomOverviewAndCompareRun()
             return counted->release;
         if (const auto *share = std::get_if<ShareInRelease>(&measure.source))
             return share->release;
+        if (const auto *tenure = std::get_if<TenureInRelease>(&measure.source))
+            return tenure->release;
         if (table_column(measure) || std::holds_alternative<HouseholdShare>(measure.source))
             return release_count - 1;
         return std::nullopt;
@@ -325,6 +328,15 @@ void TestRobustness::randomOverviewAndCompareRun()
         }
         qFatal("no measure of a release's slot");
     };
+    // A tenure share of a release.
+    const auto in_tenure = [&](TenureFigure figure, std::size_t other) {
+        for (std::size_t candidate = 0; candidate < measures.size(); ++candidate) {
+            const auto *tenure = std::get_if<TenureInRelease>(&measures.at(candidate).source);
+            if (tenure != nullptr && tenure->release == other && tenure->figure == figure)
+                return candidate;
+        }
+        qFatal("no tenure share of a release");
+    };
     const auto listed = [&] {
         std::vector<std::size_t> indices;
         for (const HouseholdGroup group :
@@ -332,6 +344,8 @@ void TestRobustness::randomOverviewAndCompareRun()
             indices.push_back(in_slot({0, group}, release));
         for (const HouseholdGroup group : {HouseholdGroup::white, HouseholdGroup::black, HouseholdGroup::other})
             indices.push_back(in_slot({1, group}, release));
+        for (const TenureFigure figure : {TenureFigure::hispanic, TenureFigure::owners, TenureFigure::black_owners})
+            indices.push_back(in_tenure(figure, release));
         for (std::size_t index = 0; index < measures.size(); ++index) {
             const Measure &measure = measures.at(index);
             if (!of_release(measure) && of_pair(measure).value_or(pair_of_releases) == pair_of_releases)
@@ -341,6 +355,8 @@ void TestRobustness::randomOverviewAndCompareRun()
     };
     // The same measure in another release, or between another pair: the same kind of the same group.
     const auto in_release = [&](std::size_t index, std::size_t other) {
+        if (const auto *tenure = std::get_if<TenureInRelease>(&measures.at(index).source))
+            return in_tenure(tenure->figure, other);
         return of_release(measures.at(index)) ? in_slot(slot(measures.at(index)), other) : index;
     };
     const auto in_pair = [&](std::size_t index, std::size_t other) {
@@ -515,7 +531,7 @@ void TestRobustness::randomOverviewAndCompareRun()
             // often as the table's figures; one of another release is its
             // release's measure in the list, then its release beside it.
             const auto kind = MeasureKind(next_kind);
-            next_kind = (next_kind + 1) % 7;
+            next_kind = (next_kind + 1) % 8;
             std::vector<std::size_t> of_kind;
             for (std::size_t index = 0; index < measures.size(); ++index) {
                 if (measures.at(index).kind() == kind)
@@ -689,9 +705,9 @@ void TestRobustness::randomOverviewAndCompareRun()
     QVERIFY(figures_checked > actions);
     QVERIFY(looked_up > actions / 10);
     // Under every kind of measure: figures, shares, hours per household, indicators, and the releases'
-    // households, shares and changes.
+    // households, shares, changes and tenure shares.
     if (actions >= 400)
-        QCOMPARE(kinds_looked_up.size(), std::size_t(7));
+        QCOMPARE(kinds_looked_up.size(), std::size_t(8));
     if (actions >= 100) // a short run may draw no point to click
         QVERIFY(points_clicked > actions / 10);
 }

@@ -16,9 +16,10 @@
 bool is_measured(const Measure &measure);
 
 // Indices into measures, in the chooser's order. The modelled ones are those
-// held against the measured: every measure but the indicators and the
+// held against the measured: every measure but the indicators, the
 // households and shares of single releases, which rank the counties as the
-// table's own households do; the changes between releases are among them,
+// table's own households do, and the tenure shares, which are survey figures,
+// not modelled; the changes between releases are among them,
 // those between the releases a change is first shown for (default_release_pair).
 std::vector<std::size_t> modelled_measures();
 std::vector<std::size_t> measured_measures();

@@ -10,6 +10,7 @@
 #include "hours_per_household.h"
 #include "release_measures.h"
 #include "social_capital.h"
+#include "tenure_measures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -56,6 +57,8 @@ constexpr std::array<Measure, measure_count> all_measures()
             if (!the_tables)
                 list.at(at++) = {ShareInRelease{release, group}};
         }
+        for (const TenureFigure figure : tenure_figures)
+            list.at(at++) = {TenureInRelease{release, figure}};
     }
     for (std::size_t pair = 0; pair < release_pair_count; ++pair) {
         for (const HouseholdGroup group : groups)
@@ -108,6 +111,8 @@ std::optional<std::size_t> Measure::release() const
         return counted->release;
     if (const auto *share = std::get_if<ShareInRelease>(&source))
         return share->release;
+    if (const auto *tenure = std::get_if<TenureInRelease>(&source))
+        return tenure->release;
     return std::nullopt;
 }
 
@@ -129,7 +134,8 @@ std::optional<Block> Measure::block() const
                   [](const HouseholdShare &) -> std::optional<Block> { return Block::households; },
                   [](const ModelledHours &hours) -> std::optional<Block> { return hours_block(hours.period); },
                   [](const IndicatorFigure &) -> std::optional<Block> { return std::nullopt; },
-                  [](const ReleaseSource auto &) -> std::optional<Block> { return std::nullopt; }},
+                  [](const ReleaseSource auto &) -> std::optional<Block> { return std::nullopt; },
+                  [](const TenureInRelease &) -> std::optional<Block> { return std::nullopt; }},
         source);
 }
 
@@ -150,6 +156,9 @@ std::array<std::size_t, 3> Measure::key() const
                                 },
                                 [kind_number](const ReleaseSource auto &release) {
                                     return release_measure_key(kind_number, release);
+                                },
+                                [kind_number](const TenureInRelease &tenure) {
+                                    return std::array{kind_number, tenure.release, std::size_t(tenure.figure)};
                                 }},
                       source);
 }
@@ -217,8 +226,12 @@ std::optional<std::size_t> follows_release(const Measure &measure)
 
 std::optional<Measure> in_release(const Measure &measure, std::size_t release)
 {
+    if (release >= release_count)
+        return std::nullopt;
+    if (const auto *tenure = std::get_if<TenureInRelease>(&measure.source))
+        return Measure{TenureInRelease{release, tenure->figure}};
     const std::optional<ReleaseSlot> slot = release_slot(measure);
-    if (release >= release_count || !slot)
+    if (!slot)
         return std::nullopt;
     return slot_in(*slot, release);
 }
@@ -243,6 +256,8 @@ std::vector<std::size_t> listed_measures(std::size_t release, std::size_t pair)
         list(slot_in({false, group}, release));
     for (std::size_t race = 0; race < race_count; ++race)
         list(slot_in({true, race_group(race)}, release));
+    for (const TenureFigure figure : tenure_figures)
+        list({TenureInRelease{release, figure}});
     for (std::size_t index = 0; index < measures.size(); ++index) {
         const Measure &measure = measures.at(index);
         if (!follows_release(measure) && measure.pair().value_or(pair) == pair)
@@ -273,6 +288,11 @@ std::optional<HouseholdsBehind> households_behind(const Measure &measure, std::s
         return std::nullopt;
     if (const std::optional<HouseholdsChange> change = measure_change(measure, county))
         return HouseholdsBehind{change->earlier.count, change->later.count};
+    if (const auto *tenure = std::get_if<TenureInRelease>(&measure.source)) {
+        if (const std::optional<std::uint32_t> households = tenure_households_behind(*tenure, county))
+            return HouseholdsBehind{*households, std::nullopt};
+        return std::nullopt;
+    }
     const std::optional<ReleaseSlot> slot = release_slot(measure);
     if (!slot || !slot->share)
         return std::nullopt;
@@ -288,6 +308,8 @@ bool rests_on_few(const Measure &measure, std::size_t county)
 
 bool none_in_survey(const Measure &measure, std::size_t county)
 {
+    if (const auto *tenure = std::get_if<TenureInRelease>(&measure.source))
+        return tenure_none_in_survey(*tenure, county);
     const std::optional<ReleaseSlot> slot = release_slot(measure);
     if (!slot || county >= county_count)
         return false;
@@ -318,7 +340,8 @@ std::optional<double> measure_value(const Measure &measure, std::size_t county)
                       return modelled_hours_per_household(county, hours.activity, hours.period);
                   },
                   [county](const IndicatorFigure &measured) { return indicator_value(measured.indicator, county); },
-                  [county](const ReleaseSource auto &release) { return release_measure_value(release, county); }},
+                  [county](const ReleaseSource auto &release) { return release_measure_value(release, county); },
+                  [county](const TenureInRelease &tenure) { return tenure_measure_value(tenure, county); }},
         measure.source);
 }
 
@@ -344,6 +367,8 @@ std::optional<Origin> measure_origin(const Measure &measure, std::size_t county)
                                 [](const IndicatorFigure &) -> std::optional<Origin> { return std::nullopt; },
                                 [county](const ReleaseSource auto &release) -> std::optional<Origin> {
                                     return release_measure_origin(release, county);
-                                }},
+                                },
+                                // As the tables publish them, in every county and release.
+                                [](const TenureInRelease &) -> std::optional<Origin> { return Origin::survey; }},
                       measure.source);
 }

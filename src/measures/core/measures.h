@@ -10,7 +10,9 @@
 // of each activity and period, all race groups together; the county
 // indices of social capital, to set beside the modelled hours; and each race
 // group's households in every ACS 5-year release, their share and their
-// change between any two releases that share no year. The table's own
+// change between any two releases that share no year; and in every release
+// the shares its tenure tables give: Hispanic or Latino householders, and the
+// households, all and black, that own their home. The table's own
 // households and shares are the 2013-2017 release's race groups: one figure,
 // one measure. Each measure names its source
 // by kind; a new measure is one entry in measures and one case for its kind.
@@ -19,6 +21,7 @@
 
 #include "county_provenance.h"
 #include "figure_columns.h"
+#include "release_tenure.h"
 #include "survey_releases.h"
 
 #include <array>
@@ -62,6 +65,13 @@ struct ShareInRelease {
     HouseholdGroup group = HouseholdGroup::white;
     friend bool operator==(const ShareInRelease &, const ShareInRelease &) = default;
 };
+// A share of a release's tenure tables (release_tenure.h): Hispanic or Latino
+// householders or owners of all households, or owners of black households.
+struct TenureInRelease {
+    std::size_t release = 0;
+    TenureFigure figure = TenureFigure::hispanic;
+    friend bool operator==(const TenureInRelease &, const TenureInRelease &) = default;
+};
 // The change of a race group's households between two releases that share no
 // year, as a continuous rate a year: the pair's index in release_pairs.
 struct ChangeBetweenReleases {
@@ -78,12 +88,13 @@ enum class MeasureKind : unsigned char {
     indicator,
     release_households,
     release_share,
-    release_change
+    release_change,
+    release_tenure
 };
 
 struct Measure {
     std::variant<TableFigure, HouseholdShare, ModelledHours, IndicatorFigure, HouseholdsInRelease, ShareInRelease,
-                 ChangeBetweenReleases>
+                 ChangeBetweenReleases, TenureInRelease>
         source;
 
     MeasureKind kind() const { return MeasureKind(source.index()); }
@@ -91,7 +102,8 @@ struct Measure {
     std::optional<std::size_t> table_column() const;
     // The index into indicators, for an indicator; none for any other kind.
     std::optional<std::size_t> indicator() const;
-    // The release, for a race group's households or share in one release; none for any other kind.
+    // The release, for a race group's households or share in one release and
+    // for a share of its tenure tables; none for any other kind.
     std::optional<std::size_t> release() const;
     // The pair of releases (an index into release_pairs), for a change; none for any other kind.
     std::optional<std::size_t> pair() const;
@@ -112,24 +124,26 @@ struct Measure {
 
 private:
     // The kind, and the source's numbers: column, race, activity and period,
-    // indicator, or release or change and race group.
+    // indicator, release or change and race group, or release and tenure figure.
     std::array<std::size_t, 3> key() const;
 };
 
 // Every figure column 1-3, 5-15, 17-27, 29-39 and 41-51, with the shares of
 // the counts 1-3 after the counts; then hours per household, 2013-2017 then
 // 2008-2012; then each release's households of all, white, black and
-// other-races households and the shares of the three race groups, oldest
-// release first, but for 2013-2017's race groups and shares, which are the
-// table's; then the changes of the four groups between each pair of releases
-// that share no year, pair by pair; then the thirteen indicators.
+// other-races households, the shares of the three race groups and its three
+// tenure shares, oldest release first, but for 2013-2017's race groups and
+// shares, which are the table's; then the changes of the four groups between
+// each pair of releases that share no year, pair by pair; then the thirteen
+// indicators.
 inline constexpr std::size_t per_household_count = 2 * activity_count;
 // A release's measures: its households of each group, and of each race group its share.
 inline constexpr std::size_t measures_per_release = household_group_count + (household_group_count - 1);
 // The table's own for 2013-2017: each race group's households and share.
 inline constexpr std::size_t measures_of_the_table_release = measures_per_release - 1;
-inline constexpr std::size_t release_measure_count =
-    release_count * measures_per_release - measures_of_the_table_release + release_pair_count * household_group_count;
+inline constexpr std::size_t release_measure_count = release_count * (measures_per_release + tenure_figures.size()) -
+                                                     measures_of_the_table_release +
+                                                     release_pair_count * household_group_count;
 inline constexpr std::size_t measure_count = 3 + 3 + 4 * 9 + per_household_count + release_measure_count + 13;
 extern const std::array<Measure, measure_count> measures;
 
@@ -139,8 +153,9 @@ std::optional<std::size_t> measure_of_column(std::size_t table_column);
 // The index of a measure in measures; none for one not there.
 std::optional<std::size_t> index_of_measure(const Measure &measure);
 // The release whose figures a measure shows where another release's may
-// stand in its place: a race group's households or share in one release, and
-// the table's households and shares, which are 2013-2017's; none for any other measure.
+// stand in its place: a race group's households or share in one release, a
+// tenure share, and the table's households and shares, which are 2013-2017's;
+// none for any other measure.
 std::optional<std::size_t> follows_release(const Measure &measure);
 // The same measure in another release (an index into survey_releases), for a
 // measure that follows_release: 2013-2017's race groups are the table's own
@@ -151,9 +166,9 @@ std::optional<Measure> in_release(const Measure &measure, std::size_t release);
 std::optional<Measure> in_pair(const Measure &measure, std::size_t pair);
 // The measures a chooser lists (indices into measures) when a release and a
 // pair of releases are chosen: first the households of all, white, black and
-// other-races households and the race groups' shares, in that release; then
-// every other measure in the catalogue's order, of the changes only those
-// between that pair.
+// other-races households, the race groups' shares and the tenure shares, in
+// that release; then every other measure in the catalogue's order, of the
+// changes only those between that pair.
 std::vector<std::size_t> listed_measures(std::size_t release, std::size_t pair);
 
 // Growth rates, changes between releases and the indices (centred on the US
@@ -176,7 +191,9 @@ std::optional<HouseholdsChange> measure_change(const Measure &measure, std::size
 
 // The households of the group a county's figure rests on where they may be
 // too few to mean much: both ends of a change, the group's households behind
-// a share (in one release, so no second).
+// a share (in one release, so no second): the Hispanic or Latino householders
+// behind their share, the black households behind their owners' share. The
+// owners' share of all households rests on all of them, never few.
 struct HouseholdsBehind {
     std::uint32_t first = 0;
     std::optional<std::uint32_t> second;
@@ -189,5 +206,6 @@ std::optional<HouseholdsBehind> households_behind(const Measure &measure, std::s
 // Whether a county's figure of a change or a share rests on too few households to mean much.
 bool rests_on_few(const Measure &measure, std::size_t county);
 // Whether the survey found none of the measure's group in the county: a
-// count of no households of survey origin, or the share of such a count.
+// count of no households of survey origin, or the share of such a count (no
+// Hispanic or Latino householders among them; owners are not a group).
 bool none_in_survey(const Measure &measure, std::size_t county);

@@ -46,8 +46,9 @@ MeasurePicker::MeasurePicker(const Words &words, QWidget *parent)
     release_list->setCurrentIndex(int(release));
     release_list->setAccessibleName(words.release_name);
     release_list->setAccessibleDescription(
-        tr("The ACS 5-year release, by the years of its sample, of the households and their shares; the table's "
-           "own are those of 2013–2017; other measures have none"));
+        tr("The ACS 5-year release, by the years of its sample, of the households, their shares, the Hispanic or "
+           "Latino households' share and the homeowners' shares; the table's own households and shares are those of "
+           "2013–2017; other measures have none"));
     release_label->setBuddy(release_list);
 
     // The releases a change can start at: those with a later one that shares no year.

@@ -13,6 +13,7 @@
 #include "release_measure_words.h"
 #include "rho_words.h"
 #include "social_capital.h"
+#include "tenure_measure_words.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,7 +38,8 @@ std::optional<Block> origin_words_block(const Measure &measure)
 {
     switch (measure.kind()) {
     case MeasureKind::release_households:
-    case MeasureKind::release_share: return Block::households;
+    case MeasureKind::release_share:
+    case MeasureKind::release_tenure: return Block::households;
     case MeasureKind::release_change: return Block::growth;
     default: return measure.block();
     }
@@ -92,7 +94,8 @@ QString measure_group(const Measure &measure)
                                     const QString group = QString::fromUtf8(indicators.at(measured.indicator).group);
                                     return Figures::tr("County indices: %1").arg(group);
                                 },
-                                [](const ReleaseSource auto &release) { return release_group_heading(release); }},
+                                [](const ReleaseSource auto &release) { return release_group_heading(release); },
+                                [](const TenureInRelease &tenure) { return tenure_group_heading(tenure); }},
                       measure.source);
 }
 
@@ -105,7 +108,8 @@ QString measure_name(const Measure &measure)
                   },
                   [](const ModelledHours &hours) { return hours_per_household_name(hours.activity); },
                   [](const IndicatorFigure &measured) { return indicator_name(measured.indicator); },
-                  [](const ReleaseSource auto &release) { return release_measure_name(release); }},
+                  [](const ReleaseSource auto &release) { return release_measure_name(release); },
+                  [](const TenureInRelease &tenure) { return tenure_measure_name(tenure); }},
         measure.source);
 }
 
@@ -115,6 +119,7 @@ QString measure_period(const Measure &measure)
         return indicator_source_year(*indicator);
     return std::visit(
         each_kind{[](const ReleaseSource auto &release) { return release_measure_period(release); },
+                  [](const TenureInRelease &tenure) { return tenure_measure_period(tenure); },
                   [&measure](const auto &) { return block_period(measure.block().value_or(Block::households)); }},
         measure.source);
 }
@@ -137,7 +142,8 @@ QString measure_unit(const Measure &measure)
             [](const HouseholdShare &) { return Figures::tr("share of all households"); },
             [](const ModelledHours &) { return hours_per_household_unit(); },
             [](const IndicatorFigure &measured) { return QString::fromUtf8(indicators.at(measured.indicator).unit); },
-            [](const ReleaseSource auto &release) { return release_measure_unit(release); }},
+            [](const ReleaseSource auto &release) { return release_measure_unit(release); },
+            [](const TenureInRelease &tenure) { return tenure_measure_unit(tenure); }},
         measure.source);
 }
 
@@ -174,7 +180,8 @@ QString measure_description(const Measure &measure)
                       const QString said = indicator_description(measured.indicator);
                       return agreement.isEmpty() ? said : said + u' ' + agreement;
                   },
-                  [](const ReleaseSource auto &release) { return release_measure_description(release); }},
+                  [](const ReleaseSource auto &release) { return release_measure_description(release); },
+                  [](const TenureInRelease &tenure) { return tenure_measure_description(tenure); }},
         measure.source);
 }
 
@@ -200,7 +207,8 @@ QString measure_text(const Measure &measure, std::size_t county)
             [&](const IndicatorFigure &measured) {
                 return value ? indicator_shown(measured.indicator, county, *value) : Figures::tr("no figure");
             },
-            [&](const ReleaseSource auto &source) { return release_measure_text(source, value); }},
+            [&](const ReleaseSource auto &source) { return release_measure_text(source, value); },
+            [&](const TenureInRelease &tenure) { return tenure_measure_text(tenure, value); }},
         measure.source);
 }
 
@@ -212,7 +220,8 @@ QString format_measure_value(const Measure &measure, double value)
     case MeasureKind::indicator: return shown_number(value, indicator_decimals(value));
     case MeasureKind::release_change: return release_rate_text(value);
     case MeasureKind::share:
-    case MeasureKind::release_share: return percent_text(value);
+    case MeasureKind::release_share:
+    case MeasureKind::release_tenure: return percent_text(value);
     case MeasureKind::figure:
     case MeasureKind::release_households: break;
     }

@@ -17,12 +17,14 @@
 
 // The heading a chooser lists a measure under, shared by its neighbours in
 // measures: "Households", "Hours, 2013–2017", "Growth", "Hours per household
-// (modelled)", "County indices: Joint Economic Committee (published 2018)".
+// (modelled)", "County indices: Joint Economic Committee (published 2018)",
+// "Homeownership".
 QString measure_group(const Measure &measure);
 
 // "Black households, volunteering hours"; "White households, share of all
 // households"; "All households, socializing hours per household"; "Violent
-// crime"; "Yearly change of black households".
+// crime"; "Yearly change of black households"; "Households owning their home,
+// share of all households".
 QString measure_name(const Measure &measure);
 // "2013–2017", "2008–2012" or, for growth rates, "2008–2012 to 2013–2017";
 // for an indicator its source and year: "NERCRD 2014", "JEC, published 2018";
@@ -50,7 +52,8 @@ QString measure_text(const Measure &measure, std::size_t county);
 // A number of this measure written as its figures are, for a legend: "1,192,408", "−0.02", "$157", "4.5 %".
 QString format_measure_value(const Measure &measure, double value);
 // Where a county's figure comes from: for a household count or its share
-// "survey figure", "estimate" or "reference figure"; for hours, growth, money,
+// "survey figure", "estimate" or "reference figure" (a tenure share is a
+// survey figure); for hours, growth, money,
 // hours per household and changes between releases "derived: survey figure"
 // and so on (the poorest of the race groups' for hours per household, of the
 // two releases' for a change; what a change sets against what is its note's,
