@@ -55,8 +55,7 @@ void MapLegend::rebuild()
     lines.push_back({Mark::fill, no_figure_colour(), tr("NA: no figure")});
     lines.push_back({Mark::hatched, palette().color(QPalette::Window), tr("Hatched: an estimate")});
     if (dots) {
-        lines.push_back(
-            {Mark::dotted, few_households_fill(), tr("Dotted: rests on fewer than %1 households").arg(few_households)});
+        lines.push_back({Mark::dotted, few_households_fill(), dotted_text()});
     }
     lines.push_back({Mark::selected, {}, tr("Selected in the table")});
     lines.push_back({Mark::looked_up, {}, tr("Last looked up")});
@@ -75,10 +74,16 @@ int MapLegend::text_left() const
     return int(swatch_width_lines * line) + line / 2;
 }
 
+QString MapLegend::dotted_text()
+{
+    return tr("Dotted: under %1 households").arg(few_households);
+}
+
 int MapLegend::marks_width() const
 {
+    // The dotted mark's line too, shown or not: the legend keeps room for it.
     const QFontMetrics metrics = fontMetrics();
-    int width = 0;
+    int width = text_left() + metrics.horizontalAdvance(dotted_text());
     for (const Line &entry : lines) {
         if (entry.mark != Mark::fill || entry.colour == no_figure_colour())
             width = std::max(width, text_left() + metrics.horizontalAdvance(entry.text));

@@ -72,6 +72,8 @@ private:
     // Where an entry's text starts, and how wide the widest text of the marks is from there.
     int text_left() const;
     int marks_width() const;
+    // The mark for figures on too few households: "Dotted: under 100 households".
+    static QString dotted_text();
 
     QString title;
     std::vector<Entry> classes;

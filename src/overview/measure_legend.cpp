@@ -4,12 +4,14 @@
 #include "measure_legend.h"
 
 #include "measure_correlation.h"
+#include "measure_values.h"
 #include "measure_words.h"
 #include "measures.h"
 #include "number_words.h"
 #include "overview_window.h"
 #include "social_capital.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <vector>
@@ -79,21 +81,31 @@ const PooledScale &pooled_scale(std::size_t measure)
     return *scale;
 }
 
+// Growth classes split the rates finer than their two stored decimals tell;
+// changes between releases read as the table's growth rates do.
+bool in_yearly_percent(const Measure &measure)
+{
+    const bool growth = measure.kind() == MeasureKind::figure && measure.block() == Block::growth;
+    return growth || measure.kind() == MeasureKind::release_change;
+}
+
+// "26,035 to 105,050", "−2.1 % to 0.4 % a year".
+QString range_text(const Measure &measure, double low, double high)
+{
+    if (in_yearly_percent(measure))
+        return OverviewWindow::tr("%1 to %2 a year").arg(yearly_percent(low), yearly_percent(high));
+    return OverviewWindow::tr("%1 to %2").arg(format_measure_value(measure, low), format_measure_value(measure, high));
+}
+
 QString class_text(const Measure &measure, const ColourClass &colour_class)
 {
-    // Growth classes split the rates finer than their two stored decimals tell;
-    // changes between releases read as the table's growth rates do.
-    const bool growth = measure.kind() == MeasureKind::figure && measure.block() == Block::growth;
-    if (growth || measure.kind() == MeasureKind::release_change) {
-        const QString low = yearly_percent(colour_class.low);
-        if (colour_class.low == colour_class.high)
-            return colour_class.low == 0 ? OverviewWindow::tr("no change") : OverviewWindow::tr("%1 a year").arg(low);
-        return OverviewWindow::tr("%1 to %2 a year").arg(low, yearly_percent(colour_class.high));
+    if (colour_class.low != colour_class.high)
+        return range_text(measure, colour_class.low, colour_class.high);
+    if (in_yearly_percent(measure)) {
+        return colour_class.low == 0 ? OverviewWindow::tr("no change")
+                                     : OverviewWindow::tr("%1 a year").arg(yearly_percent(colour_class.low));
     }
-    QString low = format_measure_value(measure, colour_class.low);
-    if (colour_class.low == colour_class.high)
-        return low;
-    return OverviewWindow::tr("%1 to %2").arg(low, format_measure_value(measure, colour_class.high));
+    return format_measure_value(measure, colour_class.low);
 }
 
 } // namespace
@@ -123,6 +135,31 @@ QString legend_title(const Measure &measure)
 QString none_in_survey_text()
 {
     return OverviewWindow::tr("None in the survey");
+}
+
+QStringList widest_class_texts(std::size_t measure)
+{
+    // A class runs between two of the figures of the measure's pool, each a
+    // figure of some measure: its text is no wider, digit for digit, than the
+    // least or the greatest figure of one of them written at both ends.
+    const Measure &shown = measures.at(measure);
+    const MeasureValues figures = measure_values(shown);
+    std::optional<double> least;
+    std::optional<double> greatest;
+    for (const std::optional<double> &figure : figures) {
+        if (!figure)
+            continue;
+        least = std::min(least.value_or(*figure), *figure);
+        greatest = std::max(greatest.value_or(*figure), *figure);
+    }
+    QStringList texts{none_in_survey_text()};
+    if (least && greatest) {
+        for (const double low : {*least, *greatest}) {
+            for (const double high : {*least, *greatest})
+                texts << range_text(shown, low, high);
+        }
+    }
+    return texts;
 }
 
 QStringList class_texts(std::size_t measure)

@@ -37,3 +37,8 @@ QString legend_title(const Measure &measure);
 // What the legend says of each of a measure's classes, least first:
 // "None in the survey" where it has that class, "26,035 to 105,050", "−2.1 % to 0.4 % a year".
 QStringList class_texts(std::size_t measure);
+// Texts at least as wide as any of those, digit for digit, worked out from
+// the measure's own least and greatest figures without its classes: for
+// keeping room for every measure's legend at once, which working out every
+// pool's classes would make slow.
+QStringList widest_class_texts(std::size_t measure);

@@ -47,14 +47,14 @@
 
 namespace {
 
-// Every measure's legend title and class texts, for the legend to keep room
-// for the widest: they depend only on the built-in figures.
+// Every measure's legend title and texts as wide as its classes' can be, for
+// the legend to keep room for the widest: they depend only on the built-in figures.
 std::vector<std::pair<QString, QStringList>> every_legend()
 {
     std::vector<std::pair<QString, QStringList>> legends;
     legends.reserve(measures.size());
     for (std::size_t measure = 0; measure < measures.size(); ++measure)
-        legends.emplace_back(legend_title(measures.at(measure)), class_texts(measure));
+        legends.emplace_back(legend_title(measures.at(measure)), widest_class_texts(measure));
     return legends;
 }
 

@@ -30,7 +30,7 @@ void TestMapLegend::legendListsGreatestFirst()
     legend.set_classes(u"Households"_qs, {{Qt::red, u"1 to 9"_qs}}, true);
     QCOMPARE(QAccessible::queryAccessibleInterface(&legend)->text(QAccessible::Description),
              u"Households\n1 to 9\nNA: no figure\nHatched: an estimate\n"
-             "Dotted: rests on fewer than 100 households\nSelected in the table\nLast looked up"_qs);
+             "Dotted: under 100 households\nSelected in the table\nLast looked up"_qs);
     legend.set_classes(
         u"Households"_qs,
         {{Qt::red, u"1 to 9"_qs}, {Qt::green, u"10 to 99"_qs}, {Qt::blue, u"100 to 999"_qs}}); // least first

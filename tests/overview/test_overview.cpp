@@ -13,6 +13,7 @@
 #include "measure_chooser.h"
 #include "measure_from.h"
 #include "measure_legend.h"
+#include "measure_picker.h"
 #include "measure_words.h"
 #include "measures.h"
 #include "overview_fixture.h"
@@ -118,6 +119,7 @@ private slots:
     void typingFindsACountyByName();
     void showMeasureAndMarkLookedUp();
     void columnsStayWholeOnEveryMeasure();
+    void legendKeepsItsWidthOnEveryMeasure();
     void mapTakesHalfTheWindow();
     void columnsAreNotElided();
     void tableShowsRows();
@@ -352,6 +354,26 @@ void TestOverview::columnsStayWholeOnEveryMeasure()
         QCOMPARE(table->horizontalHeader()->sectionSize(CountyFiguresModel::figure_column), figure_width);
         QVERIFY2(table->horizontalHeader()->length() <= table->viewport()->width(),
                  qPrintable(overview->chooser()->currentText()));
+    }
+}
+
+// The legend keeps room for every measure's classes in every release and
+// pair, worked out before any of them: it neither jumps nor squeezes the map
+// as measures change.
+void TestOverview::legendKeepsItsWidthOnEveryMeasure()
+{
+    auto *picker = overview->window->findChild<MeasurePicker *>();
+    const auto *legend = overview->window->findChild<MapLegend *>();
+    const int width = legend->sizeHint().width();
+    QCOMPARE(legend->width(), width);
+    for (std::size_t measure = 0; measure < measure_count; ++measure) {
+        picker->set_measure(measure);
+        QApplication::processEvents();
+        QCOMPARE(picker->measure(), measure);
+        QVERIFY2(legend->sizeHint().width() == width,
+                 qPrintable(u"%1: %2 wide, %3 kept"_qs.arg(measure_title(measures.at(measure)))
+                                .arg(legend->sizeHint().width())
+                                .arg(width)));
     }
 }
 
@@ -1095,7 +1117,7 @@ void TestOverview::fewHouseholdsSaidAndDrawn()
     QVERIFY(fill && dot);
     const QString legend = QAccessible::queryAccessibleInterface(overview->window->findChild<MapLegend *>())
                                ->text(QAccessible::Description);
-    QVERIFY2(legend.contains(u"\nDotted: rests on fewer than 100 households\n"_qs), qPrintable(legend));
+    QVERIFY2(legend.contains(u"\nDotted: under 100 households\n"_qs), qPrintable(legend));
 
     // In the copy: the households at both ends, and why.
     overview->copy_button()->click();
