@@ -4,7 +4,7 @@
 // Prints how long the comparison window takes to open (made, shown and its
 // plot painted once) and how long its scatter plot takes to redraw at
 // 1600 x 1200 (the first, the median and the slowest of many repaints; a
-// frame at 60 Hz is 16 ms).
+// frame at 60 Hz is 16 ms), and its Copy Image.
 #include "compare_window.h"
 #include "measure_groups.h"
 #include "scatter_plot.h"
@@ -45,6 +45,15 @@ void redrawing()
                   repaints, render);
 }
 
+// Copy Image on the scatter plot: drawn at twice the scale, its measures, correlation and sources drawn in.
+void copying_image(QWidget &owner)
+{
+    CompareWindow window(&owner);
+    window.show();
+    QCoreApplication::processEvents();
+    print_copying("comparison window, Copy Image (the scatter plot)", [&window] { window.copy_image(); });
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -53,5 +62,6 @@ int main(int argc, char **argv)
     QWidget owner;
     print_opening("comparison window, made to the plot's first paint", [&owner] { return open_once(owner); });
     redrawing();
+    copying_image(owner);
     return 0;
 }

@@ -5,7 +5,7 @@
 // from the window's command to the end of the map's first paint) and to
 // redraw its map (the median of many repaints), on five measures (one of
 // them a change between survey releases, one a measured indicator) and two
-// window sizes.
+// window sizes; and its Copy Image.
 #include "county_map.h"
 #include "main_window.h"
 #include "measures.h"
@@ -63,6 +63,19 @@ void redrawing()
     }
 }
 
+// Copy Image on the map: the map and its legend drawn at twice the scale, title and sources drawn in.
+void copying_image()
+{
+    set_up_application();
+    QWidget root;
+    Projapp app(root);
+    root.show();
+    app.show_overview({});
+    auto *overview = root.findChild<OverviewWindow *>();
+    QCoreApplication::processEvents();
+    print_copying("overview, Copy Image (the map and its legend)", [overview] { overview->copy_image(); });
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -70,5 +83,6 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     print_opening("overview, window's command to the map's first paint", open_once);
     redrawing();
+    copying_image();
     return 0;
 }

@@ -5,11 +5,12 @@
 // to the end of the chart's first paint, on the county last looked up) and
 // how long its chart takes to redraw at 1600 x 1200, in households and in
 // index form (the first, the median and the slowest of many repaints; a
-// frame at 60 Hz is 16 ms).
+// frame at 60 Hz is 16 ms), and its Copy Image.
 #include "county_table.h"
 #include "main_window.h"
 #include "timing.h"
 #include "trend_chart.h"
+#include "trends_window.h"
 
 #include <QApplication>
 #include <QImage>
@@ -53,6 +54,20 @@ void redrawing()
     }
 }
 
+// Copy Image on the chart: drawn at twice the scale, its title and source drawn in.
+void copying_image()
+{
+    set_up_application();
+    QWidget root;
+    Projapp app(root);
+    root.show();
+    app.look_up(std::size_t(1), std::nullopt); // Alexander, as if typed
+    app.show_trends({});
+    auto *trends = root.findChild<TrendsWindow *>();
+    QCoreApplication::processEvents();
+    print_copying("trends window, Copy Image (the chart)", [trends] { trends->copy_image(); });
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -60,5 +75,6 @@ int main(int argc, char **argv)
     const QApplication application(argc, argv);
     print_opening("trends window, window's command to the chart's first paint", open_once);
     redrawing();
+    copying_image();
     return 0;
 }

@@ -108,6 +108,17 @@ template <typename Open> void print_opening(const char *heading, Open &&open_onc
     print_ms("median of " + std::to_string(warm_runs) + " more, each a new window", median(warm), 1);
 }
 
+// Prints how long a copy takes, the first time in the process and the median of more.
+template <typename Copy> void print_copying(const char *heading, Copy &&copy)
+{
+    const int more = runs(21);
+    const double first = ms_taken(copy);
+    const double later = median(ms_each(more, copy));
+    std::printf("%s\n", heading);
+    print_ms("first in the process", first, 1);
+    print_ms("median of " + std::to_string(more) + " more", later, 1);
+}
+
 // Renders repaints + 1 times and prints, under the heading, the first (which
 // lays out the fonts' glyphs), the median of the rest and the slowest.
 template <typename Render> void print_redraws(const std::string &heading, int repaints, Render &&render)

@@ -199,15 +199,18 @@ void CountyMap::paintEvent(QPaintEvent * /*event*/)
     // antialiased borders drawn over their edges smooth them anyway.
     for (std::size_t county = 0; county < drawn.size(); ++county)
         painter.fillPath(drawn.at(county), looks.at(county).fill);
+    // The dots too, whose tile is smooth already; each kind in one go.
+    static const QBrush dots_on_light = few_households_dots(Qt::white);
+    static const QBrush dots_on_dark = few_households_dots(Qt::black);
+    if (!dotted_light.isEmpty())
+        painter.fillPath(dotted_light, dots_on_light);
+    if (!dotted_dark.isEmpty())
+        painter.fillPath(dotted_dark, dots_on_dark);
     painter.setRenderHint(QPainter::Antialiasing);
     // Hatching and borders each in one go: a path per county would cost a map
     // of the size of a screen most of a frame.
     painter.fillPath(hatched_light, estimate_hatch(Qt::white));
     painter.fillPath(hatched_dark, estimate_hatch(Qt::black));
-    if (!dotted_light.isEmpty())
-        painter.fillPath(dotted_light, few_households_dots(Qt::white));
-    if (!dotted_dark.isEmpty())
-        painter.fillPath(dotted_dark, few_households_dots(Qt::black));
     painter.strokePath(borders, border);
     // The marked counties on top, so that no neighbour's border covers them.
     // Names in black or white, whichever stands out on the county's fill.
