@@ -4,39 +4,17 @@
 // Compare's models under Qt's model checker: the pair table on pairs of every
 // kind of measure, and the correlations of every modelled measure with every measured one.
 #include "correlation_model.h"
+#include "measure_from.h"
 #include "measure_groups.h"
 #include "measures.h"
+#include "model_checks.h"
 #include "pair_model.h"
 
-#include <QAbstractItemModelTester>
 #include <QTest>
 
 #include <algorithm>
 #include <memory>
 #include <vector>
-
-namespace {
-
-// Qt's own model checker on a model for its whole life: a wrong rowCount, a
-// missing change signal or a bad parent index fails the test where it happens.
-void check(QAbstractItemModel *model)
-{
-    new QAbstractItemModelTester(model, QAbstractItemModelTester::FailureReportingMode::QtTest, model);
-}
-
-// A measure of each kind: a count, a share, hours per household, a release's
-// households, a release's share, a change between releases, an indicator.
-std::vector<Measure> one_of_each_kind()
-{
-    std::vector<Measure> kinds;
-    for (const Measure &measure : measures) {
-        if (std::ranges::none_of(kinds, [&measure](const Measure &m) { return m.kind() == measure.kind(); }))
-            kinds.push_back(measure);
-    }
-    return kinds;
-}
-
-} // namespace
 
 class TestCompareModels : public QObject
 {

@@ -5,37 +5,15 @@
 // a measure of each kind and sorted by every column, as the windows do.
 #include "county_figures_model.h"
 #include "county_sort_model.h"
+#include "measure_from.h"
 #include "measures.h"
+#include "model_checks.h"
 
-#include <QAbstractItemModelTester>
 #include <QTest>
 
 #include <algorithm>
 #include <memory>
 #include <vector>
-
-namespace {
-
-// Qt's own model checker on a model for its whole life: a wrong rowCount, a
-// missing change signal or a bad parent index fails the test where it happens.
-void check(QAbstractItemModel *model)
-{
-    new QAbstractItemModelTester(model, QAbstractItemModelTester::FailureReportingMode::QtTest, model);
-}
-
-// A measure of each kind: a count, a share, hours per household, a release's
-// households, a release's share, a change between releases, an indicator.
-std::vector<Measure> one_of_each_kind()
-{
-    std::vector<Measure> kinds;
-    for (const Measure &measure : measures) {
-        if (std::ranges::none_of(kinds, [&measure](const Measure &m) { return m.kind() == measure.kind(); }))
-            kinds.push_back(measure);
-    }
-    return kinds;
-}
-
-} // namespace
 
 class TestTableModels : public QObject
 {

@@ -5,7 +5,9 @@
 
 #include "measures.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <vector>
 
 // A release (or, for a change, a pair of releases: an index into
 // release_pairs) and a race group in one number, as measure_from takes them:
@@ -48,4 +50,17 @@ inline Measure measure_from(MeasureKind kind, std::size_t column)
     case MeasureKind::release_tenure: return {TenureInRelease{release, TenureFigure(column % household_group_count)}};
     }
     return {};
+}
+
+// The first measure of each kind in the catalogue: a count, a share, hours
+// per household, an indicator, a release's households and share, a change
+// between releases, a tenure share.
+inline std::vector<Measure> one_of_each_kind()
+{
+    std::vector<Measure> kinds;
+    for (const Measure &measure : measures) {
+        if (std::ranges::none_of(kinds, [&measure](const Measure &m) { return m.kind() == measure.kind(); }))
+            kinds.push_back(measure);
+    }
+    return kinds;
 }

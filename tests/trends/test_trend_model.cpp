@@ -2,23 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The trends' model under Qt's model checker, shown on counties and on Illinois as a whole.
+#include "model_checks.h"
 #include "trend_model.h"
 
-#include <QAbstractItemModelTester>
 #include <QTest>
 
 #include <memory>
-
-namespace {
-
-// Qt's own model checker on a model for its whole life: a wrong rowCount, a
-// missing change signal or a bad parent index fails the test where it happens.
-void check(QAbstractItemModel *model)
-{
-    new QAbstractItemModelTester(model, QAbstractItemModelTester::FailureReportingMode::QtTest, model);
-}
-
-} // namespace
 
 class TestTrendModel : public QObject
 {
