@@ -6,11 +6,11 @@
 // sums, the owner shares, and every figure against the extract and the
 // releases' own households.
 #include "county_named.h"
+#include "county_release_rows.h"
 #include "county_table.h"
 #include "release_tenure.h"
 #include "survey_releases.h"
 
-#include <QFile>
 #include <QStringList>
 #include <QTest>
 
@@ -136,16 +136,11 @@ void TestReleaseTenure::illinoisSums()
 // all_owner, black, black_owner, hispanic.
 void TestReleaseTenure::everyFigureIsTheExtracts()
 {
-    QFile file(QStringLiteral(VELTRANE_DATA_DIR "/release_tenure.tsv"));
-    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), int(1 + county_count * release_count));
+    const CountyReleaseRows rows = county_release_rows(QStringLiteral(VELTRANE_DATA_DIR "/release_tenure.tsv"), 1);
+    QVERIFY2(rows.wrong.isEmpty(), qPrintable(rows.wrong));
     for (std::size_t county = 0; county < county_count; ++county) {
         for (std::size_t release = 0; release < release_count; ++release) {
-            const QStringList cells = lines.at(int(1 + county * release_count + release)).split(u'\t');
-            QCOMPARE(cells.at(0), QString::fromUtf8(geo[county].data(), qsizetype(geo[county].size())));
-            const SurveyRelease &years = survey_releases.at(release);
-            QCOMPARE(cells.at(1), QStringLiteral("%1-%2").arg(years.first_year).arg(years.last_year));
+            const QStringList &cells = rows.at(county, release);
             const ReleaseTenure figures = release_tenure(county, release);
             QCOMPARE(figures.all.households, cells.at(2).toUInt());
             QCOMPARE(figures.all.owners, cells.at(3).toUInt());

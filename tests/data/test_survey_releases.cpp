@@ -6,10 +6,10 @@
 // every estimate within the bounds the survey figures set, the ten pairs of
 // releases that share no year, and the changes between them, their bounds
 // and the few households some rest on, worked out by hand.
+#include "county_release_rows.h"
 #include "county_table.h"
 #include "survey_releases.h"
 
-#include <QFile>
 #include <QStringList>
 #include <QTest>
 
@@ -61,16 +61,12 @@ private slots:
 // geoid, release, all, black, white not Hispanic, Hispanic.
 void TestSurveyReleases::everyFigureIsTheExtracts()
 {
-    QFile file(QStringLiteral(VELTRANE_DATA_DIR "/sources/households_by_release.tsv"));
-    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), int(1 + county_count * release_count));
+    const CountyReleaseRows rows =
+        county_release_rows(QStringLiteral(VELTRANE_DATA_DIR "/sources/households_by_release.tsv"), 2);
+    QVERIFY2(rows.wrong.isEmpty(), qPrintable(rows.wrong));
     for (std::size_t county = 0; county < county_count; ++county) {
         for (std::size_t release = 0; release < release_count; ++release) {
-            const QStringList cells = lines.at(int(1 + county * release_count + release)).split(u'\t');
-            QCOMPARE(cells.at(0), QString::fromUtf8(geo[county].data(), qsizetype(geo[county].size())));
-            const SurveyRelease &years = survey_releases.at(release);
-            QCOMPARE(cells.at(2), QStringLiteral("%1-%2").arg(years.first_year).arg(years.last_year));
+            const QStringList &cells = rows.at(county, release);
             const ReleaseSurveyCounts counts = release_survey_counts(county, release);
             QCOMPARE(counts.all, cells.at(3).toUInt());
             QCOMPARE(counts.black, cells.at(4).toUInt());
