@@ -143,11 +143,11 @@ void OverviewWindow::build_table()
     table->sortByColumn(CountyFiguresModel::rank_column, Qt::AscendingOrder);
     // Wide enough for every measure's header, figures and provenance: the
     // view measures a column's cells at some cost each, so it measures only
-    // the measure whose texts run widest.
+    // the measure whose texts run widest, and the figures not at all, but the
+    // widest line any of them can be.
     const QFontMetrics header_font = table->horizontalHeader()->fontMetrics();
     table->fit_column_to_headers(CountyFiguresModel::figure_column, {figure_header(widest_header(header_font))});
-    figures->set_measure(widest_figures(table->fontMetrics()));
-    table->widen_column_to_contents(CountyFiguresModel::figure_column);
+    table->widen_column_to_text(CountyFiguresModel::figure_column, widest_figure_width(table->fontMetrics()));
     figures->set_measure(widest_provenance(table->fontMetrics()));
     table->widen_column_to_contents(CountyFiguresModel::provenance_column);
     // ... and to the widest header as the header itself measures it, with its sort arrow.

@@ -347,13 +347,16 @@ void TestOverview::showMeasureAndMarkLookedUp()
 void TestOverview::columnsStayWholeOnEveryMeasure()
 {
     CountyTableView *table = overview->table();
+    auto *picker = overview->window->findChild<MeasurePicker *>();
     const int figure_width = table->horizontalHeader()->sectionSize(CountyFiguresModel::figure_column);
-    for (int measure = 0; measure < overview->chooser()->count(); ++measure) {
-        overview->chooser()->setCurrentIndex(measure);
+    // Every measure, in every release and pair.
+    for (std::size_t measure = 0; measure < measure_count; ++measure) {
+        picker->set_measure(measure);
         QApplication::processEvents();
-        QCOMPARE(table->horizontalHeader()->sectionSize(CountyFiguresModel::figure_column), figure_width);
-        QVERIFY2(table->horizontalHeader()->length() <= table->viewport()->width(),
-                 qPrintable(overview->chooser()->currentText()));
+        const QString title = measure_title(measures.at(measure));
+        QVERIFY2(table->horizontalHeader()->sectionSize(CountyFiguresModel::figure_column) == figure_width,
+                 qPrintable(title));
+        QVERIFY2(table->horizontalHeader()->length() <= table->viewport()->width(), qPrintable(title));
     }
 }
 
@@ -389,12 +392,14 @@ void TestOverview::mapTakesHalfTheWindow()
 void TestOverview::columnsAreNotElided()
 {
     CountyTableView *table = overview->table();
+    auto *picker = overview->window->findChild<MeasurePicker *>();
     const QHeaderView *header = table->horizontalHeader();
-    for (int measure = 0; measure < overview->chooser()->count(); ++measure) {
-        overview->chooser()->setCurrentIndex(measure);
+    // Every measure, in every release and pair.
+    for (std::size_t measure = 0; measure < measure_count; ++measure) {
+        picker->set_measure(measure);
         QApplication::processEvents();
         for (int column = 0; column < CountyFiguresModel::column_total; ++column) {
-            const QString what = QStringLiteral("%1, column %2").arg(overview->chooser()->currentText()).arg(column);
+            const QString what = QStringLiteral("%1, column %2").arg(measure_title(measures.at(measure))).arg(column);
             QVERIFY2(header->sectionSize(column) >= header->sectionSizeHint(column), qPrintable(what));
             int cells = 0;
             for (int row = 0; row < table->model()->rowCount(); ++row)

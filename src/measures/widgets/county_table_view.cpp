@@ -6,12 +6,14 @@
 #include "county_figures_model.h"
 #include "shown_part_delegate.h"
 
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QStyleOptionHeader>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -127,6 +129,21 @@ void CountyTableView::widen_column_to_contents(int column)
     QHeaderView *header = horizontalHeader();
     header->resizeSection(
         column, std::max({header->sectionSize(column), header->sectionSizeHint(column), sizeHintForColumn(column)}));
+}
+
+void CountyTableView::widen_column_to_text(int column, int text_width)
+{
+    // The room around the text, from the first row's cell: all cells share the
+    // view's font and style, which lays text out in whole pixels rounded up.
+    const QModelIndex first = model()->index(0, column);
+    const QFontMetricsF metrics(font());
+    qreal widest_line = 0;
+    for (const QString &line : first.data().toString().split(u'\n'))
+        widest_line = std::max(widest_line, metrics.horizontalAdvance(line));
+    // The grid line takes a pixel of the section.
+    const int room = sizeHintForIndex(first).width() - int(std::ceil(widest_line)) + int(showGrid());
+    QHeaderView *header = horizontalHeader();
+    header->resizeSection(column, std::max(header->sectionSize(column), text_width + room));
 }
 
 std::optional<std::size_t> CountyTableView::selected_county() const

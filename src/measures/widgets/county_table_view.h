@@ -37,6 +37,9 @@ public:
     using QTableView::sizeHintForColumn;
     // Widens a column, never narrows it, to what its header and cells now ask.
     void widen_column_to_contents(int column);
+    // Widens a column, never narrows it, to hold a line of text this wide
+    // (in the view's font) in its cells, with the room a cell keeps around its text.
+    void widen_column_to_text(int column, int text_width);
     // The county of the selected row, if a row is selected.
     std::optional<std::size_t> selected_county() const;
     // Selects the county's row, makes it current and scrolls to it.

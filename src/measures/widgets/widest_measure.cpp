@@ -5,67 +5,81 @@
 
 #include "county_figures_model.h"
 #include "county_table.h"
-#include "measure_notes.h"
+#include "figure_shape_list.h"
 #include "measure_words.h"
 #include "measures.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QHash>
 
-#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <set>
+#include <utility>
 
 namespace {
 
 // Each distinct text once, with the first measure that has it.
 using DistinctTexts = QHash<QString, const Measure *>;
 
-// The measure of the widest of the texts, each measured once as shown.
-template <class Shown> const Measure &widest_of(const QFontMetrics &metrics, const DistinctTexts &texts, Shown shown)
+const Measure &measure_of(const Measure *measure)
 {
-    const Measure *widest = &measures.front();
-    int widest_width = 0;
-    for (auto text = texts.cbegin(); text != texts.cend(); ++text) {
-        const int width = metrics.horizontalAdvance(shown(text.key()));
-        if (width > widest_width) {
-            widest_width = width;
-            widest = text.value();
-        }
+    return *measure;
+}
+
+const Measure &measure_of(std::size_t measure)
+{
+    return measures.at(measure);
+}
+
+// The font's widest digit.
+QChar widest_digit(const QFontMetrics &metrics)
+{
+    QChar wide_digit = u'0';
+    for (char16_t digit = u'1'; digit <= u'9'; ++digit) {
+        if (metrics.horizontalAdvance(QChar(digit)) > metrics.horizontalAdvance(wide_digit))
+            wide_digit = QChar(digit);
     }
-    return *widest;
+    return wide_digit;
+}
+
+// The widest of the texts, each measured once as shown, and the first measure that has it.
+struct Widest {
+    const Measure *measure = &measures.front();
+    int width = 0;
+    QString text;
+};
+
+template <class Texts, class Shown> Widest widest_of(const QFontMetrics &metrics, const Texts &texts, Shown shown)
+{
+    Widest widest;
+    for (const auto &[text, measure] : texts) {
+        QString shown_text = shown(text);
+        const int width = metrics.horizontalAdvance(shown_text);
+        if (width > widest.width)
+            widest = {&measure_of(measure), width, std::move(shown_text)};
+    }
+    return widest;
 }
 
 const Measure &widest_of(const QFontMetrics &metrics, const DistinctTexts &texts)
 {
-    return widest_of(metrics, texts, [](const QString &text) { return text; });
+    return *widest_of(metrics, texts.asKeyValueRange(), [](const QString &text) { return text; }).measure;
+}
+
+// Each shape with the font's widest digit in every place, which holds every figure of that shape.
+Widest widest_figure(const QFontMetrics &metrics)
+{
+    const QChar wide_digit = widest_digit(metrics);
+    return widest_of(metrics, figure_shape_list, [wide_digit](std::u16string_view shape) {
+        return QStringView(shape).toString().replace(u'0', wide_digit);
+    });
 }
 
 // The texts depend only on the built-in figures, not on a font: each list is
-// made once a process, when first asked for, and only measured after that.
-
-// Figures come in few shapes ("1,192,408", "$157", "-0.02 (−2.1 % a year)"),
-// and so do the lines of notes under them: each shape once, every digit a 0.
-const DistinctTexts &figure_shapes()
-{
-    static const DistinctTexts shapes = [] {
-        DistinctTexts found;
-        for (const Measure &measure : measures) {
-            for (std::size_t county = 0; county < county_count; ++county) {
-                // The figure, and each line of a note under it.
-                QStringList lines{measure_text(measure, county)};
-                lines += measure_note(measure, county).split(u'\n', Qt::SkipEmptyParts);
-                for (QString &shape : lines) {
-                    std::ranges::replace_if(
-                        shape, [](QChar c) { return c.isDigit(); }, u'0');
-                    found.insert(shape, &measure);
-                }
-            }
-        }
-        return found;
-    }();
-    return shapes;
-}
+// made once a process, when first asked for, and only measured after that;
+// the figures' shapes are made by the build (figure_shape_list.h).
 
 // A measure's provenance follows from the origin of a county's figure: each
 // origin's words once a measure.
@@ -85,17 +99,6 @@ const DistinctTexts &provenances()
     return found;
 }
 
-// The font's widest digit.
-QChar widest_digit(const QFontMetrics &metrics)
-{
-    QChar wide_digit = u'0';
-    for (char16_t digit = u'1'; digit <= u'9'; ++digit) {
-        if (metrics.horizontalAdvance(QChar(digit)) > metrics.horizontalAdvance(wide_digit))
-            wide_digit = QChar(digit);
-    }
-    return wide_digit;
-}
-
 const DistinctTexts &header_lines()
 {
     static const DistinctTexts lines = [] {
@@ -113,9 +116,13 @@ const DistinctTexts &header_lines()
 
 const Measure &widest_figures(const QFontMetrics &metrics)
 {
-    // Each shape with the font's widest digit in every place, which holds every figure of that shape.
-    const QChar wide_digit = widest_digit(metrics);
-    return widest_of(metrics, figure_shapes(), [wide_digit](QString shape) { return shape.replace(u'0', wide_digit); });
+    return *widest_figure(metrics).measure;
+}
+
+int widest_figure_width(const QFontMetrics &metrics)
+{
+    // Whole pixels rounded up, as a view lays text out.
+    return int(std::ceil(QFontMetricsF(metrics).horizontalAdvance(widest_figure(metrics).text)));
 }
 
 const Measure &widest_provenance(const QFontMetrics &metrics)

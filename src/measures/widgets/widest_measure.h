@@ -14,6 +14,9 @@ class QFontMetrics;
 // The measure whose figures, as the tables write them, run widest, or the
 // lines of the notes under them (measure_note).
 const Measure &widest_figures(const QFontMetrics &metrics);
+// How wide the widest of those runs in the font, whatever its digits: room
+// for every figure and note line of every measure.
+int widest_figure_width(const QFontMetrics &metrics);
 // The measure whose provenance ("derived: estimate", "JEC, published 2018") runs widest.
 const Measure &widest_provenance(const QFontMetrics &metrics);
 // The measure whose figure header's longest line runs widest.
