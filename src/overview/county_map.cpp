@@ -92,6 +92,7 @@ QFont CountyMap::label_font() const
 
 void CountyMap::place_labels()
 {
+    drawn_counties = QImage(); // drawn again at the next repaint
     labels.clear();
     const QFontMetricsF metrics(label_font());
     for (std::size_t county = 0; county < drawn.size(); ++county) {
@@ -109,15 +110,18 @@ void CountyMap::gather_hatched()
 {
     hatched_light = QPainterPath();
     hatched_dark = QPainterPath();
-    dotted_light = QPainterPath();
-    dotted_dark = QPainterPath();
+    dotted.clear();
     for (std::size_t county = 0; county < drawn.size(); ++county) {
         const CountyLook &look = looks.at(county);
         const bool light = look.fill.lightnessF() > 0.5;
         if (look.hatched)
             (light ? hatched_light : hatched_dark).addPath(drawn.at(county));
-        if (look.dotted)
-            (light ? dotted_light : dotted_dark).addPath(drawn.at(county));
+        if (look.dotted) {
+            auto same_fill = std::ranges::find(dotted, look.fill.rgb(), &std::pair<QRgb, QPainterPath>::first);
+            if (same_fill == dotted.end())
+                same_fill = dotted.insert(same_fill, {look.fill.rgb(), QPainterPath()});
+            same_fill->second.addPath(drawn.at(county));
+        }
     }
 }
 
@@ -171,6 +175,8 @@ bool CountyMap::event(QEvent *event)
 {
     if (event->type() == QEvent::FontChange)
         place_labels();
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
+        drawn_counties = QImage();
     if (event->type() == QEvent::ToolTip) {
         const auto *help = static_cast<QHelpEvent *>(event);
         if (!show_tooltip(county_at(help->pos()), help->globalPos()))
@@ -193,36 +199,57 @@ bool CountyMap::show_tooltip(std::optional<std::size_t> county, QPoint global_po
 void CountyMap::paintEvent(QPaintEvent * /*event*/)
 {
     QPainter painter(this);
+    // The counties change with the measure, the size, the font and the
+    // palette, not with a repaint: drawn once at the screen's resolution,
+    // then copied. Drawn at another scale, for a picture, they are drawn afresh.
+    const QTransform &device = painter.deviceTransform();
+    const qreal ratio = devicePixelRatio();
+    if (device.type() <= QTransform::TxScale && qFuzzyCompare(device.m11(), ratio) &&
+        qFuzzyCompare(device.m22(), ratio)) {
+        if (drawn_counties.size() != size() * ratio || drawn_counties.devicePixelRatio() != ratio) {
+            drawn_counties = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+            drawn_counties.setDevicePixelRatio(ratio);
+            drawn_counties.fill(Qt::transparent);
+            QPainter layer(&drawn_counties);
+            draw_counties(layer);
+        }
+        painter.drawImage(QPointF(), drawn_counties);
+    } else {
+        draw_counties(painter);
+    }
+    // The marked counties on top, so that no neighbour's border covers them.
+    if (looked_up_county)
+        painter.strokePath(drawn.at(*looked_up_county), looked_up_outline(palette()));
+    if (selected_county)
+        painter.strokePath(drawn.at(*selected_county), selected_outline(palette()));
+}
+
+void CountyMap::draw_counties(QPainter &painter) const
+{
     QPen border(border_colour(palette()), 1);
     border.setCosmetic(true);
     // The fills without antialiasing, which would cost most of the time: the
     // antialiased borders drawn over their edges smooth them anyway.
-    for (std::size_t county = 0; county < drawn.size(); ++county)
-        painter.fillPath(drawn.at(county), looks.at(county).fill);
-    // The dots too, whose tile is smooth already; each kind in one go.
-    static const QBrush dots_on_light = few_households_dots(Qt::white);
-    static const QBrush dots_on_dark = few_households_dots(Qt::black);
-    if (!dotted_light.isEmpty())
-        painter.fillPath(dotted_light, dots_on_light);
-    if (!dotted_dark.isEmpty())
-        painter.fillPath(dotted_dark, dots_on_dark);
+    for (std::size_t county = 0; county < drawn.size(); ++county) {
+        if (!looks.at(county).dotted)
+            painter.fillPath(drawn.at(county), looks.at(county).fill);
+    }
+    // The dotted counties' fills with their dots, whose tile is smooth
+    // already: each fill's counties in one go, their pixels drawn once.
+    for (const auto &[fill, counties] : dotted)
+        painter.fillPath(counties, few_households_dots(QColor(fill)));
     painter.setRenderHint(QPainter::Antialiasing);
     // Hatching and borders each in one go: a path per county would cost a map
     // of the size of a screen most of a frame.
     painter.fillPath(hatched_light, estimate_hatch(Qt::white));
     painter.fillPath(hatched_dark, estimate_hatch(Qt::black));
     painter.strokePath(borders, border);
-    // The marked counties on top, so that no neighbour's border covers them.
     // Names in black or white, whichever stands out on the county's fill.
     painter.setFont(label_font());
     for (const Label &label : labels) {
         painter.setPen(looks.at(label.county).fill.lightnessF() > 0.5 ? Qt::black : Qt::white);
         painter.drawText(label.box, Qt::AlignCenter, looks.at(label.county).name);
     }
-    if (looked_up_county)
-        painter.strokePath(drawn.at(*looked_up_county), looked_up_outline(palette()));
-    if (selected_county)
-        painter.strokePath(drawn.at(*selected_county), selected_outline(palette()));
 }
 
 void CountyMap::resizeEvent(QResizeEvent *event)

@@ -6,6 +6,7 @@
 #include "county_shapes.h"
 
 #include <QColor>
+#include <QImage>
 #include <QPainterPath>
 #include <QString>
 #include <QWidget>
@@ -13,7 +14,10 @@
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
+
+class QPainter;
 
 // How one county looks on the map and what hovering over it says.
 struct CountyLook {
@@ -76,10 +80,13 @@ private:
     // What hovering says of the county at a point of the screen; hides the
     // tooltip, and answers false, where there is no county or nothing to say.
     bool show_tooltip(std::optional<std::size_t> county, QPoint global_position);
-    // The hatched and the dotted counties as paths, each those of light fills and those of dark ones.
+    // The hatched counties as paths, those of light fills and those of dark
+    // ones; the dotted ones, those of each fill.
     void gather_hatched();
     // Where the names go that fit, at the current size and font.
     void place_labels();
+    // The counties' fills, marks, borders and names.
+    void draw_counties(QPainter &painter) const;
     QFont label_font() const;
 
     struct Label {
@@ -93,11 +100,13 @@ private:
     QPainterPath borders;               // every outline, in widget coordinates
     QPainterPath hatched_light;         // the hatched counties of light fills
     QPainterPath hatched_dark;          // and of dark ones
-    QPainterPath dotted_light;          // the dotted counties of light fills
-    QPainterPath dotted_dark;           // and of dark ones
     std::vector<QPointF> label_points;  // in map units, north up
     std::vector<Label> labels;          // in widget coordinates
     QRectF map_box;                     // the extent, north up
+    // The dotted counties, those of each fill together.
+    std::vector<std::pair<QRgb, QPainterPath>> dotted;
+    // The counties drawn at the screen's resolution, until they change.
+    QImage drawn_counties;
     QTransform to_widget;
     std::vector<CountyLook> looks;
     std::optional<std::size_t> selected_county;

@@ -189,10 +189,7 @@ void MapLegend::draw_swatch(QPainter &painter, const Line &line, const QRectF &b
         painter.fillRect(box, line.colour);
         painter.fillRect(box, estimate_hatch(line.colour));
         break;
-    case Mark::dotted:
-        painter.fillRect(box, line.colour);
-        painter.fillRect(box, few_households_dots(line.colour));
-        break;
+    case Mark::dotted: painter.fillRect(box, few_households_dots(line.colour)); break;
     case Mark::selected:
         painter.setPen(selected_outline(palette()));
         painter.drawRect(box.adjusted(1.5, 1.5, -1.5, -1.5));

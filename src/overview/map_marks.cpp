@@ -4,6 +4,7 @@
 #include "map_marks.h"
 
 #include <QColor>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QPalette>
@@ -30,10 +31,15 @@ QColor few_households_fill()
 
 QBrush few_households_dots(const QColor &fill)
 {
+    // Made once for each fill, as the map draws it on every repaint; opaque,
+    // so that drawing it costs a copy of its pixels, not a blend.
+    static QHash<QRgb, QBrush> made;
+    if (const auto known = made.constFind(fill.rgb()); known != made.cend())
+        return *known;
     // A dot every few pixels, in rows offset by half a step.
     constexpr int step = 6;
-    QImage tile(2 * step, 2 * step, QImage::Format_ARGB32_Premultiplied);
-    tile.fill(Qt::transparent);
+    QImage tile(2 * step, 2 * step, QImage::Format_RGB32);
+    tile.fill(fill.rgb());
     QPainter painter(&tile);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
@@ -42,7 +48,7 @@ QBrush few_households_dots(const QColor &fill)
     for (const QPointF centre : {QPointF(step / 2.0, step / 2.0), QPointF(step * 1.5, step * 1.5)})
         painter.drawEllipse(centre, radius, radius);
     painter.end();
-    return {tile};
+    return *made.insert(fill.rgb(), QBrush(tile));
 }
 
 QPen selected_outline(const QPalette &palette)

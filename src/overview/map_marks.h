@@ -17,8 +17,8 @@ QBrush estimate_hatch(const QColor &fill);
 // The fill of a county whose figure rests on too few households to take a
 // class's colour: a light neutral grey, apart from "no figure".
 QColor few_households_fill();
-// Dots over it, or over the class of the survey's noughts: a pattern of its
-// own, unlike the estimate's hatching, dark on a light fill.
+// That fill, or the class of the survey's noughts, with dots on it: a
+// pattern of its own, unlike the estimate's hatching, dark on a light fill.
 QBrush few_households_dots(const QColor &fill);
 // The outline of the county selected in the table: thick, in the palette's highlight.
 QPen selected_outline(const QPalette &palette);
