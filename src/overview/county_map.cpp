@@ -92,7 +92,7 @@ QFont CountyMap::label_font() const
 
 void CountyMap::place_labels()
 {
-    drawn_counties = QImage(); // drawn again at the next repaint
+    forget_drawn();
     labels.clear();
     const QFontMetricsF metrics(label_font());
     for (std::size_t county = 0; county < drawn.size(); ++county) {
@@ -176,7 +176,7 @@ bool CountyMap::event(QEvent *event)
     if (event->type() == QEvent::FontChange)
         place_labels();
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
-        drawn_counties = QImage();
+        forget_drawn();
     if (event->type() == QEvent::ToolTip) {
         const auto *help = static_cast<QHelpEvent *>(event);
         if (!show_tooltip(county_at(help->pos()), help->globalPos()))
@@ -200,12 +200,18 @@ void CountyMap::paintEvent(QPaintEvent * /*event*/)
 {
     QPainter painter(this);
     // The counties change with the measure, the size, the font and the
-    // palette, not with a repaint: drawn once at the screen's resolution,
-    // then copied. Drawn at another scale, for a picture, they are drawn afresh.
+    // palette, not with a repaint. The first paint after a change draws them
+    // as it goes; a repaint copies a picture of them drawn once at the
+    // screen's resolution. Drawn at another scale, for a picture, they are
+    // drawn afresh.
     const QTransform &device = painter.deviceTransform();
     const qreal ratio = devicePixelRatio();
-    if (device.type() <= QTransform::TxScale && qFuzzyCompare(device.m11(), ratio) &&
-        qFuzzyCompare(device.m22(), ratio)) {
+    const bool on_screen = device.type() <= QTransform::TxScale && qFuzzyCompare(device.m11(), ratio) &&
+                           qFuzzyCompare(device.m22(), ratio);
+    if (!on_screen || !painted_since_change) {
+        draw_counties(painter);
+        painted_since_change = painted_since_change || on_screen;
+    } else {
         if (drawn_counties.size() != size() * ratio || drawn_counties.devicePixelRatio() != ratio) {
             drawn_counties = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
             drawn_counties.setDevicePixelRatio(ratio);
@@ -214,14 +220,18 @@ void CountyMap::paintEvent(QPaintEvent * /*event*/)
             draw_counties(layer);
         }
         painter.drawImage(QPointF(), drawn_counties);
-    } else {
-        draw_counties(painter);
     }
     // The marked counties on top, so that no neighbour's border covers them.
     if (looked_up_county)
         painter.strokePath(drawn.at(*looked_up_county), looked_up_outline(palette()));
     if (selected_county)
         painter.strokePath(drawn.at(*selected_county), selected_outline(palette()));
+}
+
+void CountyMap::forget_drawn()
+{
+    drawn_counties = QImage();
+    painted_since_change = false;
 }
 
 void CountyMap::draw_counties(QPainter &painter) const

@@ -87,6 +87,8 @@ private:
     void place_labels();
     // The counties' fills, marks, borders and names.
     void draw_counties(QPainter &painter) const;
+    // After a change to what the counties look like: they are drawn anew.
+    void forget_drawn();
     QFont label_font() const;
 
     struct Label {
@@ -105,8 +107,10 @@ private:
     QRectF map_box;                     // the extent, north up
     // The dotted counties, those of each fill together.
     std::vector<std::pair<QRgb, QPainterPath>> dotted;
-    // The counties drawn at the screen's resolution, until they change.
+    // The counties drawn at the screen's resolution, until they change; made
+    // at the second paint after a change, as a first paint may be the last.
     QImage drawn_counties;
+    bool painted_since_change = false;
     QTransform to_widget;
     std::vector<CountyLook> looks;
     std::optional<std::size_t> selected_county;

@@ -22,11 +22,15 @@ std::vector<CountyLook> filled(const QColor &west_fill, const QColor &east_fill,
     return {{west_fill, false, false, {}, {}}, {east_fill, false, east_dotted, {}, {}}};
 }
 
-// The colour drawn where a map point is: what the widget shows as it would be repainted now.
+// The colour drawn where a map point is, painted twice: first as the counties
+// are drawn, then as a repaint copies them. An invalid colour where the two differ.
 QColor drawn_at(CountyMap &map, MapPoint point)
 {
-    const QImage drawn = map.grab().toImage();
-    return drawn.pixelColor((map.widget_point(point) * drawn.devicePixelRatio()).toPoint());
+    const QImage first = map.grab().toImage();
+    const QImage again = map.grab().toImage();
+    if (first != again)
+        return {};
+    return again.pixelColor((map.widget_point(point) * again.devicePixelRatio()).toPoint());
 }
 
 } // namespace
