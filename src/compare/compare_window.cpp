@@ -195,8 +195,7 @@ QImage CompareWindow::plot_picture() const
 void CompareWindow::copy_image()
 {
     const QImage image = plot_picture();
-    pair_note->copy(picture_data(image), tr("a picture of the scatter plot, %1 by %2 pixels")
-                                             .arg(shown_number(image.width()), shown_number(image.height())));
+    pair_note->copy(picture_data(image), tr("a picture of the scatter plot, %1").arg(size_in_pixels(image.size())));
 }
 
 QWidget *CompareWindow::correlations_page()

@@ -409,7 +409,5 @@ QImage OverviewWindow::map_picture() const
 void OverviewWindow::copy_image()
 {
     const QImage image = map_picture();
-    copy_note->copy(
-        picture_data(image),
-        tr("a picture of the map, %1 by %2 pixels").arg(shown_number(image.width()), shown_number(image.height())));
+    copy_note->copy(picture_data(image), tr("a picture of the map, %1").arg(size_in_pixels(image.size())));
 }

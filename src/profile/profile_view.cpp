@@ -241,6 +241,5 @@ void ProfileView::copy_image()
 {
     const QImage image = picture();
     copy_note->copy(picture_data(image),
-                    tr("a picture of the profile of %1, %2 by %3 pixels")
-                        .arg(subject_title(shown), shown_number(image.width()), shown_number(image.height())));
+                    tr("a picture of the profile of %1, %2").arg(subject_title(shown), size_in_pixels(image.size())));
 }

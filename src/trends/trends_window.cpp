@@ -284,7 +284,5 @@ QImage TrendsWindow::chart_picture() const
 void TrendsWindow::copy_image()
 {
     const QImage image = chart_picture();
-    copy_note->copy(
-        picture_data(image),
-        tr("a picture of the chart, %1 by %2 pixels").arg(shown_number(image.width()), shown_number(image.height())));
+    copy_note->copy(picture_data(image), tr("a picture of the chart, %1").arg(size_in_pixels(image.size())));
 }

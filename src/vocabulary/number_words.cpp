@@ -95,6 +95,11 @@ QString yearly_percent_size(double rate)
     return Figures::tr("%1 %").arg(shown_number(percent, yearly_decimals(percent)));
 }
 
+QString size_in_pixels(QSize size)
+{
+    return Figures::tr("%1 by %2 pixels").arg(shown_number(size.width()), shown_number(size.height()));
+}
+
 QString plain_number(std::optional<double> value)
 {
     if (!value || !std::isfinite(*value))

@@ -14,6 +14,7 @@
 // the caller's to say; how a number is then written is said here.
 
 #include <QLocale>
+#include <QSize>
 #include <QString>
 
 #include <optional>
@@ -37,6 +38,8 @@ QString percent_text(double share);
 QString yearly_percent(double rate);
 // Its size alone, for a sentence that says which way: "5.1 %".
 QString yearly_percent_size(double rate);
+// A picture's size, for the note on a copy of it: "1,204 by 1,536 pixels".
+QString size_in_pixels(QSize size);
 
 // In a copy.
 // "16067700", "-0.0524193": up to 15 significant digits; "NA" for none or what is not finite.
