@@ -67,14 +67,19 @@ QString release_measure_name(const ChangeBetweenReleases &source)
 
 // "ACS" sets a release apart from the table's period of the same years, whose
 // white and other-races households may be reference figures of their own.
+QString release_period(std::size_t release)
+{
+    return Figures::tr("ACS %1").arg(release_span(release));
+}
+
 QString release_measure_period(const HouseholdsInRelease &source)
 {
-    return Figures::tr("ACS %1").arg(release_span(source.release));
+    return release_period(source.release);
 }
 
 QString release_measure_period(const ShareInRelease &source)
 {
-    return Figures::tr("ACS %1").arg(release_span(source.release));
+    return release_period(source.release);
 }
 
 QString release_measure_period(const ChangeBetweenReleases &source)

@@ -25,6 +25,8 @@ QString release_measure_name(const HouseholdsInRelease &source);
 QString release_measure_name(const ShareInRelease &source);
 QString release_measure_name(const ChangeBetweenReleases &source);
 
+// A release's figures' period: "ACS 2005–2009", set apart from the table's own years.
+QString release_period(std::size_t release);
 // "ACS 2005–2009"; for a change "ACS 2005–2009 to 2013–2017".
 QString release_measure_period(const HouseholdsInRelease &source);
 QString release_measure_period(const ShareInRelease &source);

@@ -8,17 +8,12 @@
 #include "release_measure_words.h"
 #include "release_words.h"
 
-namespace {
-
-// What owning one's home is and is not, said wherever an owners' share is described.
 QString homeownership_words()
 {
     return Figures::tr("Homeownership is a measured correlate of civic involvement in the literature (owners stay "
                        "longer where they live and take part more in local civic life), not a measure of social "
                        "capital nor of time use.");
 }
-
-} // namespace
 
 QString tenure_group_heading(const TenureInRelease &source)
 {
@@ -40,7 +35,7 @@ QString tenure_measure_name(const TenureInRelease &source)
 
 QString tenure_measure_period(const TenureInRelease &source)
 {
-    return Figures::tr("ACS %1").arg(release_span(source.release));
+    return release_period(source.release);
 }
 
 QString tenure_measure_unit(const TenureInRelease &source)

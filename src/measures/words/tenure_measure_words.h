@@ -14,6 +14,9 @@
 
 #include <optional>
 
+// What owning one's home is and is not, said wherever an owners' share is
+// described: a measured correlate of civic involvement, not of social capital.
+QString homeownership_words();
 // "Households" for the Hispanic or Latino householders, listed with the race
 // groups' shares; "Homeownership" for the owners.
 QString tenure_group_heading(const TenureInRelease &source);

@@ -14,6 +14,7 @@
 #include "reuse_words.h"
 #include "social_capital.h"
 #include "survey_releases.h"
+#include "tenure_measure_words.h"
 
 #include <QStringList>
 
@@ -171,9 +172,7 @@ QString survey_releases_html()
                "survey's tenure tables, survey figures: Hispanic or Latino households (of any race) of all "
                "households, the households owning their home of all households, and the black households owning "
                "theirs of black households (\"NA\" where a county has none; one that rests on fewer than %1 black "
-               "households is marked as below). Homeownership is a measured correlate of civic involvement in the "
-               "literature (owners stay longer and take part more in local civic life), not a measure of social "
-               "capital nor of time use.</p>"
+               "households is marked as below). %2</p>"
                "<p>Consecutive releases share four of their five years of sample, so two of them rest mostly on the "
                "same sample and their difference is no change between two times. Changes are worked out only between "
                "releases that share no year, any of the ten such pairs (2005–2009 with 2010–2014, 2011–2015, "
@@ -195,7 +194,8 @@ QString survey_releases_html()
                "or shares in every release, and for its changes between every pair (the changes' centred on no "
                "change), so that a colour means the same whichever is shown; where the survey found none of a group, "
                "the county has a class of its own, \"None in the survey\".</p>")
-        .arg(few_households);
+        .arg(few_households)
+        .arg(homeownership_words().toHtmlEscaped());
 }
 
 // A county on one page, to read and to copy into a report.
