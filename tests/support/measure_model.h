@@ -12,6 +12,7 @@
 // them. The releases' shares and changes it works out from their households
 // (release_households), each release's years taken from survey_releases; the
 // tenure shares from data/release_tenure.tsv, read here too.
+#include "county_release_rows.h"
 #include "figure_columns.h"
 #include "growth_rates.h"
 #include "hours_per_household.h"
@@ -59,22 +60,13 @@ public:
             if (capital_rows.at(county).isEmpty())
                 qFatal("no social capital row for %s", qPrintable(table.at(qsizetype(county)).front()));
         }
-        // county release all all_owner black black_owner hispanic, a county's releases oldest first.
-        for (const QStringList &row : rows_of(QStringLiteral("release_tenure.tsv"), 1)) {
-            const qsizetype county = index_of(row.front());
-            if (county < 0 || row.size() != 7)
-                qFatal("not a tenure row of a county: %s", qPrintable(row.join(u' ')));
-            tenure_rows.at(std::size_t(county)).append(row);
-        }
-        for (std::size_t county = 0; county < county_count; ++county) {
-            const QList<QStringList> &rows = tenure_rows.at(county);
-            if (rows.size() != qsizetype(release_count))
-                qFatal("not every release's tenure for %s", qPrintable(table.at(qsizetype(county)).front()));
-            for (std::size_t release = 0; release < release_count; ++release) {
-                const SurveyRelease &years = survey_releases.at(release);
-                if (rows.at(qsizetype(release)).at(1) != u"%1-%2"_qs.arg(years.first_year).arg(years.last_year))
-                    qFatal("tenure releases out of order for %s", qPrintable(rows.front().front()));
-            }
+        // county release all all_owner black black_owner hispanic, a row a county and release in the table's order.
+        tenure_rows = county_release_rows(QStringLiteral(VELTRANE_DATA_DIR "/release_tenure.tsv"), 1);
+        if (!tenure_rows.wrong.isEmpty())
+            qFatal("release_tenure.tsv: %s", qPrintable(tenure_rows.wrong));
+        for (const QStringList &row : tenure_rows.cells) {
+            if (row.size() != 7)
+                qFatal("not a tenure row: %s", qPrintable(row.join(u' ')));
         }
     }
 
@@ -214,7 +206,7 @@ private:
     // owners over black households; none without those households.
     std::optional<double> tenure_share(const TenureInRelease &source, std::size_t county) const
     {
-        const QStringList &row = tenure_rows.at(county).at(qsizetype(source.release));
+        const QStringList &row = tenure_rows.at(county, source.release);
         const auto column = [&row](int at) { return row.at(at).toDouble(); };
         const std::pair<double, double> part = source.figure == TenureFigure::hispanic ? std::pair(column(6), column(2))
                                                : source.figure == TenureFigure::owners
@@ -282,5 +274,5 @@ private:
     QList<QStringList> table;
     std::array<QStringList, county_count> capital_rows;
     std::array<qsizetype, indicator_count> indicator_columns{};
-    std::array<QList<QStringList>, county_count> tenure_rows;
+    CountyReleaseRows tenure_rows;
 };
