@@ -33,7 +33,8 @@ double open_once()
     return ms_to_first_paint<CountyMap>([&] { app.show_overview(std::size_t(45)); });
 }
 
-void redrawing()
+// Opens the overview from a fresh first window, as from its menu, and hands it to use.
+template <typename Use> void with_overview(Use &&use)
 {
     set_up_application();
     QWidget root;
@@ -41,9 +42,14 @@ void redrawing()
     root.show();
     app.show_overview({});
     auto *overview = root.findChild<OverviewWindow *>();
+    QCoreApplication::processEvents();
+    use(overview);
+}
+
+void redrawing(OverviewWindow *overview)
+{
     auto *map = overview->findChild<CountyMap *>();
     auto *chooser = overview->findChild<QComboBox *>();
-    QCoreApplication::processEvents();
     map->set_selected(std::size_t(15));
     map->set_looked_up(std::size_t(36));
     const int repaints = runs(201);
@@ -64,15 +70,8 @@ void redrawing()
 }
 
 // Copy Image on the map: the map and its legend drawn at twice the scale, title and sources drawn in.
-void copying_image()
+void copying_image(OverviewWindow *overview)
 {
-    set_up_application();
-    QWidget root;
-    Projapp app(root);
-    root.show();
-    app.show_overview({});
-    auto *overview = root.findChild<OverviewWindow *>();
-    QCoreApplication::processEvents();
     print_copying("overview, Copy Image (the map and its legend)", [overview] { overview->copy_image(); });
 }
 
@@ -82,7 +81,7 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     print_opening("overview, window's command to the map's first paint", open_once);
-    redrawing();
-    copying_image();
+    with_overview(redrawing);
+    with_overview(copying_image);
     return 0;
 }
