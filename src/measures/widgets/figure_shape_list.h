@@ -6,8 +6,8 @@
 // Every distinct shape of every measure's figures and of the lines of their
 // notes (figure_shapes), each with the first measure that has it. They depend
 // only on the built-in figures, so the build works them out
-// (tools/embed_figure_shapes.cpp): a table sizes its figure column from a few
-// hundred shapes, not from the 19,000 figures and notes behind them.
+// (tools/embed_figure_shapes.cpp): a table sizes its figure column from
+// their few dozen shapes, not from the 19,000 figures and notes behind them.
 
 #include <cstddef>
 #include <span>

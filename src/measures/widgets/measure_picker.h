@@ -12,12 +12,13 @@ class QComboBox;
 class QLabel;
 
 // A measure picked as the overview and Compare pick one: a labelled chooser
-// of the measures under the headings of their groups (listed_measures), and beside
-// it the release of the households, their shares and the tenure shares (the
-// table's own households and shares are 2013–2017's) and the two releases of a change, From and To, each enabled
-// (or shown) only for a measure that has one. To offers only the releases that share
-// no year with From. A release or a pair chosen lists its measures on the
-// same rows, so the list holds one row per group, not one per release.
+// of the measures under the headings of their groups (listed_measures), and
+// beside it the release of the households, their shares and the tenure shares
+// (the table's own households and shares are 2013–2017's) and the two
+// releases of a change, From and To, each enabled (or shown) only for a
+// measure that has one. To offers only the releases that share no year with
+// From. A release or a pair chosen lists its measures on the same rows, so
+// the list holds one row per group, not one per release.
 class MeasurePicker : public QWidget
 {
     Q_OBJECT
